@@ -1,0 +1,21 @@
+#include "Application.h"
+
+#include "app/FluxEcrans.h"
+#include "state/Ressources.h"
+
+Application::Application()
+    : plateforme_(Ressources::dossierProgramme())
+    , magasin_(Magasin::cheminParDefaut())
+    , erreurs_(plateforme_)
+    , contexte_{etat_, question_, plateforme_, magasin_, erreurs_}
+{
+    etat_.cheminAppli = Ressources::dossierProgramme();
+    flux_ = std::make_unique<FluxEcrans>(contexte_);
+}
+
+Application::~Application() = default;
+
+bool Application::demarrer()
+{
+    return flux_->demarrer();
+}

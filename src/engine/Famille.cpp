@@ -1,0 +1,136 @@
+#include "engine/Famille.h"
+
+#include "engine/Assemblage.h"
+
+namespace {
+const Six presentG1{"e", "es", "e", "ons", "ez", "ent"};
+const Six futurG1{"erai", "eras", "era", "erons", "erez", "eront"};
+const Six imparfaitG1{"ais", "ais", "ait", "ions", "iez", "aient"};
+const Six passeSimpleG1{"ai", "as", "a", "âmes", "âtes", "èrent"};
+const Six subjonctifG1{"e", "es", "e", "ions", "iez", "ent"};
+const Six conditionnelG1{"erais", "erais", "erait", "erions", "eriez", "eraient"};
+const Six imperatifG1{"e", "e", "ons", "ons", "ez", "ez"};
+const Six imperatifProG1{"e-toi", "e-toi", "ons-nous", "ons-nous", "ez-vous", "ez-vous"};
+} // namespace
+
+const TableTerminaisons terminaisonsPremierGroupe{
+    &presentG1,    &futurG1,        &imparfaitG1, &passeSimpleG1,
+    &subjonctifG1, &conditionnelG1, &imperatifG1, &imperatifProG1};
+
+bool pronominauxChoisis(const Moteur& m)
+{
+    const int j = m.etat.joueurCourant == 2 ? 2 : 1;
+    return m.etat.notionsChoisies[j][17] == 1;
+}
+
+void fixerAuxiliaire(Question& q, QChar sousListe)
+{
+    q.codeAuxiliaire = QString(sousListe);
+    q.typeAuxiliaire = sousListe == QLatin1Char('a') ? 1 : 2;
+    if (sousListe != QLatin1Char('a'))
+        q.accordEtre = 1;
+}
+
+QString tirerSousListe(Moteur& m, const QString& listesDeLaFamille)
+{
+    QString choix = listesDeLaFamille;
+    if (!pronominauxChoisis(m) && choix.size() > 1)
+        choix.remove(QLatin1Char('s'));
+    m.p.reinitialiserHasard();
+    const QString s = m.p.caractereAuHasard(choix);
+    if (!s.isEmpty())
+        fixerAuxiliaire(m.q, s.at(0));
+    return s;
+}
+
+int tirerIndice(Moteur& m, int n)
+{
+    m.p.reinitialiserHasard();
+    return n <= 0 ? 0 : m.p.tirage(n) - 1;
+}
+
+QString six(const Six& liste, int numPersonne)
+{
+    if (numPersonne < 1 || numPersonne > 6 || liste[numPersonne - 1] == nullptr)
+        return QString();
+    return QString::fromUtf8(liste[numPersonne - 1]);
+}
+
+Bloc blocDuTemps(const QString& t)
+{
+    if (t == Temps::present)
+        return Bloc::Present;
+    if (t == Temps::futur)
+        return Bloc::Futur;
+    if (t == Temps::imparfait)
+        return Bloc::Imparfait;
+    if (t == Temps::passeSimple)
+        return Bloc::PasseSimple;
+    if (t == Temps::subjonctif)
+        return Bloc::Subjonctif;
+    if (t == Temps::conditionnel)
+        return Bloc::Conditionnel;
+    if (t == Temps::imperatif)
+        return Bloc::Imperatif;
+    if (Temps::estCompose(t))
+        return Bloc::Compose;
+    return Bloc::Inconnu;
+}
+
+void tempsCompose(Question& q, int typeAuxiliaire)
+{
+    q.auxiliaire = conjuguerAuxiliaire(q, Temps::marqueurCompose(q.tempsDemande), typeAuxiliaire);
+    q.terminaison.clear();
+    q.participe = q.participeBase;
+}
+
+void marquerImperatif(Question& q)
+{
+    q.sujet.clear();
+    q.personneImperatif = Sujets::personneImperatif(q.numPersonne);
+}
+
+bool appliquerTemps(Moteur& m, const TableTerminaisons& t, bool pronominal)
+{
+    Question& q = m.q;
+    const Six* liste = nullptr;
+    switch (blocDuTemps(q.tempsDemande)) {
+    case Bloc::Present: liste = t.present; break;
+    case Bloc::Futur: liste = t.futur; break;
+    case Bloc::Imparfait: liste = t.imparfait; break;
+    case Bloc::PasseSimple: liste = t.passeSimple; break;
+    case Bloc::Subjonctif: liste = t.subjonctif; break;
+    case Bloc::Conditionnel: liste = t.conditionnel; break;
+    case Bloc::Imperatif:
+        liste = (pronominal && t.imperatifPronominal) ? t.imperatifPronominal : t.imperatif;
+        if (!liste)
+            return false;
+        marquerImperatif(q);
+        break;
+    case Bloc::Compose:
+        tempsCompose(q, q.typeAuxiliaire);
+        return true;
+    case Bloc::Inconnu:
+        return true; // an empty tense: no block matches, the pieces stay empty
+    }
+    if (!liste)
+        return false;
+    q.auxiliaire.clear();
+    q.participe.clear();
+    q.terminaison = six(*liste, q.numPersonne);
+    return true;
+}
+
+void finirPronominal(Moteur& m, const QString& infinitifNu)
+{
+    Question& q = m.q;
+    const QString pronom = pronomSe(q, infinitifNu);
+    q.infinitif = pronom + infinitifNu;
+    q.infinitifSimple = infinitifNu;
+    if (q.tempsDemande == Temps::imperatif)
+        return;
+    const QString forme = q.auxiliaire + q.radical + q.voyelleRadical + q.finRadical +
+                          q.terminaison + q.participe;
+    pronomSe(q, forme);
+    q.pronomReflechi = pronomReflechiPour(q.numPersonne, forme, m.etat.exoCourant);
+}

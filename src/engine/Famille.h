@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Moteur.h"
+
+#include <array>
+
+// Helpers shared by the verb families of the three groups.
+//
+// A family procedure has this shape:
+//   1. fixed fields (participeBase, participePresentFin...), pronouns emptied;
+//   2. when q.modeCorrection is 0: tirerSousListe() and tirerIndice() pick the verb,
+//      whose stem pieces and complement go into the record; when it is 1 the verb
+//      already in the record (radical, finRadical, complement, codeAuxiliaire) is kept;
+//   3. infinitif, participePasse;
+//   4. the tense: appliquerTemps() (simple tenses from six-entry lists, compound tenses,
+//      imperative);
+//   5. finirPronominal() for a verb of the "s" sub-list.
+// The elision of "Je" and the assembly are done by the generator afterwards.
+
+// Six values for persons 1 to 6. nullptr marks a tense that the verb does not have.
+using Six = std::array<const char*, 6>;
+
+struct TableTerminaisons {
+    const Six* present;
+    const Six* futur;
+    const Six* imparfait;
+    const Six* passeSimple;
+    const Six* subjonctif;
+    const Six* conditionnel;
+    const Six* imperatif;            // nullptr: no imperative
+    const Six* imperatifPronominal;  // nullptr: same as imperatif
+};
+
+// The standard first-group lists.
+extern const TableTerminaisons terminaisonsPremierGroupe;
+
+// The sub-list ("s" pronominal, "a" avoir, "e" être) drawn among the letters the family
+// has: "s" only when notion 17 (pronominal verbs) is chosen for the player. Sets
+// codeAuxiliaire, typeAuxiliaire (1 avoir, 2 être) and accordEtre.
+QString tirerSousListe(Moteur& m, const QString& listesDeLaFamille);
+// Sets codeAuxiliaire, typeAuxiliaire and accordEtre for a sub-list letter.
+void fixerAuxiliaire(Question& q, QChar sousListe);
+
+// An index 0..n-1, drawn uniformly (reseeded first).
+int tirerIndice(Moteur& m, int n);
+
+// True when notion 17 (pronominal verbs) is chosen for the current player.
+bool pronominauxChoisis(const Moteur& m);
+
+// The value of persons 1..6 in a six-entry list ("" when the list is missing).
+QString six(const Six& liste, int numPersonne);
+
+// Which block the tense label falls into.
+enum class Bloc { Present, Futur, Imparfait, PasseSimple, Subjonctif, Conditionnel, Imperatif,
+                  Compose, Inconnu };
+Bloc blocDuTemps(const QString& tempsDemande);
+
+// The compound tense of the current label: auxiliaire from the table, terminaison
+// emptied, participe = participeBase.
+void tempsCompose(Question& q, int typeAuxiliaire);
+
+// At the imperative: sujet emptied and personneImperatif set.
+void marquerImperatif(Question& q);
+
+// Sets terminaison (simple tenses, imperative) or the compound-tense pieces from the
+// table. Returns false when the table has no list for the tense drawn (ask for a new
+// question). pronominal selects imperatifPronominal at the imperative.
+bool appliquerTemps(Moteur& m, const TableTerminaisons& t, bool pronominal);
+
+// Pronominal verb, after the tense block: infinitif = pronoun + bare infinitive,
+// infinitifSimple, and the conjugated reflexive pronoun before the form (except at the
+// imperative).
+void finirPronominal(Moteur& m, const QString& infinitifNu);

@@ -1,0 +1,19 @@
+#include "Plateforme.h"
+
+#include <cmath>
+
+int Plateforme::tirage(int n)
+{
+    if (n <= 0)
+        return 0;
+    double r = aleatoire();
+    int k = static_cast<int>(std::floor(r * n)) + 1;
+    return k > n ? n : (k < 1 ? 1 : k);
+}
+
+QString Plateforme::caractereAuHasard(const QString& s)
+{
+    if (s.isEmpty())
+        return QString();
+    return s.mid(tirage(int(s.size())) - 1, 1);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+// Everything the program needs from outside itself goes through this seam: chance,
+// the clock, pauses, sounds, message boxes, web and mail addresses, printing and the
+// screen. The game uses PlateformeQt; tests use PlateformeScriptee.
+class Plateforme {
+public:
+    enum class Icone { Aucune, Question, Information, Exclamation };
+
+    virtual ~Plateforme() = default;
+
+    // Uniform number r with 0 <= r < 1.
+    virtual double aleatoire() = 0;
+    // Reseeds the source from the time of day (a no-op for a scripted source).
+    virtual void reinitialiserHasard() = 0;
+
+    // Seconds since midnight, with fractions.
+    virtual double secondesDepuisMinuit() = 0;
+    virtual QDateTime maintenant() = 0;
+
+    // Pauses without freezing painting; user input is held back meanwhile.
+    virtual void attendre(int ms) = 0;
+    // Plays the named sound of the program folder ("de.wav") asynchronously; a new
+    // sound replaces the one playing. A missing file is no error.
+    virtual void jouerSon(const QString& nom) = 0;
+
+    virtual void afficherMessage(const QString& texte, const QString& titre, Icone icone) = 0;
+    virtual bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) = 0;
+
+    // Opens a web or mail address with the system's handler.
+    virtual void ouvrirAdresse(const QUrl& adresse) = 0;
+    // Prints plain text to the default printer as one document; failures are ignored.
+    virtual void imprimerTexte(const QString& texte) = 0;
+
+    // Screen size in pixels.
+    virtual QSize tailleEcran() = 0;
+
+    // Draws k = floor(r * n) + 1, a value 1..n (0 when n <= 0).
+    int tirage(int n);
+    // A random character of s (an empty text when s is empty).
+    QString caractereAuHasard(const QString& s);
+    // Animation speed: 1 in the game; 0 in tests, so that animations and pauses take no
+    // time yet go through the same steps.
+    double facteurVitesse = 1.0;
+    int dureeReelle(int ms) const { return int(ms * facteurVitesse); }
+
+    // The wrong-answer sound.
+    void sonErreur() { jouerSon(QStringLiteral("w.wav")); }
+};

@@ -1,0 +1,52 @@
+#include "PlateformeScriptee.h"
+
+#include <QCoreApplication>
+
+PlateformeScriptee::PlateformeScriptee()
+    : instant(QDate(2026, 12, 12), QTime(10, 5))
+{
+    facteurVitesse = 0.0;
+}
+
+void PlateformeScriptee::forcer(std::initializer_list<std::pair<int, int>> valeurs)
+{
+    for (const auto& [k, n] : valeurs)
+        tirages.push_back((k - 0.5) / n);
+}
+
+double PlateformeScriptee::aleatoire()
+{
+    if (!tirages.empty()) {
+        double r = tirages.front();
+        tirages.pop_front();
+        return r;
+    }
+    // xorshift64*: repeatable from run to run, uniform enough for the engine's draws.
+    graine_ ^= graine_ >> 12;
+    graine_ ^= graine_ << 25;
+    graine_ ^= graine_ >> 27;
+    quint64 x = graine_ * 0x2545F4914F6CDD1DULL;
+    return double(x >> 11) / double(1ULL << 53);
+}
+
+void PlateformeScriptee::attendre(int ms)
+{
+    attenteTotale += ms;
+    // Let queued timers and repaints run, as the real pause does.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PlateformeScriptee::afficherMessage(const QString& texte, const QString& titre, Icone icone)
+{
+    messages << Message{texte, titre, icone, false};
+}
+
+bool PlateformeScriptee::demanderOuiNon(const QString& texte, const QString& titre, Icone icone)
+{
+    messages << Message{texte, titre, icone, true};
+    if (reponses.empty())
+        return reponseParDefaut;
+    bool r = reponses.front();
+    reponses.pop_front();
+    return r;
+}

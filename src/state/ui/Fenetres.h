@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+class QLabel;
+class Plateforme;
+
+// Common window operations. Geometry is given in twips (15 twips to a logical pixel);
+// colours in the &H00BBGGRR& form.
+namespace Fenetres {
+constexpr int twipsParPixel = 15;
+constexpr int enPixels(int twips) { return twips / twipsParPixel; }
+constexpr int enTwips(int pixels) { return pixels * twipsParPixel; }
+
+// &H00BBGGRR& -> colour (the low byte is red).
+QColor couleurBGR(quint32 bgr);
+
+// Top-left corner (twips) of a window of the given size centred on the screen and
+// 250 twips lower.
+QPoint positionCentree(QSize ecranTwips, QSize fenetreTwips);
+void centrerFenetre(QWidget* fenetre, Plateforme& plateforme);
+
+// Places and sizes a widget from twips.
+void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);
+// Sets a fixed client size from twips.
+void fixerTaille(QWidget* w, int largeur, int hauteur);
+
+// A picture of the program folder by its program name ("de1.bmp"), drawn at the given
+// size in pixels (its natural size when empty). A missing file gives a drawn stand-in.
+QPixmap image(const QString& cheminAppli, const QString& nom, QSize taille = QSize());
+
+// A label that shows outside text (names, answers) as plain text only.
+void texteBrut(QLabel* label, const QString& texte);
+
+// The screen check at start: screens of 640 pixels or less are refused.
+bool ecranAccepte(int largeurPixels);
+} // namespace Fenetres
