@@ -1,33 +1,132 @@
 #include "imprimerc.h"
 
+#include "help/Pictogrammes.h"
+#include "help/TexteRiche.h"
+#include "state/EtatJeu.h"
 #include "state/Plateforme.h"
+#include "state/ui/Fenetres.h"
 
-#include <QTextCursor>
-#include <QTextEdit>
+#include <QLocale>
+#include <QPushButton>
 
-imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
-    : QDialog(parent)
-    , plateforme_(plateforme)
-{
-    setObjectName(QStringLiteral("imprimerc"));
-    for (int j = 1; j <= 2; ++j) {
-        rtb_[j] = new QTextEdit(this);
-        rtb_[j]->setObjectName(QStringLiteral("rtb%1").arg(j));
-        rtb_[j]->setReadOnly(true);
-    }
+namespace {
+constexpr int largeurRecord = 8700;
+constexpr int hauteurRecord = 5910;
+constexpr int hautBoutons = 6000;
+
+// A name is shown as it was typed: "&" must not turn into a keyboard shortcut.
+QString libelleBouton(const QString& nom) {
+    QString t = nom;
+    t.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return t;
 }
 
-QTextEdit* imprimerc::rtb(int joueur) const
-{
+QPushButton* boutonGraphique(QWidget* parent, const char* nom, const QString& style) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setStyleSheet(QStringLiteral("QPushButton#%1 { %2 font: bold 18pt \"Arial\"; }")
+                         .arg(QLatin1String(nom), style));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      plateforme_(plateforme) {
+    setObjectName(QStringLiteral("imprimerc"));
+    setWindowTitle(QStringLiteral("Erreurs"));
+    setModal(true);
+    for (int j = 1; j <= 2; ++j) {
+        rtb_[j] = new TexteRiche(this);
+        rtb_[j]->setObjectName(QStringLiteral("rtb%1").arg(j));
+        // Both records lie on top of each other; only one is visible at a time.
+        rtb_[j]->placer(0, 0, largeurRecord, hauteurRecord);
+    }
+    rtb_[2]->hide();
+
+    Command5 = boutonGraphique(this, "Command5",
+                               QStringLiteral("background-color: rgb(0, 192, 0); color: black;"));
+    Command5->setToolTip(QStringLiteral("Voir les graphiques"));
+    Fenetres::placer(Command5, 120, hautBoutons, 2400, 600);
+    connect(Command5, &QPushButton::clicked, this, [this] { montrerJoueur(1); });
+
+    Command6 = boutonGraphique(this, "Command6",
+                               QStringLiteral("background-color: rgb(0, 0, 255); color: white;"));
+    Command6->setToolTip(QStringLiteral("Voir les graphiques"));
+    Fenetres::placer(Command6, 2640, hautBoutons, 2400, 600);
+    connect(Command6, &QPushButton::clicked, this, [this] { montrerJoueur(2); });
+
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral("Imprimer les erreurs"));
+    Command1->setIcon(QIcon(Pictogrammes::imprimante(QSize(40, 40))));
+    Command1->setIconSize(QSize(40, 40));
+    Fenetres::placer(Command1, 5355, hautBoutons - 15, 690, 630);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &imprimerc::imprimer);
+
+    Command2 = boutonGraphique(this, "Command2", QString());
+    Command2->setText(QStringLiteral("Suite"));
+    Command2->setToolTip(QStringLiteral("A bientôt."));
+    Fenetres::placer(Command2, 6300, hautBoutons, 2280, 600);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
+
+    Fenetres::fixerTaille(this, largeurRecord, hautBoutons + 720);
+}
+
+QTextEdit* imprimerc::rtb(int joueur) const {
+    return texteRiche(joueur);
+}
+
+TexteRiche* imprimerc::texteRiche(int joueur) const {
     return rtb_[joueur == 2 ? 2 : 1];
 }
 
-void imprimerc::noteErreur(int joueur, const QString& texte, int couleur, int poids)
-{
-    QTextCursor c(rtb(joueur)->document());
-    c.movePosition(QTextCursor::End);
-    QTextCharFormat f;
-    f.setForeground(couleur == 1 ? QColor(Qt::red) : couleur == 2 ? QColor(Qt::blue) : QColor(Qt::black));
-    f.setFontWeight(poids == 1 ? QFont::Bold : QFont::Normal);
-    c.insertText(QStringLiteral("\n") + texte, f);
+void imprimerc::noteErreur(int joueur, const QString& texte, int couleur, int poids) {
+    texteRiche(joueur)->ajouterLigne(texte, TexteRiche::couleurDuCode(couleur), poids == 1);
+}
+
+QString imprimerc::texteEnTete(const QDateTime& instant, const QString& niveau,
+                               const QString& nom) {
+    const QLocale francais(QLocale::French);
+    const QString crlf = QStringLiteral("\r\n");
+    return francais.toString(instant.date(), QStringLiteral("dddd d MMMM yyyy")) +
+           QString(103, QLatin1Char(' ')) + niveau + crlf +
+           francais.toString(instant.time(), QStringLiteral("h:mm")) + crlf +
+           QString(72, QLatin1Char(' ')) + nom + crlf + crlf + crlf;
+}
+
+void imprimerc::ecrireEnTete(int joueur, const QString& niveau, const QString& nom) {
+    texteRiche(joueur)->definirTexte(texteEnTete(plateforme_.maintenant(), niveau, nom));
+}
+
+void imprimerc::montrerJoueur(int joueur) {
+    coco_ = joueur == 2 ? 2 : 1;
+    rtb_[coco_]->show();
+    rtb_[3 - coco_]->hide();
+}
+
+void imprimerc::afficherErreurs(const EtatJeu& etat, int joueur) {
+    montrerJoueur(joueur);
+    Command5->setText(libelleBouton(etat.nomJoueur1));
+    Command6->setText(libelleBouton(etat.nomJoueur2));
+    Command6->setVisible(etat.nbJoueurs == 2);
+    Command2->show();
+    if (!place_) {
+        Fenetres::centrerFenetre(this, plateforme_);
+        place_ = true;
+    }
+    exec();
+}
+
+void imprimerc::imprimer() {
+    // Colours and weights stay on screen; the printer gets the words. A printer that is
+    // missing or off line is the platform's concern and never stops the game.
+    plateforme_.imprimerTexte(texteRiche(coco_)->texteBrut());
+}
+
+void imprimerc::reject() {
+    // Escape does what "Suite" does: the window only hides, keeping both records.
+    hide();
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <array>
 
+class QPushButton;
 class QTextEdit;
 class Plateforme;
+class TexteRiche;
+struct EtatJeu;
 
-// The error records of the two players, held for the whole run. Exercises append the
-// pupil's mistakes with noteErreur(); the board shows a player's record from its menu.
+// The error records of the two players, held for the whole run. The levels window writes
+// their headings, exercises append the pupil's mistakes with noteErreur(), and the board
+// shows a player's record from its "Erreurs" menu, from where it can be printed.
 class imprimerc : public QDialog {
     Q_OBJECT
 public:
@@ -15,11 +20,37 @@ public:
 
     // rtb(1), rtb(2): the rich-text records of player 1 and player 2.
     QTextEdit* rtb(int joueur) const;
+    TexteRiche* texteRiche(int joueur) const;
 
     // Appends a line: couleur 1 red, 2 blue, other black; poids 1 bold.
     void noteErreur(int joueur, const QString& texte, int couleur, int poids);
 
+    // Starts a player's record afresh with its heading: today's date, the level as the
+    // levels window shows it ("CP".."ADO"), the time, and the player's name.
+    void ecrireEnTete(int joueur, const QString& niveau, const QString& nom);
+    // The heading text itself, with CR LF line breaks.
+    static QString texteEnTete(const QDateTime& instant, const QString& niveau, const QString& nom);
+
+    // Shows player k's record modally; returns when "Suite" is pressed.
+    void afficherErreurs(const EtatJeu& etat, int joueur);
+
+    // The record that the print button prints (1 or 2).
+    int coco() const { return coco_; }
+
+    QPushButton* Command1 = nullptr; // print
+    QPushButton* Command2 = nullptr; // "Suite"
+    QPushButton* Command5 = nullptr; // player 1
+    QPushButton* Command6 = nullptr; // player 2
+
+protected:
+    void reject() override;
+
 private:
+    void montrerJoueur(int joueur);
+    void imprimer();
+
     Plateforme& plateforme_;
-    std::array<QTextEdit*, 3> rtb_{};
+    std::array<TexteRiche*, 3> rtb_{};
+    int coco_ = 1;
+    bool place_ = false;
 };

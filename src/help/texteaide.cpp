@@ -1,8 +1,67 @@
 #include "texteaide.h"
 
 #include "help/Contexte.h"
+#include "help/TexteRiche.h"
+#include "state/Ressources.h"
+#include "state/ui/Fenetres.h"
 
-void afficherAide(Contexte&, const QString&, int, int, QWidget*)
-{
-    // The viewer comes with the help documents.
+#include <QFont>
+#include <QPushButton>
+
+namespace {
+constexpr int largeurBouton = 3000;
+constexpr int hauteurBouton = 570;
+} // namespace
+
+texteaide::MiseEnPage texteaide::miseEnPage(int largeurAide, int hauteurAide) {
+    MiseEnPage m{};
+    m.largeur = largeurAide + 360;
+    m.hauteur = hauteurAide + 1100;
+    m.boutonGauche = m.largeur / 2 - 1500;
+    m.boutonHaut = m.hauteur - 880;
+    return m;
+}
+
+texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int hauteurAide,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("texteaide"));
+    setWindowTitle(QStringLiteral("         Aide"));
+    setModal(true);
+
+    RichTextBox1 = new TexteRiche(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->placer(150, 90, largeurAide, hauteurAide);
+
+    Command1 = new QPushButton(QStringLiteral("Quitter"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(15.75);
+    police.setBold(true);
+    Command1->setFont(police);
+    Command1->setDefault(true);
+    Command1->setAutoDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    const MiseEnPage m = miseEnPage(largeurAide, hauteurAide);
+    Fenetres::fixerTaille(this, m.largeur, m.hauteur);
+    Fenetres::placer(Command1, m.boutonGauche, m.boutonHaut, largeurBouton, hauteurBouton);
+
+    // A missing or unreadable document leaves the view empty; the viewer still works.
+    documentCharge_ =
+        RichTextBox1->chargerFichier(Ressources::cheminRessource(ctx.etat.cheminAppli, docAide));
+    Fenetres::centrerFenetre(this, ctx.p);
+}
+
+void texteaide::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The document is read from the top left corner of the screen.
+    move(0, 0);
+    Command1->setFocus();
+}
+
+void afficherAide(Contexte& ctx, const QString& docAide, int largeurAide, int hauteurAide,
+                  QWidget* parent) {
+    texteaide viewer(ctx, docAide, largeurAide, hauteurAide, parent);
+    viewer.exec();
 }
