@@ -77,6 +77,24 @@ Bloc blocDuTemps(const QString& t)
     return Bloc::Inconnu;
 }
 
+const Six* listePourTemps(const TableTerminaisons& t, const QString& tempsDemande,
+                          bool pronominal)
+{
+    switch (blocDuTemps(tempsDemande)) {
+    case Bloc::Present: return t.present;
+    case Bloc::Futur: return t.futur;
+    case Bloc::Imparfait: return t.imparfait;
+    case Bloc::PasseSimple: return t.passeSimple;
+    case Bloc::Subjonctif: return t.subjonctif;
+    case Bloc::Conditionnel: return t.conditionnel;
+    case Bloc::Imperatif:
+        return (pronominal && t.imperatifPronominal) ? t.imperatifPronominal : t.imperatif;
+    case Bloc::Compose:
+    case Bloc::Inconnu: break;
+    }
+    return nullptr;
+}
+
 void tempsCompose(Question& q, int typeAuxiliaire)
 {
     q.auxiliaire = conjuguerAuxiliaire(q, Temps::marqueurCompose(q.tempsDemande), typeAuxiliaire);

@@ -55,6 +55,12 @@ enum class Bloc { Present, Futur, Imparfait, PasseSimple, Subjonctif, Conditionn
                   Compose, Inconnu };
 Bloc blocDuTemps(const QString& tempsDemande);
 
+// The list of the table for a simple tense or the imperative (imperatifPronominal for a
+// pronominal verb when the table has one); nullptr for a compound tense, an unknown
+// label or a tense the table has no list for.
+const Six* listePourTemps(const TableTerminaisons& t, const QString& tempsDemande,
+                          bool pronominal);
+
 // The compound tense of the current label: auxiliaire from the table, terminaison
 // emptied, participe = participeBase.
 void tempsCompose(Question& q, int typeAuxiliaire);

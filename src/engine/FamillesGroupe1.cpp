@@ -1,9 +1,419 @@
 #include "engine/FamillesGroupe1.h"
 
 #include "engine/Famille.h"
+#include "engine/VerbesGroupe1.h"
 
-const std::vector<EntreeFamille>& famillesGroupe1()
-{
-    static const std::vector<EntreeFamille> familles{};
+#include <vector>
+
+namespace {
+
+// Endings that carry the c/ç of lancer.
+const Six presentCer{"ce", "ces", "ce", "çons", "cez", "cent"};
+const Six futurCer{"cerai", "ceras", "cera", "cerons", "cerez", "ceront"};
+const Six imparfaitCer{"çais", "çais", "çait", "cions", "ciez", "çaient"};
+const Six passeSimpleCer{"çai", "ças", "ça", "çâmes", "çâtes", "cèrent"};
+const Six subjonctifCer{"ce", "ces", "ce", "cions", "ciez", "cent"};
+const Six conditionnelCer{"cerais", "cerais", "cerait", "cerions", "ceriez", "ceraient"};
+const Six imperatifCer{"ce", "ce", "çons", "çons", "cez", "cez"};
+const Six imperatifProCer{"ce-toi", "ce-toi", "çons-nous", "çons-nous", "cez-vous", "cez-vous"};
+const TableTerminaisons terminaisonsCer{&presentCer,     &futurCer,       &imparfaitCer,
+                                        &passeSimpleCer, &subjonctifCer,  &conditionnelCer,
+                                        &imperatifCer,   &imperatifProCer};
+
+// Endings that carry the g/ge of manger.
+const Six presentGer{"ge", "ges", "ge", "geons", "gez", "gent"};
+const Six futurGer{"gerai", "geras", "gera", "gerons", "gerez", "geront"};
+const Six imparfaitGer{"geais", "geais", "geait", "gions", "giez", "geaient"};
+const Six passeSimpleGer{"geai", "geas", "gea", "geâmes", "geâtes", "gèrent"};
+const Six subjonctifGer{"ge", "ges", "ge", "gions", "giez", "gent"};
+const Six conditionnelGer{"gerais", "gerais", "gerait", "gerions", "geriez", "geraient"};
+const Six imperatifGer{"ge", "ge", "geons", "geons", "gez", "gez"};
+const Six imperatifProGer{"ge-toi", "ge-toi", "geons-nous", "geons-nous", "gez-vous", "gez-vous"};
+const TableTerminaisons terminaisonsGer{&presentGer,     &futurGer,       &imparfaitGer,
+                                        &passeSimpleGer, &subjonctifGer,  &conditionnelGer,
+                                        &imperatifGer,   &imperatifProGer};
+
+// Endings of protéger: both the é/è and the g/ge change.
+const Six presentEger{"ège", "èges", "ège", "égeons", "égez", "ègent"};
+const Six futurEger{"égerai", "égeras", "égera", "égerons", "égerez", "égeront"};
+const Six imparfaitEger{"égeais", "égeais", "égeait", "égions", "égiez", "égeaient"};
+const Six passeSimpleEger{"égeai", "égeas", "égea", "égeâmes", "égeâtes", "égèrent"};
+const Six subjonctifEger{"ège", "èges", "ège", "égions", "égiez", "ègent"};
+const Six conditionnelEger{"égerais", "égerais", "égerait", "égerions", "égeriez", "égeraient"};
+const Six imperatifEger{"ège", "ège", "égeons", "égeons", "égez", "égez"};
+const Six imperatifProEger{"ège-toi",     "ège-toi",   "égeons-nous",
+                           "égeons-nous", "égez-vous", "égez-vous"};
+const TableTerminaisons terminaisonsEger{&presentEger,     &futurEger,       &imparfaitEger,
+                                         &passeSimpleEger, &subjonctifEger,  &conditionnelEger,
+                                         &imperatifEger,   &imperatifProEger};
+
+// Endings of nettoyer and essuyer: i before a silent e, y elsewhere.
+const Six presentYer{"ie", "ies", "ie", "yons", "yez", "ient"};
+const Six futurYer{"ierai", "ieras", "iera", "ierons", "ierez", "ieront"};
+const Six imparfaitYer{"yais", "yais", "yait", "yions", "yiez", "yaient"};
+const Six passeSimpleYer{"yai", "yas", "ya", "yâmes", "yâtes", "yèrent"};
+const Six subjonctifYer{"ie", "ies", "ie", "yions", "yiez", "ient"};
+const Six conditionnelYer{"ierais", "ierais", "ierait", "ierions", "ieriez", "ieraient"};
+const Six imperatifYer{"ie", "ie", "yons", "yons", "yez", "yez"};
+const Six imperatifProYer{"ie-toi", "ie-toi", "yons-nous", "yons-nous", "yez-vous", "yez-vous"};
+const TableTerminaisons terminaisonsYer{&presentYer,     &futurYer,       &imparfaitYer,
+                                        &passeSimpleYer, &subjonctifYer,  &conditionnelYer,
+                                        &imperatifYer,   &imperatifProYer};
+
+// Payer also keeps its y everywhere (paye, payerai): the second admitted answer. The
+// imparfait and passé simple have only one form.
+const Six presentAyerY{"ye", "yes", "ye", "yons", "yez", "yent"};
+const Six futurAyerY{"yerai", "yeras", "yera", "yerons", "yerez", "yeront"};
+const Six subjonctifAyerY{"ye", "yes", "ye", "yions", "yiez", "yent"};
+const Six conditionnelAyerY{"yerais", "yerais", "yerait", "yerions", "yeriez", "yeraient"};
+const Six imperatifAyerY{"ye", "ye", "yons", "yons", "yez", "yez"};
+const TableTerminaisons autresTerminaisonsAyer{
+    &presentAyerY,    &futurAyerY,        nullptr,         nullptr,
+    &subjonctifAyerY, &conditionnelAyerY, &imperatifAyerY, nullptr};
+
+// Envoyer: futur and conditionnel on enverr-.
+const Six presentEnvoyer{"oie", "oies", "oie", "oyons", "oyez", "oient"};
+const Six futurEnvoyer{"errai", "erras", "erra", "errons", "errez", "erront"};
+const Six imparfaitEnvoyer{"oyais", "oyais", "oyait", "oyions", "oyiez", "oyaient"};
+const Six passeSimpleEnvoyer{"oyai", "oyas", "oya", "oyâmes", "oyâtes", "oyèrent"};
+const Six subjonctifEnvoyer{"oie", "oies", "oie", "oyions", "oyiez", "oient"};
+const Six conditionnelEnvoyer{"errais", "errais", "errait", "errions", "erriez", "erraient"};
+const Six imperatifEnvoyer{"oie", "oie", "oyons", "oyons", "oyez", "oyez"};
+const TableTerminaisons terminaisonsEnvoyer{
+    &presentEnvoyer,    &futurEnvoyer,        &imparfaitEnvoyer, &passeSimpleEnvoyer,
+    &subjonctifEnvoyer, &conditionnelEnvoyer, &imperatifEnvoyer, nullptr};
+
+// The stem's vowel of lever and acheter: è before a silent e, e elsewhere.
+const Six eGraveMuet{"è", "è", "è", "e", "e", "è"};
+const Six eGraveTous{"è", "è", "è", "è", "è", "è"};
+const Six eSimpleTous{"e", "e", "e", "e", "e", "e"};
+const Six eGraveImperatif{"è", "è", "e", "e", "e", "e"};
+const TableTerminaisons voyellesLever{&eGraveMuet, &eGraveTous, &eSimpleTous,     &eSimpleTous,
+                                      &eGraveMuet, &eGraveTous, &eGraveImperatif, nullptr};
+
+// The stem's vowel of céder: è before a silent e of the present and subjonctif, é
+// elsewhere (futur céderai).
+const Six eAiguMuet{"è", "è", "è", "é", "é", "è"};
+const Six eAiguTous{"é", "é", "é", "é", "é", "é"};
+const Six eAiguImperatif{"è", "è", "é", "é", "é", "é"};
+const TableTerminaisons voyellesCeder{&eAiguMuet, &eAiguTous, &eAiguTous,      &eAiguTous,
+                                      &eAiguMuet, &eAiguTous, &eAiguImperatif, nullptr};
+
+// How the stem moves with the tense.
+enum class Radical {
+    Fixe,       // nothing moves: radical + terminaison
+    Voyelle,    // radical + variable vowel + finRadical (lever, céder, acheter)
+    Doublement, // radical + syllable, whose consonant doubles before a silent e (jeter)
+};
+
+struct FamilleG1 {
+    const VerbeG1* verbes;
+    int nombre;
+    const char* listes; // sub-lists the family has ("sae", "sa", "a")
+    Radical radical;
+    const char* voyelleInfinitif; // the vowel of the infinitive and participles (e, é)
+    const char* finInfinitif;     // after the stem pieces in the infinitive
+    const TableTerminaisons* terminaisons;
+    const TableTerminaisons* voyelles; // Radical::Voyelle
+    const char* voyelleCompose;        // Radical::Voyelle, in the compound tenses
+    const TableTerminaisons* autres;   // second admitted endings, or nullptr
+    const char* participeBase;
+    const char* participePresentFin; // for Radical::Fixe
+};
+
+template <int N> constexpr int taille(const VerbeG1 (&)[N]) {
+    return N;
+}
+
+// The verb of the record: drawn when a new question is built, found again from the
+// kept pieces in correction mode (the syllable of jeter is not a piece of the answer).
+const VerbeG1* choisirVerbe(Moteur& m, const FamilleG1& f) {
+    Question& q = m.q;
+    if (q.modeCorrection == 0) {
+        const QString liste = QString::fromLatin1(f.listes).size() > 1
+                                  ? tirerSousListe(m, QString::fromLatin1(f.listes))
+                                  : QString::fromLatin1(f.listes);
+        if (liste.isEmpty()) return nullptr;
+        fixerAuxiliaire(q, liste.at(0));
+        std::vector<const VerbeG1*> lignes;
+        for (int i = 0; i < f.nombre; ++i)
+            if (QLatin1Char(f.verbes[i].liste) == liste.at(0)) lignes.push_back(&f.verbes[i]);
+        if (lignes.empty()) return nullptr;
+        const VerbeG1* v = lignes[size_t(tirerIndice(m, int(lignes.size())))];
+        q.radical = QString::fromUtf8(v->radical);
+        q.complement = QString::fromUtf8(v->complement);
+        q.finRadical = f.radical == Radical::Voyelle ? QString::fromUtf8(v->suite) : QString();
+        return v;
+    }
+    for (int i = 0; i < f.nombre; ++i) {
+        const VerbeG1& v = f.verbes[i];
+        if (q.radical != QString::fromUtf8(v.radical)) continue;
+        if (f.radical == Radical::Voyelle && q.finRadical != QString::fromUtf8(v.suite)) continue;
+        if (f.radical == Radical::Doublement && !q.syllabeDoublable.isEmpty() &&
+            q.syllabeDoublable != QString::fromUtf8(v.suite))
+            continue;
+        return &v;
+    }
+    return nullptr;
+}
+
+bool conjuguer(Moteur& m, const FamilleG1& f) {
+    Question& q = m.q;
+    q.pronomReflechi.clear();
+    q.pronomInfinitif.clear();
+    q.autreTerminaison.clear();
+    q.voyelleRadical.clear();
+    q.participeEnS = 0;
+    q.deuxReponses = f.autres ? 1 : 0;
+    q.participeBase = QString::fromUtf8(f.participeBase);
+
+    const VerbeG1* v = choisirVerbe(m, f);
+    if (f.radical == Radical::Doublement && v) {
+        q.syllabeDoublable = QString::fromUtf8(v->suite);
+        q.consonneDoublee = q.syllabeDoublable.right(1);
+    }
+    const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
+
+    // The stem as the infinitive and the participles say it.
+    QString tige = q.radical;
+    switch (f.radical) {
+    case Radical::Fixe:
+        q.participePresentFin = QString::fromUtf8(f.participePresentFin);
+        break;
+    case Radical::Voyelle:
+        tige += QString::fromUtf8(f.voyelleInfinitif) + q.finRadical;
+        q.participePresentFin =
+            QString::fromUtf8(f.voyelleInfinitif) + q.finRadical + QStringLiteral("ant");
+        break;
+    case Radical::Doublement:
+        tige += q.syllabeDoublable;
+        q.participePresentFin = q.syllabeDoublable + QStringLiteral("ant");
+        break;
+    }
+    const QString infinitifNu = tige + QString::fromUtf8(f.finInfinitif);
+    q.participePasse = tige + q.participeBase;
+
+    if (!appliquerTemps(m, *f.terminaisons, pronominal)) return false;
+
+    const bool compose = blocDuTemps(q.tempsDemande) == Bloc::Compose;
+    if (f.radical == Radical::Voyelle) {
+        if (compose) {
+            q.voyelleRadical = QString::fromUtf8(f.voyelleCompose);
+        } else if (const Six* liste = listePourTemps(*f.voyelles, q.tempsDemande, false)) {
+            q.voyelleRadical = six(*liste, q.numPersonne);
+        }
+    } else if (f.radical == Radical::Doublement) {
+        if (compose) {
+            q.voyelleRadical = q.syllabeDoublable;
+        } else if (const Six* liste = listePourTemps(voyellesLever, q.tempsDemande, false)) {
+            // jeter doubles its t exactly where lever takes its grave accent: before a
+            // silent e.
+            const bool double_ = six(*liste, q.numPersonne) == QStringLiteral("è");
+            q.terminaison =
+                q.syllabeDoublable + (double_ ? q.consonneDoublee : QString()) + q.terminaison;
+        }
+    }
+    if (f.autres && !compose) {
+        if (const Six* liste = listePourTemps(*f.autres, q.tempsDemande, pronominal))
+            q.autreTerminaison = six(*liste, q.numPersonne);
+    }
+
+    if (pronominal) {
+        finirPronominal(m, infinitifNu);
+    } else {
+        q.infinitif = infinitifNu;
+        q.infinitifSimple = infinitifNu;
+    }
+    return true;
+}
+
+// The first-group lists, the imperative of pronominal verbs included (abrite-toi).
+const TableTerminaisons& standard = terminaisonsPremierGroupe;
+
+const FamilleG1 familleM{verbesFamilleM,
+                         taille(verbesFamilleM),
+                         "sae",
+                         Radical::Fixe,
+                         "",
+                         "er",
+                         &standard,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "é",
+                         "ant"};
+const FamilleG1 familleA{verbesFamilleA,
+                         taille(verbesFamilleA),
+                         "sa",
+                         Radical::Fixe,
+                         "",
+                         "cer",
+                         &terminaisonsCer,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "cé",
+                         "çant"};
+const FamilleG1 familleB{verbesFamilleB,
+                         taille(verbesFamilleB),
+                         "sa",
+                         Radical::Fixe,
+                         "",
+                         "ger",
+                         &terminaisonsGer,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "gé",
+                         "geant"};
+const FamilleG1 familleC{verbesFamilleC, taille(verbesFamilleC), "a", Radical::Voyelle, "e", "er",
+                         &standard,      &voyellesLever,         "e", nullptr,          "é", ""};
+const FamilleG1 familleD{verbesFamilleD, taille(verbesFamilleD), "a", Radical::Voyelle, "é", "er",
+                         &standard,      &voyellesCeder,         "é", nullptr,          "é", ""};
+const FamilleG1 familleE{verbesFamilleE,
+                         taille(verbesFamilleE),
+                         "a",
+                         Radical::Doublement,
+                         "",
+                         "er",
+                         &standard,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "é",
+                         ""};
+const FamilleG1 familleF{verbesFamilleF, taille(verbesFamilleF), "a", Radical::Voyelle, "e", "er",
+                         &standard,      &voyellesLever,         "e", nullptr,          "é", ""};
+const FamilleG1 familleG{verbesFamilleG,
+                         taille(verbesFamilleG),
+                         "a",
+                         Radical::Fixe,
+                         "",
+                         "er",
+                         &standard,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "é",
+                         "ant"};
+const FamilleG1 familleH{verbesFamilleH,
+                         taille(verbesFamilleH),
+                         "sa",
+                         Radical::Fixe,
+                         "",
+                         "éger",
+                         &terminaisonsEger,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "égé",
+                         "égeant"};
+const FamilleG1 familleI{verbesFamilleI,
+                         taille(verbesFamilleI),
+                         "sa",
+                         Radical::Fixe,
+                         "",
+                         "er",
+                         &standard,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "é",
+                         "ant"};
+const FamilleG1 familleJ{verbesFamilleJ,
+                         taille(verbesFamilleJ),
+                         "a",
+                         Radical::Fixe,
+                         "",
+                         "yer",
+                         &terminaisonsYer,
+                         nullptr,
+                         nullptr,
+                         &autresTerminaisonsAyer,
+                         "yé",
+                         "yant"};
+const FamilleG1 familleK{verbesFamilleK,
+                         taille(verbesFamilleK),
+                         "sa",
+                         Radical::Fixe,
+                         "",
+                         "yer",
+                         &terminaisonsYer,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "yé",
+                         "yant"};
+const FamilleG1 familleL{verbesFamilleL,
+                         taille(verbesFamilleL),
+                         "a",
+                         Radical::Fixe,
+                         "",
+                         "oyer",
+                         &terminaisonsEnvoyer,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         "oyé",
+                         "oyant"};
+
+bool procedureM(Moteur& m) {
+    return conjuguer(m, familleM);
+}
+bool procedureA(Moteur& m) {
+    return conjuguer(m, familleA);
+}
+bool procedureB(Moteur& m) {
+    return conjuguer(m, familleB);
+}
+bool procedureC(Moteur& m) {
+    return conjuguer(m, familleC);
+}
+bool procedureD(Moteur& m) {
+    return conjuguer(m, familleD);
+}
+bool procedureE(Moteur& m) {
+    return conjuguer(m, familleE);
+}
+bool procedureF(Moteur& m) {
+    return conjuguer(m, familleF);
+}
+bool procedureG(Moteur& m) {
+    return conjuguer(m, familleG);
+}
+bool procedureH(Moteur& m) {
+    return conjuguer(m, familleH);
+}
+bool procedureI(Moteur& m) {
+    return conjuguer(m, familleI);
+}
+bool procedureJ(Moteur& m) {
+    return conjuguer(m, familleJ);
+}
+bool procedureK(Moteur& m) {
+    return conjuguer(m, familleK);
+}
+bool procedureL(Moteur& m) {
+    return conjuguer(m, familleL);
+}
+
+} // namespace
+
+const std::vector<EntreeFamille>& famillesGroupe1() {
+    static const std::vector<EntreeFamille> familles{
+        {'m', procedureM, "-ER général"},
+        {'a', procedureA, "-CER"},
+        {'b', procedureB, "-GER"},
+        {'c', procedureC, "e → è (lever)"},
+        {'d', procedureD, "é → è (céder)"},
+        {'e', procedureE, "-ELER, -ETER doublés (jeter)"},
+        {'f', procedureF, "-ELER, -ETER en è (acheter)"},
+        {'g', procedureG, "-ÉER"},
+        {'h', procedureH, "-ÉGER"},
+        {'i', procedureI, "-IER"},
+        {'j', procedureJ, "-AYER"},
+        {'k', procedureK, "-OYER, -UYER"},
+        {'l', procedureL, "envoyer"},
+    };
     return familles;
 }

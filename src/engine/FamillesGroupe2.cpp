@@ -2,8 +2,145 @@
 
 #include "engine/Famille.h"
 
-const std::vector<EntreeFamille>& famillesGroupe2()
-{
-    static const std::vector<EntreeFamille> familles{};
+#include <iterator>
+
+namespace {
+
+// The verbs of finir's family, one row per entry: radical (infinitive without "ir") and
+// its complement. Agrandir has two entries, so it comes up twice as often.
+struct VerbeG2 {
+    const char* radical;
+    const char* complement;
+};
+
+const VerbeG2 verbesFamilleB[] = {
+    {"accompl", "cette tâche difficile, en sifflant."},
+    {"adouc", "la peau de bébé avec de la crème."},
+    {"affaibl", "la défense des adversaires pour mieux les battre."},
+    {"ag", "sur les commandes de l'avion pour lui redresser le nez."},
+    {"aplat", "la pâte avec le rouleau à pâtisserie."},
+    {"applaud", "après le spectacle de ce fabuleux imitateur."},
+    {"arrond", "les angles pour ne pas avoir de blessés."},
+    {"avert", "les pompiers afin d'arrêter les flammes ."},
+    {"blanch", "le drap pour lui donner un aspect neuf."},
+    {"bond", "hors du lit."},
+    {"chois", "un bon film au lieu d'un navet inintéressant, insipide et ennuyeux."},
+    {"démol", "la cabane pour en construire une plus solide et plus belle."},
+    {"désobé", "sans crainte, mais attention aux sanctions."},
+    {"élarg", "le couloir trop étroit."},
+    {"englout", "un éclair au chocolat pour calmer votre appétit."},
+    {"fin", "le ménage avant d'aller jouer avec les copains."},
+    {"fourn", "les papiers de la voiture à chaque contrôle de police."},
+    {"frém", "d'angoisse lors de l'apparition du monstre."},
+    {"garn", "la dinde avec de petits marrons."},
+    {"gém", "de douleur, à cause du mal au dos."},
+    {"grand", "en buvant de la soupe ."},
+    {"agrand", "la robe de Monique en défaisant l'ourlet."},
+    {"gross", "de trois kilogrammes pour courir moins vite."},
+    {"nourr", "le bébé cinq fois par jour."},
+    {"obé", "sans sourciller."},
+    {"pol", "le meuble en faisant attention de ne pas faire de marques ."},
+    {"pun", "le garçon désobéissant et insolent."},
+    {"raccourc", "la jupe en prenant des ciseaux."},
+    {"rafraîch", "la maison de campagne, dès votre arrivée."},
+    {"réfléch", "à la solution."},
+    {"refroid", "le gigot d'agneau avant de le servir à table."},
+    {"rempl", "la baignoire avec de l'eau tiède."},
+    {"réun", "la famille autour d'une bonne table."},
+    // "matche" is misspelt: match.
+    {"réuss", "le match parfait."},
+    {"sais", "la balle au bond."},
+    {"sal", "le parquet avec des bûches pour la cheminée."},
+    {"sub", "une intervention chirurgicale."},
+    {"trah", "le secret ."},
+    {"un", "les deux élèves."},
+    {"vern", "la table de la salle à manger."},
+    {"vom", "après manger."},
+    {"agrand", "la salle de bain."},
+    {"atterr", "à l'aéroport de Roissy."},
+    {"convert", "les Francs en Euros."},
+    {"embell", "le jardin avec des fleurs."},
+    {"épaiss", "la soupe avec des pommes de terre."},
+};
+
+const Six presentFinir{"is", "is", "it", "issons", "issez", "issent"};
+const Six futurFinir{"irai", "iras", "ira", "irons", "irez", "iront"};
+const Six imparfaitFinir{"issais", "issais", "issait", "issions", "issiez", "issaient"};
+const Six passeSimpleFinir{"is", "is", "it", "îmes", "îtes", "irent"};
+const Six subjonctifFinir{"isse", "isses", "isse", "issions", "issiez", "issent"};
+const Six conditionnelFinir{"irais", "irais", "irait", "irions", "iriez", "iraient"};
+const Six imperatifFinir{"is", "is", "issons", "issons", "issez", "issez"};
+const TableTerminaisons terminaisonsFinir{&presentFinir,     &futurFinir,      &imparfaitFinir,
+                                          &passeSimpleFinir, &subjonctifFinir, &conditionnelFinir,
+                                          &imperatifFinir,   nullptr};
+
+// Haïr keeps its tréma everywhere except in the singular of the present and the
+// imperative (je hais, hais); its passé simple has no circumflex (nous haïmes).
+const Six presentHair{"is", "is", "it", "ïssons", "ïssez", "ïssent"};
+const Six futurHair{"ïrai", "ïras", "ïra", "ïrons", "ïrez", "ïront"};
+const Six imparfaitHair{"ïssais", "ïssais", "ïssait", "ïssions", "ïssiez", "ïssaient"};
+const Six passeSimpleHair{"ïs", "ïs", "ït", "ïmes", "ïtes", "ïrent"};
+const Six subjonctifHair{"ïsse", "ïsses", "ïsse", "ïssions", "ïssiez", "ïssent"};
+const Six conditionnelHair{"ïrais", "ïrais", "ïrait", "ïrions", "ïriez", "ïraient"};
+const Six imperatifHair{"is", "is", "ïssons", "ïssons", "ïssez", "ïssez"};
+const TableTerminaisons terminaisonsHair{&presentHair,     &futurHair,      &imparfaitHair,
+                                         &passeSimpleHair, &subjonctifHair, &conditionnelHair,
+                                         &imperatifHair,   nullptr};
+
+// What both families do once the verb is in the record.
+bool conjuguerVerbe(Moteur& m, const TableTerminaisons& t, const char* finInfinitif,
+                    const char* participeBase, const char* participePresentFin) {
+    Question& q = m.q;
+    q.participeBase = QString::fromUtf8(participeBase);
+    q.participePresentFin = QString::fromUtf8(participePresentFin);
+    q.infinitif = q.radical + QString::fromUtf8(finInfinitif);
+    q.infinitifSimple = q.infinitif;
+    q.participePasse = q.radical + q.participeBase;
+    return appliquerTemps(m, t, false);
+}
+
+// Pieces that are the same for every verb of the group: avoir, no pronoun, one form.
+void commencer(Question& q) {
+    q.pronomReflechi.clear();
+    q.pronomInfinitif.clear();
+    q.voyelleRadical.clear();
+    q.finRadical.clear();
+    q.autreTerminaison.clear();
+    q.deuxReponses = 0;
+    q.participeEnS = 0;
+}
+
+bool procedureFinir(Moteur& m) {
+    Question& q = m.q;
+    commencer(q);
+    if (q.modeCorrection == 0) {
+        fixerAuxiliaire(q, QLatin1Char('a'));
+        const VerbeG2& v = verbesFamilleB[tirerIndice(m, int(std::size(verbesFamilleB)))];
+        q.radical = QString::fromUtf8(v.radical);
+        q.complement = QString::fromUtf8(v.complement);
+    }
+    return conjuguerVerbe(m, terminaisonsFinir, "ir", "i", "issant");
+}
+
+bool procedureHair(Moteur& m) {
+    Question& q = m.q;
+    commencer(q);
+    if (q.modeCorrection == 0) {
+        m.p.reinitialiserHasard();
+        fixerAuxiliaire(q, QLatin1Char('a'));
+        q.complement = QStringLiteral("les endives cuites avec du jambon.");
+    }
+    // One verb only: its stem is the same whatever the record held.
+    q.radical = QStringLiteral("ha");
+    return conjuguerVerbe(m, terminaisonsHair, "ïr", "ï", "ïssant");
+}
+
+} // namespace
+
+const std::vector<EntreeFamille>& famillesGroupe2() {
+    static const std::vector<EntreeFamille> familles{
+        {'b', procedureFinir, "-IR (finir)"},
+        {'a', procedureHair, "haïr"},
+    };
     return familles;
 }

@@ -52,12 +52,17 @@ bool essayer(Moteur& m)
         viderPieces(q);
     if (q.garderTemps == 0) {
         tirerGroupe(m);
-        if (q.quatreTemps == 1)
-            q.tempsDemande = Temps::libelle(m.p.caractereAuHasard(QStringLiteral("defg")));
-        else if (q.presentSeul == 1)
-            q.tempsDemande = Temps::present;
-        else
+        if (q.quatreTemps == 1 || q.presentSeul == 1) {
+            // A new tense: the imperative's person wording of an earlier question must
+            // not stay behind.
+            q.personneImperatif.clear();
+            if (q.quatreTemps == 1)
+                q.tempsDemande = Temps::libelle(m.p.caractereAuHasard(QStringLiteral("defg")));
+            else
+                q.tempsDemande = Temps::present;
+        } else {
             tirerTemps(m);
+        }
     }
     tirerSujet(m);
     if (q.codeGroupe.isEmpty())
@@ -162,6 +167,7 @@ void genererQuestion(Moteur& m)
     }
     // Every attempt was refused (only possible when the tense is kept): the present.
     m.q.tempsDemande = Temps::present;
+    m.q.personneImperatif.clear();
     const int garder = m.q.garderTemps;
     m.q.garderTemps = 1;
     essayer(m);
