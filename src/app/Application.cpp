@@ -3,6 +3,8 @@
 #include "app/FluxEcrans.h"
 #include "state/Ressources.h"
 
+#include <QApplication>
+
 Application::Application()
     : plateforme_(Ressources::dossierProgramme())
     , magasin_(Magasin::cheminParDefaut())
@@ -11,6 +13,7 @@ Application::Application()
 {
     etat_.cheminAppli = Ressources::dossierProgramme();
     flux_ = std::make_unique<FluxEcrans>(contexte_);
+    QObject::connect(flux_.get(), &FluxEcrans::fin, qApp, &QApplication::quit, Qt::QueuedConnection);
 }
 
 Application::~Application() = default;

@@ -54,6 +54,13 @@ struct EtatJeu {
     int scoreVainqueur = 0;
     int phraseExo18 = 1;
 
+    // Start of a run, each time the welcome window becomes active: both players' flags
+    // back to 0, player 1 to play, one player. Names and choices are kept. (The family
+    // weights, which belong to the family tables, are set beside this by the setup.)
+    void debutDeRun();
+    // The fields a new game starts from: pawns on the start, no target, no winner score.
+    void champsNouvellePartie();
+
     // Name of player n (1 or 2).
     const QString& nomJoueur(int n) const { return n == 2 ? nomJoueur2 : nomJoueur1; }
     QString& nomJoueur(int n) { return n == 2 ? nomJoueur2 : nomJoueur1; }

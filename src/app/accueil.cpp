@@ -1,0 +1,159 @@
+#include "accueil.h"
+
+#include "app/Coordonnees.h"
+#include "help/Contexte.h"
+#include "help/texteaide.h"
+#include "state/ui/Fenetres.h"
+#include "state/ui/ZoneCliquable.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+
+using namespace Fenetres;
+
+namespace {
+QFont arial(double points, bool gras)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    return f;
+}
+
+QLabel* etiquette(QWidget* parent, const QString& texte, const QColor& couleur)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setTextFormat(Qt::PlainText);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, couleur);
+    l->setPalette(pal);
+    return l;
+}
+} // namespace
+
+accueil::accueil(Contexte& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , ctx_(ctx)
+{
+    setObjectName(QStringLiteral("accueil"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Tempolino"));
+    fixerTaille(this, 5370, 5250);
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, couleurBGR(0x00804000)); // deep blue
+    setPalette(fond);
+
+    Label2 = etiquette(this, QStringLiteral("TEMPOLINO"), couleurBGR(0x00808080));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(arial(26.25, true));
+    Label2->setAlignment(Qt::AlignCenter);
+    placer(Label2, 330, 270, 4710, 780);
+    Label3 = etiquette(this, QStringLiteral("TEMPOLINO"), couleurBGR(0x0000FFFF));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(arial(26.25, true));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setAttribute(Qt::WA_TranslucentBackground);
+    placer(Label3, 300, 240, 4710, 780);
+
+    Picture2 = new ZoneCliquable(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    placer(Picture2, 1335, 1200, 2700, 1020);
+    Picture2->setToolTip(QStringLiteral("Pour commencer une partie"));
+
+    Picture1 = new ZoneCliquable(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setToolTip(QStringLiteral("Mes coordonnées"));
+    placer(Picture1, 4500, 1380, 600, 600);
+
+    Command1 = new QPushButton(QStringLiteral("Qu'est-ce que TEMPOLINO ?"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    placer(Command1, 1035, 2400, 3300, 420);
+
+    Label5 = etiquette(this, QStringLiteral("Utilisez un affichage en 800 X 600"), Qt::white);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setAlignment(Qt::AlignCenter);
+    placer(Label5, 300, 2970, 4770, 285);
+    // The game runs on Linux desktops; the hint names the platform it is built for.
+    lblPlatform = etiquette(this, QStringLiteral("Pour Linux (Debian 12 et suivants)"), Qt::white);
+    lblPlatform->setObjectName(QStringLiteral("lblPlatform"));
+    lblPlatform->setAlignment(Qt::AlignCenter);
+    placer(lblPlatform, 300, 3255, 4770, 285);
+    lblVersion = etiquette(this, QString(), couleurBGR(0x0080FFFF));
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    placer(lblVersion, 300, 3540, 4770, 285);
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setAutoFillBackground(true);
+    QPalette clair = Frame1->palette();
+    clair.setColor(QPalette::Window, couleurBGR(0x00FFF0E0));
+    clair.setColor(QPalette::WindowText, Qt::black);
+    Frame1->setPalette(clair);
+    placer(Frame1, 180, 3960, 5010, 1140);
+    Label7 = etiquette(Frame1, QStringLiteral("adresse Email :"), Qt::black);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    placer(Label7, 120, 120, 1500, 255);
+    Label9 = new ZoneCliquable(Frame1);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    texteBrut(Label9, Coordonnees::courriel);
+    placer(Label9, 1680, 120, 3200, 255);
+    Label8 = etiquette(Frame1, QStringLiteral("Site de téléchargement ou mise à jour:"), Qt::black);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    placer(Label8, 120, 465, 4700, 255);
+    Label6 = new ZoneCliquable(Frame1);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    texteBrut(Label6, Coordonnees::siteWeb);
+    placer(Label6, 120, 765, 4700, 255);
+    for (QLabel* l : {static_cast<QLabel*>(Label9), static_cast<QLabel*>(Label6)}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, couleurBGR(0x00FF0000));
+        l->setPalette(pal);
+    }
+
+    connect(Picture2, &ZoneCliquable::appuye, this,
+            [this] { Picture2->setPixmap(image(ctx_.etat.cheminAppli, QStringLiteral("bouton2.jpg"), Picture2->size())); });
+    connect(Picture2, &ZoneCliquable::relache, this, [this] {
+        Picture2->setPixmap(image(ctx_.etat.cheminAppli, QStringLiteral("bouton1.jpg"), Picture2->size()));
+        ctx_.p.jouerSon(QStringLiteral("ReelWin.wav"));
+        Q_EMIT commencer();
+    });
+    connect(Picture1, &ZoneCliquable::clique, this, &accueil::credits);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        afficherAide(ctx_, QStringLiteral("about.doc"), 8280, 5985, this);
+    });
+    connect(Label9, &ZoneCliquable::clique, this, [this] {
+        ctx_.p.ouvrirAdresse(QUrl(QStringLiteral("mailto:") + Coordonnees::courriel));
+    });
+    connect(Label6, &ZoneCliquable::clique, this,
+            [this] { ctx_.p.ouvrirAdresse(QUrl(Coordonnees::siteWeb)); });
+
+    charger();
+}
+
+void accueil::charger()
+{
+    ctx_.etat.scoreVainqueur = 0;
+    ctx_.p.reinitialiserHasard();
+    Picture2->setPixmap(image(ctx_.etat.cheminAppli, QStringLiteral("bouton1.jpg"), Picture2->size()));
+    Picture1->setPixmap(image(ctx_.etat.cheminAppli, QStringLiteral("tete.ico"), Picture1->size()));
+    ctx_.etat.phraseExo18 = ctx_.p.tirage(24);
+    ctx_.q.modeCorrection = 0;
+    centrerFenetre(this, ctx_.p);
+    lblVersion->setText(Coordonnees::version);
+}
+
+void accueil::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    Q_EMIT activee();
+}
+
+bool accueil::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Q_EMIT activee();
+    return QWidget::event(e);
+}

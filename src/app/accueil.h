@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+struct Contexte;
+class QLabel;
+class QPushButton;
+class ZoneCliquable;
+
+// The welcome window: the title, the start button, the credits head, the help about the
+// game and the maker's addresses.
+class accueil : public QWidget {
+    Q_OBJECT
+public:
+    explicit accueil(Contexte& ctx, QWidget* parent = nullptr);
+
+    ZoneCliquable* Picture2 = nullptr; // start button
+    ZoneCliquable* Picture1 = nullptr; // the head: credits
+    QLabel* Label2 = nullptr;          // title shadow
+    QLabel* Label3 = nullptr;          // title
+    QLabel* Label5 = nullptr;
+    QLabel* lblPlatform = nullptr;
+    QLabel* lblVersion = nullptr;
+    QPushButton* Command1 = nullptr;   // "Qu'est-ce que TEMPOLINO ?"
+    QLabel* Label7 = nullptr;
+    ZoneCliquable* Label9 = nullptr;   // mail address
+    QLabel* Label8 = nullptr;
+    ZoneCliquable* Label6 = nullptr;   // web page
+
+Q_SIGNALS:
+    // Each time the window becomes active: the start of a run.
+    void activee();
+    // The start button was released.
+    void commencer();
+    // The head was clicked.
+    void credits();
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void charger();
+    Contexte& ctx_;
+};

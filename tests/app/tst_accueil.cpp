@@ -1,0 +1,230 @@
+#include "app/FluxEcrans.h"
+#include "app/accueil.h"
+#include "app/frmAbout.h"
+#include "app/salutrv.h"
+#include "help/Contexte.h"
+#include "help/imprimerc.h"
+#include "state/PlateformeScriptee.h"
+#include "state/Ressources.h"
+#include "state/ui/Fenetres.h"
+#include "state/ui/ZoneCliquable.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The application's pieces, built fresh for each test.
+struct Appli {
+    QTemporaryDir dossier;
+    EtatJeu etat;
+    Question q;
+    PlateformeScriptee p;
+    Magasin magasin{dossier.filePath("zolma.ini")};
+    imprimerc erreurs{p};
+    Contexte ctx{etat, q, p, magasin, erreurs};
+    Appli() { etat.cheminAppli = QCoreApplication::applicationDirPath(); }
+};
+
+class TestAccueil : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void largeurEcran_data();
+    void largeurEcran();
+    void centrage_data();
+    void centrage();
+    void textesDeLAccueil();
+    void debutDeRun();
+    void creditsEtRetour();
+    void boutonDeDepart();
+    void adresses();
+    void aPropos();
+    void couleursBGR_data();
+    void couleursBGR();
+};
+
+void TestAccueil::largeurEcran_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<bool>("accepte");
+    QTest::newRow("640 refusé") << 640 << 480 << false;
+    QTest::newRow("641 accepté") << 641 << 200 << true;
+    QTest::newRow("600 refusé") << 600 << 2000 << false;
+    QTest::newRow("800 accepté") << 800 << 600 << true;
+}
+
+void TestAccueil::largeurEcran()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(bool, accepte);
+    Appli a;
+    a.p.ecran = QSize(largeur, hauteur);
+    FluxEcrans flux(a.ctx);
+    QSignalSpy fin(&flux, &FluxEcrans::fin);
+    QCOMPARE(flux.demarrer(), accepte);
+    QCOMPARE(fin.count(), accepte ? 0 : 1);
+    if (accepte) {
+        QVERIFY(a.p.messages.isEmpty());
+        QVERIFY(flux.fenetreAccueil() && flux.fenetreAccueil()->isVisible());
+        flux.fenetreAccueil()->close();
+    } else {
+        QCOMPARE(a.p.messages.size(), 1);
+        QCOMPARE(a.p.messages[0].texte,
+                 QString("Pour utiliser ce programme, passez en résolution d'écran de 800 X 600\r"
+                         " ou en résolutions supérieures."));
+        QCOMPARE(a.p.messages[0].titre, QString("                   Attention !"));
+        QVERIFY(!flux.fenetreAccueil());
+    }
+}
+
+void TestAccueil::centrage_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<QSize>("fenetre");
+    QTest::addColumn<QPoint>("attendu");
+    QTest::newRow("800x600, accueil") << QSize(12000, 9000) << QSize(5370, 5250) << QPoint(3315, 2125);
+    QTest::newRow("fenêtre plus haute que l'écran") << QSize(9600, 7200) << QSize(6000, 9000) << QPoint(1800, -650);
+}
+
+void TestAccueil::centrage()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(QSize, fenetre);
+    QFETCH(QPoint, attendu);
+    QCOMPARE(Fenetres::positionCentree(ecran, fenetre), attendu);
+}
+
+void TestAccueil::textesDeLAccueil()
+{
+    Appli a;
+    accueil f(a.ctx);
+    f.show();
+    QCOMPARE(f.Label3->text(), QString("TEMPOLINO"));
+    QCOMPARE(f.Label2->text(), QString("TEMPOLINO"));
+    // The shadow stands 30 twips (2 pixels) lower and to the right of the title.
+    QCOMPARE(f.Label2->pos() - f.Label3->pos(), QPoint(2, 2));
+    QCOMPARE(f.lblVersion->text(), QString("Version 27.9.2000"));
+    QCOMPARE(f.Command1->text(), QString("Qu'est-ce que TEMPOLINO ?"));
+    QCOMPARE(f.Label5->text(), QString("Utilisez un affichage en 800 X 600"));
+    QCOMPARE(f.Label7->text(), QString("adresse Email :"));
+    QCOMPARE(f.Label8->text(), QString("Site de téléchargement ou mise à jour:"));
+    QCOMPARE(f.Picture1->toolTip(), QString("Mes coordonnées"));
+    QCOMPARE(f.size(), QSize(358, 350));
+    QVERIFY(!f.Picture2->pixmap().isNull());
+    // Centred on the scripted 1024 x 768 screen, 250 twips lower.
+    QCOMPARE(f.pos(), QPoint((1024 - 358) / 2, (768 - 350) / 2 + 16));
+}
+
+void TestAccueil::debutDeRun()
+{
+    Appli a;
+    a.etat.nbJoueurs = 2;
+    a.etat.joueurCourant = 2;
+    a.etat.reglagesFaits = {0, 1, 1};
+    a.etat.exosChoisis = {0, 1, 1};
+    a.etat.nomJoueur1 = QStringLiteral("Marie");
+    a.etat.scoreVainqueur = 1234;
+    a.q.modeCorrection = 1;
+    a.p.forcer(7, 24);
+    FluxEcrans flux(a.ctx);
+    QVERIFY(flux.demarrer());
+    QCOMPARE(a.etat.nbJoueurs, 1);
+    QCOMPARE(a.etat.joueurCourant, 1);
+    QCOMPARE(a.etat.reglagesFaits[1], 0);
+    QCOMPARE(a.etat.exosChoisis[2], 0);
+    QCOMPARE(a.etat.scoreVainqueur, 0);
+    QCOMPARE(a.etat.phraseExo18, 7);
+    QCOMPARE(a.q.modeCorrection, 0);
+    QCOMPARE(a.etat.nomJoueur1, QString("Marie"));
+    flux.fenetreAccueil()->close();
+}
+
+void TestAccueil::creditsEtRetour()
+{
+    Appli a;
+    a.p.forcer(3, 24);
+    FluxEcrans flux(a.ctx);
+    QVERIFY(flux.demarrer());
+    QCOMPARE(a.etat.phraseExo18, 3);
+    a.etat.nbJoueurs = 2;
+    a.etat.joueurCourant = 2;
+    QTest::mouseClick(flux.fenetreAccueil()->Picture1, Qt::LeftButton);
+    QTRY_VERIFY(!flux.fenetreAccueil());
+    salutrv* credits = flux.fenetreCredits();
+    QVERIFY(credits && credits->isVisible());
+    QCOMPARE(credits->windowTitle(), QString(44, ' ') + "Bonjour");
+    QVERIFY(credits->Label1->text().startsWith("Ce programme a été écrit par"));
+    QCOMPARE(credits->picLogo->text(), QString("Clique ici pour retourner"));
+
+    a.p.forcer(19, 24);
+    QTest::mouseClick(credits->picLogo, Qt::LeftButton);
+    QTRY_VERIFY(!flux.fenetreCredits());
+    QVERIFY(flux.fenetreAccueil() && flux.fenetreAccueil()->isVisible());
+    QCOMPARE(a.etat.phraseExo18, 19); // drawn again
+    QCOMPARE(a.etat.nbJoueurs, 1);
+    QCOMPARE(a.etat.joueurCourant, 1);
+    flux.fenetreAccueil()->close();
+}
+
+void TestAccueil::boutonDeDepart()
+{
+    Appli a;
+    FluxEcrans flux(a.ctx);
+    QVERIFY(flux.demarrer());
+    ZoneCliquable* bouton = flux.fenetreAccueil()->Picture2;
+    const QImage repos = bouton->pixmap().toImage();
+    QTest::mousePress(bouton, Qt::LeftButton);
+    QVERIFY(bouton->pixmap().toImage() != repos); // the pressed picture
+    QTest::mouseRelease(bouton, Qt::LeftButton);
+    QCOMPARE(a.p.sons, QStringList{"ReelWin.wav"});
+    QTRY_VERIFY(!flux.fenetreAccueil());
+}
+
+void TestAccueil::adresses()
+{
+    Appli a;
+    accueil f(a.ctx);
+    f.show();
+    QTest::mouseClick(f.Label9, Qt::LeftButton);
+    QTest::mouseClick(f.Label6, Qt::LeftButton);
+    QCOMPARE(a.p.adresses.size(), 2);
+    QCOMPARE(a.p.adresses[0].scheme(), QString("mailto"));
+    QCOMPARE(a.p.adresses[1].scheme(), QString("https"));
+}
+
+void TestAccueil::aPropos()
+{
+    Appli a;
+    frmAbout f(a.ctx);
+    QCOMPARE(f.windowTitle(), QString("À propos de Tempolino"));
+    QCOMPARE(f.lblTitle->text(), QString("Tempolino"));
+    QCOMPARE(f.lblVersion->text(), QString("Version 27.9.2000"));
+    QVERIFY(!f.lblDescription->text().isEmpty());
+    f.show();
+    QTest::mouseClick(f.lblVersion, Qt::LeftButton);
+    QCOMPARE(f.result(), int(QDialog::Accepted));
+    QVERIFY(!f.isVisible());
+}
+
+void TestAccueil::couleursBGR_data()
+{
+    QTest::addColumn<uint>("bgr");
+    QTest::addColumn<QColor>("couleur");
+    QTest::newRow("rouge") << 0x000000FFu << QColor(255, 0, 0);
+    QTest::newRow("bleu") << 0x00FF0000u << QColor(0, 0, 255);
+    QTest::newRow("bleu clair") << 0x00FFC0C0u << QColor(0xC0, 0xC0, 0xFF);
+    QTest::newRow("jaune") << 0x0000FFFFu << QColor(255, 255, 0);
+}
+
+void TestAccueil::couleursBGR()
+{
+    QFETCH(uint, bgr);
+    QFETCH(QColor, couleur);
+    QCOMPARE(Fenetres::couleurBGR(bgr), couleur);
+}
+
+QTEST_MAIN(TestAccueil)
+#include "tst_accueil.moc"
