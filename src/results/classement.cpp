@@ -42,14 +42,12 @@ const QString titreDommage = QString(12, QLatin1Char(' ')) + QStringLiteral("Dom
 const QString texteDommage =
     QStringLiteral("Ton score n'est pas suffisant pour intégrer le top 10.");
 
-QString couleurCss(quint32 bgr)
-{
+QString couleurCss(quint32 bgr) {
     return Fenetres::couleurBGR(bgr).name();
 }
 
 QLabel* cellule(QWidget* parent, const QString& nomObjet, const Colonne& col, int haut,
-                const QString& style)
-{
+                const QString& style) {
     auto* l = new QLabel(parent);
     l->setObjectName(nomObjet);
     l->setTextFormat(Qt::PlainText);
@@ -63,9 +61,7 @@ QLabel* cellule(QWidget* parent, const QString& nomObjet, const Colonne& col, in
 } // namespace
 
 classement::classement(Contexte& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("classement"));
     setModal(true);
     construire();
@@ -75,9 +71,8 @@ classement::classement(Contexte& ctx, QWidget* parent)
     const int niveau = ClassementTable::niveauValide(etat.niveauJoueur[joueur]);
 
     ClassementTable table;
-    const ClassementTable::Ouverture ouverture =
-        ClassementTable::ouvrir(ctx_.magasin, niveau, etat.scoreVainqueur, etat.nomVainqueur,
-                                ctx_.p.maintenant(), table);
+    const ClassementTable::Ouverture ouverture = ClassementTable::ouvrir(
+        ctx_.magasin, niveau, etat.scoreVainqueur, etat.nomVainqueur, ctx_.p.maintenant(), table);
     // From here on the winner's result is counted in points.
     etat.scoreVainqueur = ouverture.points;
     refus_ = ouverture.refus;
@@ -86,8 +81,7 @@ classement::classement(Contexte& ctx, QWidget* parent)
     Fenetres::centrerFenetre(this, ctx_.p);
 }
 
-void classement::construire()
-{
+void classement::construire() {
     Fenetres::fixerTaille(this, largeurFenetre, hauteurFenetre);
     setAutoFillBackground(true);
     QPalette fond = palette();
@@ -114,14 +108,14 @@ void classement::construire()
     }
 
     const QString styleRang = QStringLiteral("color: white; font: bold 10pt \"Arial\";");
-    const QString styleNom = QStringLiteral(
-        "background-color: white; color: black; font: 9.75pt \"Arial Black\";");
+    const QString styleNom =
+        QStringLiteral("background-color: white; color: black; font: 9.75pt \"Arial Black\";");
     const QString stylePoints =
         QStringLiteral("background-color: white; color: black; font: bold 12pt \"Arial\";");
-    const QString styleDate = QStringLiteral("background-color: %1; color: black;")
-                                  .arg(couleurCss(0x0000FFFF));
-    const QString styleHeure = QStringLiteral("background-color: %1; color: black;")
-                                   .arg(couleurCss(0x00E0E0E0));
+    const QString styleDate =
+        QStringLiteral("background-color: %1; color: black;").arg(couleurCss(0x0000FFFF));
+    const QString styleHeure =
+        QStringLiteral("background-color: %1; color: black;").arg(couleurCss(0x00E0E0E0));
     for (int i = 0; i < ClassementTable::nbPlaces; ++i) {
         const int haut = hautPremiereLigne + i * pasLigne;
         rang_[i] = new QLabel(QString::number(i + 1), this);
@@ -133,8 +127,7 @@ void classement::construire()
         points_[i] =
             cellule(this, QStringLiteral("points_%1").arg(i), colPoints, haut, stylePoints);
         dater_[i] = cellule(this, QStringLiteral("dater_%1").arg(i), colDate, haut, styleDate);
-        heure_[i] =
-            cellule(this, QStringLiteral("Label4_%1").arg(i), colHeure, haut, styleHeure);
+        heure_[i] = cellule(this, QStringLiteral("Label4_%1").arg(i), colHeure, haut, styleHeure);
     }
 
     for (int k = 1; k <= ClassementTable::nbNiveaux; ++k) {
@@ -157,8 +150,7 @@ void classement::construire()
     connect(continuer_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void classement::afficher(const ClassementTable& table, int niveau)
-{
+void classement::afficher(const ClassementTable& table, int niveau) {
     niveauAffiche_ = niveau;
     setWindowTitle(ClassementTable::titre(niveau));
     for (int i = 0; i < ClassementTable::nbPlaces; ++i) {
@@ -171,14 +163,12 @@ void classement::afficher(const ClassementTable& table, int niveau)
     }
 }
 
-void classement::afficherNiveau(int niveau)
-{
+void classement::afficherNiveau(int niveau) {
     // Looking at another level only reads the store.
     afficher(ClassementTable::lire(ctx_.magasin, niveau), niveau);
 }
 
-void classement::showEvent(QShowEvent* event)
-{
+void classement::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (refus_ && !messageMontre_) {
         messageMontre_ = true;
@@ -186,8 +176,7 @@ void classement::showEvent(QShowEvent* event)
     }
 }
 
-void classement::keyPressEvent(QKeyEvent* event)
-{
+void classement::keyPressEvent(QKeyEvent* event) {
     // The window has no close box: only "Continuer" leaves it.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -196,8 +185,7 @@ void classement::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void classement::closeEvent(QCloseEvent* event)
-{
+void classement::closeEvent(QCloseEvent* event) {
     if (event->spontaneous()) {
         event->ignore();
         return;

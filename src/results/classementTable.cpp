@@ -20,56 +20,43 @@ constexpr const char* nomsNiveaux[ClassementTable::nbNiveaux] = {"CP",  "CE1", "
                                                                  "CM1", "CM2", "ADO"};
 } // namespace
 
-int ClassementTable::pointsPourScore(int score)
-{
-    if (score <= 0)
-        return 0;
+int ClassementTable::pointsPourScore(int score) {
+    if (score <= 0) return 0;
     // A time under 100 would give a million points or more, which six digits cannot
     // hold: such a result counts as the best the table can show.
     return std::min(100000000 / score, pointsMax);
 }
 
-QString ClassementTable::sixChiffres(int points)
-{
-    if (points < 0)
-        return QString();
+QString ClassementTable::sixChiffres(int points) {
+    if (points < 0) return QString();
     return QStringLiteral("%1").arg(std::min(points, pointsMax), 6, 10, QLatin1Char('0'));
 }
 
-QString ClassementTable::affichagePoints(int points)
-{
-    if (points < 0)
-        return QString();
+QString ClassementTable::affichagePoints(int points) {
+    if (points < 0) return QString();
     const int p = std::min(points, pointsMax);
-    if (p < 1000)
-        return QString::number(p);
+    if (p < 1000) return QString::number(p);
     return QString::number(p / 1000) + QLatin1Char(' ') +
            QStringLiteral("%1").arg(p % 1000, 3, 10, QLatin1Char('0'));
 }
 
-int ClassementTable::lirePoints(const QString& texte)
-{
+int ClassementTable::lirePoints(const QString& texte) {
     QString chiffres = texte;
     chiffres.remove(QLatin1Char(' '));
-    if (chiffres.isEmpty() || chiffres.size() > 6)
-        return -1;
+    if (chiffres.isEmpty() || chiffres.size() > 6) return -1;
     for (const QChar c : chiffres)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
     return chiffres.toInt();
 }
 
-QString ClassementTable::nomRecasse(const QString& nom)
-{
+QString ClassementTable::nomRecasse(const QString& nom) {
     QStringList mots = nom.split(QLatin1Char(' '));
     for (QString& mot : mots)
-        if (!mot.isEmpty())
-            mot = mot.left(1).toUpper() + mot.mid(1).toLower();
+        if (!mot.isEmpty()) mot = mot.left(1).toUpper() + mot.mid(1).toLower();
     return mots.join(QLatin1Char(' '));
 }
 
-QString ClassementTable::texteNettoye(const QString& texte, int longueurMax)
-{
+QString ClassementTable::texteNettoye(const QString& texte, int longueurMax) {
     QString propre = texte.left(longueurMax);
     for (QChar& c : propre)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
@@ -78,53 +65,45 @@ QString ClassementTable::texteNettoye(const QString& texte, int longueurMax)
     return propre;
 }
 
-QString ClassementTable::dateCourte(const QDateTime& instant)
-{
+QString ClassementTable::dateCourte(const QDateTime& instant) {
     return QLocale(QLocale::French).toString(instant.date(), QLocale::ShortFormat);
 }
 
-QString ClassementTable::heureCourte(const QDateTime& instant)
-{
+QString ClassementTable::heureCourte(const QDateTime& instant) {
     return instant.time().toString(QStringLiteral("h:mm"));
 }
 
-QString ClassementTable::nomNiveau(int niveau)
-{
+QString ClassementTable::nomNiveau(int niveau) {
     return QString::fromLatin1(nomsNiveaux[niveauValide(niveau) - 1]);
 }
 
-QString ClassementTable::titre(int niveau)
-{
+QString ClassementTable::titre(int niveau) {
     return QString(42, QLatin1Char(' ')) + QStringLiteral("Classement des ") + nomNiveau(niveau);
 }
 
-int ClassementTable::niveauValide(int niveau)
-{
+int ClassementTable::niveauValide(int niveau) {
     return std::clamp(niveau, 1, nbNiveaux);
 }
 
-ClassementTable ClassementTable::lire(const Magasin& magasin, int niveau)
-{
+ClassementTable ClassementTable::lire(const Magasin& magasin, int niveau) {
     const int n = niveauValide(niveau);
     const QString& section = Magasin::sectionClassement;
     ClassementTable table;
     for (int i = 0; i < nbPlaces; ++i) {
         PlaceClassement& place = table.places[i];
         place.points = lirePoints(magasin.lire(section, Magasin::cleClassement(n, motPointsLu, i)));
-        if (place.libre())
-            continue; // a place without valid points is free, whatever else it holds
+        if (place.libre()) continue; // a place without valid points is free, whatever else it holds
         place.nom = texteNettoye(magasin.lire(section, Magasin::cleClassement(n, motNom, i)),
                                  longueurNomMax);
-        place.date = texteNettoye(
-            magasin.lire(section, Magasin::cleClassement(n, motDateLu, i)), longueurDateMax);
-        place.heure = texteNettoye(
-            magasin.lire(section, Magasin::cleClassement(n, motHeure, i)), longueurDateMax);
+        place.date = texteNettoye(magasin.lire(section, Magasin::cleClassement(n, motDateLu, i)),
+                                  longueurDateMax);
+        place.heure = texteNettoye(magasin.lire(section, Magasin::cleClassement(n, motHeure, i)),
+                                   longueurDateMax);
     }
     return table;
 }
 
-void ClassementTable::enregistrer(Magasin& magasin, int niveau) const
-{
+void ClassementTable::enregistrer(Magasin& magasin, int niveau) const {
     const int n = niveauValide(niveau);
     const QString& section = Magasin::sectionClassement;
     for (int i = 0; i < nbPlaces; ++i) {
@@ -136,18 +115,15 @@ void ClassementTable::enregistrer(Magasin& magasin, int niveau) const
     }
 }
 
-void ClassementTable::ranger()
-{
+void ClassementTable::ranger() {
     std::stable_sort(places.begin(), places.end(),
                      [](const PlaceClassement& a, const PlaceClassement& b) {
                          return a.points > b.points; // free places (-1) sink to the end
                      });
 }
 
-int ClassementTable::proposer(const PlaceClassement& candidat)
-{
-    if (candidat.libre() || candidat.points <= places[nbPlaces - 1].points)
-        return -1;
+int ClassementTable::proposer(const PlaceClassement& candidat) {
+    if (candidat.libre() || candidat.points <= places[nbPlaces - 1].points) return -1;
     int rang = nbPlaces - 1;
     places[rang] = candidat;
     // The newcomer climbs above every lower result and stays below equal ones: the
@@ -159,12 +135,10 @@ int ClassementTable::proposer(const PlaceClassement& candidat)
     return rang;
 }
 
-ClassementTable::Ouverture ClassementTable::ouvrir(Magasin& magasin, int niveau,
-                                                   int scoreVainqueur,
+ClassementTable::Ouverture ClassementTable::ouvrir(Magasin& magasin, int niveau, int scoreVainqueur,
                                                    const QString& nomVainqueur,
                                                    const QDateTime& maintenant,
-                                                   ClassementTable& table)
-{
+                                                   ClassementTable& table) {
     Ouverture ouverture;
     table = lire(magasin, niveau);
     // A stored table is normally in order already; ranking first makes sure the result

@@ -30,9 +30,7 @@ constexpr quint32 couleurJoueur2 = 0x0000FF00; // green
 } // namespace
 
 victoire::victoire(Contexte& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("victoire"));
     setModal(true);
     construire();
@@ -40,8 +38,7 @@ victoire::victoire(Contexte& ctx, QWidget* parent)
     Fenetres::centrerFenetre(this, ctx_.p);
 }
 
-void victoire::construire()
-{
+void victoire::construire() {
     Fenetres::fixerTaille(this, largeurFenetre, hauteurFenetre);
     setAutoFillBackground(true);
     QPalette fond = palette();
@@ -85,17 +82,14 @@ void victoire::construire()
     placerLabel3(departNom);
 }
 
-void victoire::trouverVainqueur()
-{
+void victoire::trouverVainqueur() {
     EtatJeu& etat = ctx_.etat;
     // The winner is the pawn on the last square; the board opens this window right after
     // the winning move, so that is also the current player.
     vainqueur_ = etat.joueurCourant == 2 ? 2 : 1;
     if (etat.nbJoueurs == 2) {
-        if (etat.caseJoueur[1] == caseArrivee)
-            vainqueur_ = 1;
-        if (etat.caseJoueur[2] == caseArrivee)
-            vainqueur_ = 2;
+        if (etat.caseJoueur[1] == caseArrivee) vainqueur_ = 1;
+        if (etat.caseJoueur[2] == caseArrivee) vainqueur_ = 2;
     } else {
         vainqueur_ = 1;
     }
@@ -115,23 +109,19 @@ void victoire::trouverVainqueur()
         Fenetres::image(etat.cheminAppli, nomIcone_ + QStringLiteral(".ico"), QSize(32, 32)));
 }
 
-void victoire::placerLabel1(int haut)
-{
+void victoire::placerLabel1(int haut) {
     hautLabel1_ = haut;
     label1_->move(label1_->x(), Fenetres::enPixels(haut));
 }
 
-void victoire::placerLabel3(int haut)
-{
+void victoire::placerLabel3(int haut) {
     hautLabel3_ = haut;
     label3_->move(Fenetres::enPixels(960), Fenetres::enPixels(haut));
 }
 
-void victoire::showEvent(QShowEvent* event)
-{
+void victoire::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (animationLancee_)
-        return;
+    if (animationLancee_) return;
     animationLancee_ = true;
     placerLabel1(departSalut);
     placerLabel3(departNom);
@@ -140,8 +130,7 @@ void victoire::showEvent(QShowEvent* event)
 
 // One step of the greeting's slide. The steps are timer ticks rather than a loop with
 // pauses, so the window keeps painting and the game never freezes.
-void victoire::pasSalut()
-{
+void victoire::pasSalut() {
     if (!salutAffiche_) {
         salutAffiche_ = true;
         label1_->setText(ctx_.etat.nbJoueurs == 2 ? QStringLiteral("Quel exploit !")
@@ -157,8 +146,7 @@ void victoire::pasSalut()
     }
 }
 
-void victoire::pasNom()
-{
+void victoire::pasNom() {
     if (!nomEnMouvement_) {
         nomEnMouvement_ = true;
         placerLabel3(departNom);
@@ -166,12 +154,10 @@ void victoire::pasNom()
         return;
     }
     placerLabel3(std::max(hautLabel3_ - pasGlissement, arriveeNom));
-    if (hautLabel3_ <= arriveeNom)
-        timer2_->stop();
+    if (hautLabel3_ <= arriveeNom) timer2_->stop();
 }
 
-void victoire::suite()
-{
+void victoire::suite() {
     timer1_->stop();
     timer2_->stop();
     // The victory window goes away first; the leaderboard and the question follow, and
@@ -182,8 +168,7 @@ void victoire::suite()
     tableau.exec();
 
     rejouer_ = ctx_.p.demanderOuiNon(QStringLiteral("Voulez-vous rejouer une partie ?"),
-                                     QStringLiteral("Rejoue-t-on ?"),
-                                     Plateforme::Icone::Question);
+                                     QStringLiteral("Rejoue-t-on ?"), Plateforme::Icone::Question);
     if (rejouer_) {
         // The next victory is scored on the new game alone.
         ctx_.etat.scoreJoueur[1] = 0;
@@ -192,8 +177,7 @@ void victoire::suite()
     }
 }
 
-void victoire::keyPressEvent(QKeyEvent* event)
-{
+void victoire::keyPressEvent(QKeyEvent* event) {
     // No close box: "Suite" is the only way on.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -202,8 +186,7 @@ void victoire::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void victoire::closeEvent(QCloseEvent* event)
-{
+void victoire::closeEvent(QCloseEvent* event) {
     if (event->spontaneous()) {
         event->ignore();
         return;
