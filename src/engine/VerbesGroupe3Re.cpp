@@ -209,9 +209,9 @@ constexpr Six imperatifPro{"ais-toi",     "ais-toi",    "aisons-nous",
 constexpr VerbeRe verbes[] = {
     {'s', "f", "couper les cheveux chez ce bon coiffeur.", invariable},
     {'s', "déf", "des vêtements mouillés."},
-    {'s', "ref", "agresser par des inconnus.", invariable},
+    {'s', "ref", "gronder pour la même bêtise.", invariable},
     {'a', "f", "un paquet cadeau pour l'anniversaire de Maurice."},
-    {'a', "déf", "les noeuds de mes chaussures."},
+    {'a', "déf", "les nœuds de mes chaussures."},
     {'a', "redéf", "le lit pour changer les draps mouillés."},
     {'a', "ref", "mes lacets."},
 };
