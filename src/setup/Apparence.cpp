@@ -1,0 +1,39 @@
+#include "Apparence.h"
+
+#include <QWidget>
+
+QFont Apparence::arial(double points, bool gras)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    return f;
+}
+
+void Apparence::couleurTexte(QWidget* w, const QColor& couleur)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, couleur);
+    pal.setColor(QPalette::Text, couleur);
+    pal.setColor(QPalette::ButtonText, couleur);
+    w->setPalette(pal);
+}
+
+QColor Apparence::couleurTexte(const QWidget* w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+void Apparence::couleurFond(QWidget* w, const QColor& couleur)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, couleur);
+    pal.setColor(QPalette::Base, couleur);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QString Apparence::nomIndexe(const char* base, int i)
+{
+    return QString::fromLatin1(base) + QLatin1Char('_') + QString::number(i);
+}

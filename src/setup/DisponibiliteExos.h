@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+struct EtatJeu;
+
+// Which exercises the chosen notions allow. An exercise that needs, say, a compound
+// tense cannot be offered to a pupil who chose none.
+class DisponibiliteExos {
+public:
+    // True when exercise numero (1..19) can be offered with these notions and code texts.
+    static bool disponible(int numero, const std::array<int, 21>& notions, const QString& temps,
+                           const QString& groupes);
+
+    // Applies the availability to choixExos of player j: an exercise that becomes
+    // unavailable is 3; one that comes back (3) is selected again (1); a choice the pupil
+    // made (0 or 1) of an available exercise is kept.
+    static void appliquer(EtatJeu& etat, int j);
+};

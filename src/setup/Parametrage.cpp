@@ -1,0 +1,209 @@
+#include "Parametrage.h"
+
+#include "Apparence.h"
+#include "DefautsNiveau.h"
+#include "help/Contexte.h"
+#include "help/imprimerc.h"
+#include "state/Magasin.h"
+#include "state/ui/Fenetres.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+using namespace Fenetres;
+using Apparence::nomIndexe;
+
+namespace {
+QString vraiFaux(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+} // namespace
+
+Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , ctx_(ctx)
+{
+    setObjectName(QStringLiteral("Parametrage"));
+    setWindowTitle(QStringLiteral(" Cycle - Niveau"));
+    setModal(true);
+
+    const std::array<quint32, 2> couleurs{0x00FF0000, 0x0000C000};
+    const std::array<const char*, 2> tetes{"tetebleue.ico", "teteverte.ico"};
+    for (int n = 1; n <= 2; ++n) {
+        const int x0 = n == 1 ? 120 : 3240;
+        auto* nom = new QLabel(QStringLiteral("Joueur %1").arg(n), this);
+        nom->setObjectName(nomIndexe("Label2", n - 1));
+        nom->setTextFormat(Qt::PlainText);
+        nom->setFont(Apparence::arial(15.75, true));
+        nom->setFrameShape(QFrame::Box);
+        nom->setAlignment(Qt::AlignCenter);
+        Apparence::couleurFond(nom, Qt::white);
+        Apparence::couleurTexte(nom, couleurBGR(couleurs[size_t(n - 1)]));
+        placer(nom, x0 + 60, 120, 2820, 480);
+        Label2[size_t(n - 1)] = nom;
+
+        auto* cadre = new QGroupBox(QStringLiteral("Niveau - Cycle"), this);
+        cadre->setObjectName(nomIndexe("Frame1", n));
+        placer(cadre, x0, 720, 2940, 1260);
+        Frame1[size_t(n)] = cadre;
+        auto* curseur = new QSlider(Qt::Horizontal, cadre);
+        curseur->setObjectName(nomIndexe("Slider1", n));
+        curseur->setRange(1, 6);
+        curseur->setPageStep(1);
+        curseur->setTickPosition(QSlider::TicksBelow);
+        curseur->setTickInterval(1);
+        curseur->setToolTip(QStringLiteral("Déplace le curseur pour afficher ton niveau"));
+        placer(curseur, 120, 300, 2700, 420);
+        Slider1[size_t(n)] = curseur;
+        auto* niveau = new QLabel(cadre);
+        niveau->setObjectName(nomIndexe("Label1", n));
+        niveau->setFont(Apparence::arial(20.25, true));
+        niveau->setAlignment(Qt::AlignCenter);
+        placer(niveau, 120, 720, 2700, 480);
+        Label1[size_t(n)] = niveau;
+        connect(curseur, &QSlider::valueChanged, niveau,
+                [niveau](int v) { niveau->setText(DefautsNiveau::nomNiveau(v)); });
+        // Touching a level means the pupil wants that level's defaults.
+        connect(curseur, &QSlider::sliderPressed, this, [this] { Check1->setChecked(true); });
+        connect(curseur, &QSlider::actionTriggered, this, [this] { Check1->setChecked(true); });
+
+        auto* difficultes = new QGroupBox(QStringLiteral("Difficultés"), this);
+        difficultes->setObjectName(nomIndexe("Frame2", n));
+        placer(difficultes, x0, 2040, 2940, 960);
+        Frame2[size_t(n)] = difficultes;
+        auto& options = n == 1 ? Option1 : Option2;
+        auto* groupe = new QButtonGroup(difficultes);
+        for (int i = 1; i <= 2; ++i) {
+            auto* o = new QRadioButton(i == 1 ? QStringLiteral("Niveau I")
+                                              : QStringLiteral("Niveau II"),
+                                       difficultes);
+            o->setObjectName(nomIndexe(n == 1 ? "Option1" : "Option2", i));
+            o->setToolTip(i == 1 ? QStringLiteral("Niveau simple")
+                                 : QStringLiteral("Niveau difficile"));
+            placer(o, 240, 270 + (i - 1) * 330, 1700, 300);
+            groupe->addButton(o);
+            options[size_t(i)] = o;
+        }
+        auto* tete = new QLabel(difficultes);
+        tete->setObjectName(n == 1 ? QStringLiteral("Image1") : QStringLiteral("Image2"));
+        tete->setPixmap(image(ctx_.etat.cheminAppli, QString::fromLatin1(tetes[size_t(n - 1)]),
+                              QSize(32, 32)));
+        placer(tete, 2220, 300, 480, 480);
+        (n == 1 ? Image1 : Image2) = tete;
+    }
+
+    Frame4 = new QFrame(this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setFrameShape(QFrame::VLine);
+    placer(Frame4, 3135, 120, 45, 2880);
+
+    Frame3 = new QGroupBox(QStringLiteral("Réglages"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setStyleSheet(QStringLiteral("QGroupBox::title { color: #ffff00; }"));
+    Check1 = new QPushButton(QStringLiteral("Comme la dernière fois"), Frame3);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setCheckable(true);
+    Check1->setAutoDefault(false);
+    connect(Check1, &QPushButton::toggled, this, [this](bool coche) {
+        Check1->setText(coche ? QStringLiteral("Par défaut")
+                              : QStringLiteral("Comme la dernière fois"));
+    });
+
+    Command1 = new QPushButton(QStringLiteral("Paramétrages"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral("Pour continuer"));
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &Parametrage::confirmer);
+
+}
+
+bool Parametrage::parDefaut() const
+{
+    return Check1->isChecked();
+}
+
+void Parametrage::showEvent(QShowEvent* e)
+{
+    activer();
+    QDialog::showEvent(e);
+}
+
+void Parametrage::activer()
+{
+    EtatJeu& etat = ctx_.etat;
+    const Magasin& m = ctx_.magasin;
+    // After a game, joueurCourant may be one past the last player: no flag is ever
+    // written for a player 3, so the frame stays hidden then.
+    Frame3->setVisible(
+        m.lire(Magasin::sectionParametres, Magasin::cleUtilisation(etat.joueurCourant)) ==
+        QLatin1String("1"));
+    const bool deux = etat.nbJoueurs == 2;
+    if (deux) {
+        fixerTaille(this, 6390 - 90, 4650 - 405);
+        placer(Frame3, 1800, 3060, 2790, 600);
+        placer(Command1, 1905, 3720, 2580, 420);
+    } else {
+        fixerTaille(this, 3480 - 90, 4650 - 405);
+        placer(Frame3, 165, 3060, 3160, 600);
+        placer(Command1, 225, 3720, 2580, 420);
+    }
+    placer(Check1, 120, 240, Frame3->width() * twipsParPixel - 240, 300);
+    centrerFenetre(this, ctx_.p);
+
+    for (int n = 1; n <= 2; ++n) {
+        const bool niveauI =
+            m.lire(Magasin::sectionReglages, Magasin::cleSouvniv(n)) == QLatin1String("True");
+        auto& options = n == 1 ? Option1 : Option2;
+        options[niveauI ? 1 : 2]->setChecked(true);
+        int niveau = m.lireNombre(Magasin::sectionReglages, Magasin::cleSouvslid(n), 6);
+        if (niveau < 1 || niveau > 6)
+            niveau = 6;
+        Slider1[size_t(n)]->setValue(niveau);
+        Label1[size_t(n)]->setText(DefautsNiveau::nomNiveau(niveau));
+        etat.niveauMemo[n] = niveau;
+    }
+    Fenetres::texteBrut(Label2[0], etat.nomJoueur1);
+    Fenetres::texteBrut(Label2[1], etat.nomJoueur2);
+}
+
+void Parametrage::confirmer()
+{
+    EtatJeu& etat = ctx_.etat;
+    Magasin& m = ctx_.magasin;
+    const std::array<int, 3> niveau{0, Slider1[1]->value(), Slider1[2]->value()};
+    for (int i = 1; i <= etat.nbJoueurs && i <= 2; ++i)
+        etat.niveauJoueur[i] = niveau[size_t(i)];
+
+    // Both records get a heading, whether one or two play.
+    ctx_.erreurs.ecrireEnTete(1, Label1[1]->text(), etat.nomJoueur1);
+    ctx_.erreurs.ecrireEnTete(2, Label1[2]->text(), etat.nomJoueur2);
+
+    for (int n = 1; n <= 2; ++n)
+        if (etat.niveauMemo[n] != niveau[size_t(n)]) {
+            etat.reglagesFaits[n] = 0;
+            etat.exosChoisis[n] = 0;
+        }
+    if (etat.reglagesFaits[1] == 0 || etat.reglagesFaits[2] == 0)
+        DefautsNiveau::calculerDefauts(etat, m, niveau[1], niveau[2]);
+
+    for (int n = 1; n <= 2; ++n) {
+        etat.niveauMemo[n] = niveau[size_t(n)];
+        const bool niveauI = (n == 1 ? Option1 : Option2)[1]->isChecked();
+        etat.difficulteJoueur[n] = niveauI ? Difficulte::NiveauI : Difficulte::NiveauII;
+        m.ecrire(Magasin::sectionReglages, Magasin::cleSouvniv(n), vraiFaux(niveauI));
+        m.ecrire(Magasin::sectionReglages, Magasin::cleSouvslid(n),
+                 Magasin::espace(niveau[size_t(n)]));
+    }
+    hide();
+    Q_EMIT suite();
+}
+
+void Parametrage::reject()
+{
+    // No close box: the levels are always confirmed with "Paramétrages".
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+struct Contexte;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The tense window of one player (joueurCourant): verb groups, impersonal modes, tenses
+// and modes, pronominal verbs; each group leads to its particular-verb window.
+class choixtemps : public QDialog {
+    Q_OBJECT
+public:
+    // parDefaut: the levels window's box says "Par défaut" (stored choices not reused).
+    choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent = nullptr);
+
+    // The box of notion a (0..17), named as in the window ("groupe1", "IPresent"...).
+    QCheckBox* boite(int notion) const { return boites_[size_t(notion)]; }
+    // The "Choix" button of group g (1..3).
+    QPushButton* boutonGroupe(int groupe) const;
+
+    QPushButton* Command1 = nullptr; // first group's particular verbs
+    QPushButton* Command3 = nullptr; // second group's
+    QPushButton* Command4 = nullptr; // third group's
+    QPushButton* Command2 = nullptr; // "&Suite"
+    QLabel* Label20 = nullptr;       // player's name on the player's colour
+    QLabel* Label1 = nullptr;        // bottom line
+    QLabel* Picture1 = nullptr;      // player's head
+
+Q_SIGNALS:
+    // A valid choice was confirmed and stored; the window is closed.
+    void suite();
+    // The pupil asked for the particular verbs of group g; the window is closed.
+    void choixVerbes(int groupe);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void reject() override;
+
+private:
+    void activer();
+    void changementGroupe(int groupe, bool coche);
+    void ouvrirGroupe(int groupe);
+    void lireNotions();
+    void confirmer();
+
+    Contexte& ctx_;
+    bool parDefaut_;
+    bool active_ = false;
+    std::array<QCheckBox*, 18> boites_{};
+    std::array<QGroupBox*, 7> cadres_{};
+};
