@@ -1,0 +1,312 @@
+// The error records: the heading the levels window writes, the coloured lines of the
+// exercises, the window that shows one player's record at a time, and printing the record
+// that is shown.
+#include "help/TexteRiche.h"
+#include "help/imprimerc.h"
+#include "state/EtatJeu.h"
+#include "state/PlateformeScriptee.h"
+#include "state/ui/Fenetres.h"
+#include "state/ui/PlateformeQt.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using Fenetres::enPixels;
+
+namespace {
+QString blancs(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+
+// A wrong answer as an exercise writes it.
+void noterFaute(imprimerc& f, int joueur, const QString& reponse, const QString& correction) {
+    f.noteErreur(joueur, QStringLiteral("Conjugue le verbe au présent."), 0, 1);
+    f.noteErreur(joueur, QStringLiteral("Nous ... (chanter) une chanson."), 0, 0);
+    f.noteErreur(joueur, QStringLiteral("Ta réponse :        ") + reponse, 1, 1);
+    f.noteErreur(joueur, QStringLiteral("La bonne réponse était : ") + correction, 2, 0);
+}
+
+// Runs `agir` on the record window once it is open modally; the window must be gone from
+// the screen when afficherErreurs returns.
+bool pendantAffichage(imprimerc& f, const EtatJeu& etat, int joueur,
+                      const std::function<void()>& agir) {
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        if (QApplication::activeModalWidget() != &f) return;
+        vu = true;
+        agir();
+        if (f.isVisible()) QTest::mouseClick(f.Command2, Qt::LeftButton);
+        if (f.isVisible()) f.hide();
+    });
+    f.afficherErreurs(etat, joueur);
+    return vu;
+}
+} // namespace
+
+class TstImprimerc : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void enTete_data();
+    void enTete();
+    void enTeteRemplaceLeRecord();
+    void lignesDuRecord();
+    void unJoueur();
+    void imprimeLeRecordMontre();
+    void nomAvecEsperluette();
+    void impressionPdf();
+};
+
+void TstImprimerc::enTete_data() {
+    QTest::addColumn<QDateTime>("instant");
+    QTest::addColumn<QString>("niveau");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("attendu");
+
+    const QString crlf = QStringLiteral("\r\n");
+    QTest::newRow("samedi matin") << QDateTime(QDate(2026, 12, 12), QTime(10, 5))
+                                  << QStringLiteral("CM1") << QStringLiteral("Léa")
+                                  << QStringLiteral("samedi 12 décembre 2026") + blancs(103) +
+                                         QStringLiteral("CM1") + crlf + QStringLiteral("10:05") +
+                                         crlf + blancs(72) + QStringLiteral("Léa") + crlf + crlf +
+                                         crlf;
+    QTest::newRow("premier du mois, avant 10 h")
+        << QDateTime(QDate(2027, 2, 1), QTime(9, 7, 42)) << QStringLiteral("CP")
+        << QStringLiteral("Noé")
+        << QStringLiteral("lundi 1 février 2027") + blancs(103) + QStringLiteral("CP") + crlf +
+               QStringLiteral("9:07") + crlf + blancs(72) + QStringLiteral("Noé") + crlf + crlf +
+               crlf;
+    QTest::newRow("août, tard le soir")
+        << QDateTime(QDate(2025, 8, 31), QTime(23, 59)) << QStringLiteral("ADO")
+        << QStringLiteral("Zoé")
+        << QStringLiteral("dimanche 31 août 2025") + blancs(103) + QStringLiteral("ADO") + crlf +
+               QStringLiteral("23:59") + crlf + blancs(72) + QStringLiteral("Zoé") + crlf + crlf +
+               crlf;
+    QTest::newRow("minuit, nom vide")
+        << QDateTime(QDate(2026, 5, 20), QTime(0, 0)) << QStringLiteral("CE2") << QString()
+        << QStringLiteral("mercredi 20 mai 2026") + blancs(103) + QStringLiteral("CE2") + crlf +
+               QStringLiteral("0:00") + crlf + blancs(72) + crlf + crlf + crlf;
+}
+
+void TstImprimerc::enTete() {
+    QFETCH(QDateTime, instant);
+    QFETCH(QString, niveau);
+    QFETCH(QString, nom);
+    QFETCH(QString, attendu);
+
+    PlateformeScriptee p;
+    p.instant = instant;
+    imprimerc f(p);
+    f.ecrireEnTete(2, niveau, nom);
+    QCOMPARE(f.texteRiche(2)->texteBrut(), attendu);
+    QCOMPARE(imprimerc::texteEnTete(instant, niveau, nom), attendu);
+    // Only that player's record.
+    QVERIFY(f.texteRiche(1)->document()->isEmpty());
+}
+
+void TstImprimerc::enTeteRemplaceLeRecord() {
+    PlateformeScriptee p;
+    imprimerc f(p);
+    f.ecrireEnTete(1, QStringLiteral("CE1"), QStringLiteral("Léa"));
+    noterFaute(f, 1, QStringLiteral("chantont"), QStringLiteral("chantons"));
+    p.instant = QDateTime(QDate(2026, 12, 13), QTime(14, 30));
+    f.ecrireEnTete(1, QStringLiteral("CE2"), QStringLiteral("Léa"));
+
+    const QString t = f.texteRiche(1)->texteBrut();
+    QVERIFY(t.startsWith(QStringLiteral("dimanche 13 décembre 2026")));
+    QVERIFY(!t.contains(QStringLiteral("chantont")));
+    QVERIFY(!t.contains(QStringLiteral("CE1")));
+    // The heading alone, in black regular letters.
+    const QTextDocument* d = f.rtb(1)->document();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QCOMPARE(it.fragment().charFormat().foreground().color(), QColor(0, 0, 0));
+            QVERIFY(it.fragment().charFormat().fontWeight() < QFont::Bold);
+        }
+}
+
+void TstImprimerc::lignesDuRecord() {
+    PlateformeScriptee p;
+    imprimerc f(p);
+    f.ecrireEnTete(1, QStringLiteral("CM2"), QStringLiteral("Léa"));
+    noterFaute(f, 1, QStringLiteral("chantont"), QStringLiteral("chantons"));
+
+    struct Attendu {
+        QString texte;
+        QColor couleur;
+        bool gras;
+    };
+    const QList<Attendu> attendus{
+        {QStringLiteral("Léa"), QColor(0, 0, 0), false},
+        {QStringLiteral("Conjugue le verbe au présent."), QColor(0, 0, 0), true},
+        {QStringLiteral("Nous ... (chanter) une chanson."), QColor(0, 0, 0), false},
+        {QStringLiteral("Ta réponse :        chantont"), QColor(255, 0, 0), true},
+        {QStringLiteral("La bonne réponse était : chantons"), QColor(0, 0, 255), false},
+    };
+    QList<Attendu> lus;
+    const QTextDocument* d = f.rtb(1)->document();
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        if (!b.text().trimmed().isEmpty()) {
+            const QTextCharFormat cf = b.begin().fragment().charFormat();
+            lus << Attendu{b.text().trimmed(), cf.foreground().color(),
+                           cf.fontWeight() >= QFont::Bold};
+        }
+    // The heading's three lines (date, time, name), then the four lines of the answer.
+    QCOMPARE(lus.size(), 7);
+    for (int i = 0; i < attendus.size(); ++i) {
+        QCOMPARE(lus[i + 2].texte, attendus[i].texte);
+        QCOMPARE(lus[i + 2].couleur, attendus[i].couleur);
+        QCOMPARE(lus[i + 2].gras, attendus[i].gras);
+    }
+    // Each line comes after a line break: the heading's three breaks, then one per line.
+    QVERIFY(f.texteRiche(1)->texteBrut().contains(
+        QStringLiteral("Léa\r\n\r\n\r\n\r\nConjugue le verbe au présent.\r\nNous")));
+}
+
+void TstImprimerc::unJoueur() {
+    PlateformeScriptee p;
+    imprimerc f(p);
+    EtatJeu etat;
+    etat.nbJoueurs = 1;
+    etat.nomJoueur1 = QStringLiteral("Léa");
+    etat.nomJoueur2 = QStringLiteral("Noé");
+    const bool vu = pendantAffichage(f, etat, 1, [&] {
+        QCOMPARE(f.objectName(), QStringLiteral("imprimerc"));
+        QVERIFY(f.Command5->isVisible());
+        QCOMPARE(f.Command5->text(), QStringLiteral("Léa"));
+        QVERIFY(!f.Command6->isVisible());
+        QVERIFY(f.Command2->isVisible());
+        QCOMPARE(f.Command2->text(), QStringLiteral("Suite"));
+        QCOMPARE(f.Command2->toolTip(), QStringLiteral("A bientôt."));
+        QCOMPARE(f.Command1->toolTip(), QStringLiteral("Imprimer les erreurs"));
+        QCOMPARE(f.Command5->toolTip(), QStringLiteral("Voir les graphiques"));
+        QVERIFY(f.Command1->isDefault());
+        QVERIFY(f.rtb(1)->isVisible());
+        QVERIFY(!f.rtb(2)->isVisible());
+        // The two records lie on top of each other at the window's top left.
+        const QRect attendu(0, 0, enPixels(8700), enPixels(5910));
+        QCOMPARE(f.rtb(1)->geometry(), attendu);
+        QCOMPARE(f.rtb(2)->geometry(), attendu);
+        QTest::mouseClick(f.Command2, Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+    });
+    QVERIFY(vu);
+    // "Suite" only hides the window: records and choice stay for the next showing.
+    f.noteErreur(1, QStringLiteral("encore"), 1, 1);
+    QVERIFY(f.texteRiche(1)->texteBrut().contains(QStringLiteral("\r\nencore")));
+    QCOMPARE(f.coco(), 1);
+}
+
+void TstImprimerc::imprimeLeRecordMontre() {
+    PlateformeScriptee p;
+    imprimerc f(p);
+    EtatJeu etat;
+    etat.nbJoueurs = 2;
+    etat.nomJoueur1 = QStringLiteral("Léa");
+    etat.nomJoueur2 = QStringLiteral("Noé");
+    f.ecrireEnTete(1, QStringLiteral("CE1"), etat.nomJoueur1);
+    f.ecrireEnTete(2, QStringLiteral("CM2"), etat.nomJoueur2);
+    noterFaute(f, 1, QStringLiteral("chantont"), QStringLiteral("chantons"));
+    noterFaute(f, 2, QStringLiteral("finisson"), QStringLiteral("finissons"));
+    const QString record1 = f.texteRiche(1)->texteBrut();
+    const QString record2 = f.texteRiche(2)->texteBrut();
+    QVERIFY(record1 != record2);
+
+    QVERIFY(pendantAffichage(f, etat, 1, [&] {
+        QVERIFY(f.Command6->isVisible());
+        QCOMPARE(f.Command6->text(), QStringLiteral("Noé"));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QTest::mouseClick(f.Command6, Qt::LeftButton);
+        QCOMPARE(f.coco(), 2);
+        QVERIFY(f.rtb(2)->isVisible());
+        QVERIFY(!f.rtb(1)->isVisible());
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QTest::mouseClick(f.Command5, Qt::LeftButton);
+        QVERIFY(f.rtb(1)->isVisible());
+        QVERIFY(!f.rtb(2)->isVisible());
+        QCOMPARE(f.coco(), 1);
+    }));
+    QCOMPARE(p.impressions, (QStringList{record1, record2}));
+
+    // From the menu straight to player 2, after player 1's record was printed.
+    p.impressions.clear();
+    QVERIFY(pendantAffichage(f, etat, 2, [&] {
+        QVERIFY(f.rtb(2)->isVisible());
+        QVERIFY(!f.rtb(1)->isVisible());
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+    }));
+    QCOMPARE(p.impressions, QStringList{record2});
+    // Printing leaves the window open; only "Suite" closed it.
+    QVERIFY(p.messages.isEmpty());
+}
+
+void TstImprimerc::nomAvecEsperluette() {
+    PlateformeScriptee p;
+    imprimerc f(p);
+    EtatJeu etat;
+    etat.nbJoueurs = 2;
+    etat.nomJoueur1 = QStringLiteral("Tom&Léa");
+    etat.nomJoueur2 = QStringLiteral("<b>Noé</b>");
+    QVERIFY(pendantAffichage(f, etat, 1, [&] {
+        // Shown as typed: no keyboard shortcut made of the name.
+        QCOMPARE(f.Command5->text(), QStringLiteral("Tom&&Léa"));
+        QCOMPARE(f.Command6->text(), QStringLiteral("<b>Noé</b>"));
+    }));
+}
+
+void TstImprimerc::impressionPdf() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is needed to read the PDF back");
+
+    PlateformeScriptee p;
+    imprimerc f(p);
+    f.ecrireEnTete(1, QStringLiteral("CM1"), QStringLiteral("Léa"));
+    noterFaute(f, 1, QStringLiteral("chantont"), QStringLiteral("chantons"));
+    const QString texte = f.texteRiche(1)->texteBrut();
+
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString fichier = dossier.filePath(QStringLiteral("erreurs.pdf"));
+    QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName(fichier);
+    QVERIFY(PlateformeQt::imprimerTexteSur(imprimante, texte));
+
+    QProcess lecture;
+    lecture.start(pdftotext,
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), fichier, QStringLiteral("-")});
+    QVERIFY(lecture.waitForFinished(30000));
+    QCOMPARE(lecture.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lecture.exitCode(), 0);
+    const QString lu = QString::fromUtf8(lecture.readAllStandardOutput());
+    // The page layout is the printer's: the words come back, and those of the wrong answer
+    // in their order. The long run of blanks of the heading may wrap its level elsewhere,
+    // and the page carries its number.
+    const QRegularExpression espaces(QStringLiteral("\\s+"));
+    QStringList motsLus = lu.split(espaces, Qt::SkipEmptyParts);
+    QStringList motsRecord = texte.split(espaces, Qt::SkipEmptyParts);
+    QVERIFY(!motsLus.isEmpty());
+    QCOMPARE(motsLus.last(), QStringLiteral("1"));
+    motsLus.removeLast();
+    const auto depuisLeNom = [](const QStringList& mots) {
+        return mots.mid(mots.indexOf(QStringLiteral("Léa")));
+    };
+    QCOMPARE(depuisLeNom(motsLus), depuisLeNom(motsRecord));
+    motsLus.sort();
+    motsRecord.sort();
+    QCOMPARE(motsLus, motsRecord);
+    // One document, one page for a short record.
+    QCOMPARE(lu.count(QChar(0x0C)), 1);
+}
+
+QTEST_MAIN(TstImprimerc)
+#include "tst_imprimerc.moc"
