@@ -53,7 +53,7 @@ void victoire::construire() {
     QPalette p1 = label1_->palette();
     p1.setColor(QPalette::WindowText, Fenetres::couleurBGR(couleurSalut));
     label1_->setPalette(p1);
-    Fenetres::placer(label1_, 240, departSalut, 7200, 900);
+    Fenetres::placer(label1_, 240, departSalut, 8520, 900);
 
     label3_ = new QLabel(this);
     label3_->setObjectName(QStringLiteral("Label3"));
