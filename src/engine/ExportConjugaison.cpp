@@ -126,7 +126,10 @@ QStringList conjugaisonDuVerbe(const Question& verbe) {
                                QString::number(q.numPersonne),
                                q.sujet,
                                q.reponseAttendue};
-            if (q.deuxReponses == 1 && !q.autreTerminaison.isEmpty()) champs << q.autreReponse;
+            // payer: paie or paye; payons has one form only, shown once.
+            if (q.deuxReponses == 1 && !q.autreTerminaison.isEmpty() &&
+                q.autreReponse != q.reponseAttendue)
+                champs << q.autreReponse;
             lignes << champs.join(QLatin1Char('\t'));
         }
     }

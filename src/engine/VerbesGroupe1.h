@@ -139,9 +139,10 @@ inline constexpr VerbeG1 verbesFamilleM[] = {
     {'a', "travaill", "", "dans le jardin."},
     {'a', "trouv", "", "un trèfle à quatre feuilles."},
     {'a', "vid", "", "le grenier."},
+    // One says "j'ai grimpé dans l'arbre": grimper takes avoir.
+    {'a', "grimp", "", "dans l'arbre."},
 
     {'e', "arriv", "", "en retard."},
-    {'e', "grimp", "", "dans l'arbre."},
     {'e', "mont", "", "au sommet de l'échelle."},
     {'e', "rentr", "", "à la maison."},
     {'e', "tomb", "", "dans les pommes."},
