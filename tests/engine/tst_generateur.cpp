@@ -19,6 +19,7 @@ private Q_SLOTS:
     void quatreTempsEtPresentSeul();
     void correctionGardeLeVerbe();
     void selectionsVides();
+    void nouvelleQuestionSansImperatif();
 };
 
 void TestGenerateur::tirageScripte_data() {
@@ -296,6 +297,46 @@ void TestGenerateur::selectionsVides() {
     genererQuestion(etat, q, p);
     QVERIFY(q.infinitif.isEmpty());
     QVERIFY(q.reponseAttendue.isEmpty());
+}
+
+void TestGenerateur::nouvelleQuestionSansImperatif() {
+    // devoir has no imperative: its family asks for a new question, which is drawn anew.
+    EtatJeu etat;
+    etat.groupesJoueur[1] = QStringLiteral("c");
+    etat.tempsJoueur[1] = QStringLiteral("cd");
+    etat.verbesGroupe3[1] = QStringLiteral("o");
+    PlateformeScriptee p;
+    Question q;
+    int imperatifsTires = 0;
+    for (int i = 0; i < 200; ++i) {
+        // The tense draw is scripted to the imperative every other time.
+        if (i % 2 == 0) {
+            p.forcer({{1, 1}, {1, 2}});
+            ++imperatifsTires;
+        }
+        genererQuestion(etat, q, p);
+        QCOMPARE(q.tempsDemande, Temps::present);
+        QVERIFY(q.personneImperatif.isEmpty());
+        QVERIFY(!q.sujet.isEmpty());
+        QVERIFY(!q.reponseAttendue.isEmpty());
+    }
+    QVERIFY(imperatifsTires > 0);
+
+    // Nothing but the imperative chosen: the attempts are bounded and the present is given.
+    etat.tempsJoueur[1] = QStringLiteral("c");
+    genererQuestion(etat, q, p);
+    QCOMPARE(q.tempsDemande, Temps::present);
+    QVERIFY(q.personneImperatif.isEmpty());
+    QVERIFY(!q.sujet.isEmpty());
+    QVERIFY(!q.reponseAttendue.isEmpty());
+
+    // Kept at the imperative by a caller: bounded as well.
+    q.modeCorrection = 1;
+    q.garderTemps = 1;
+    q.tempsDemande = Temps::imperatif;
+    genererQuestion(etat, q, p);
+    QCOMPARE(q.tempsDemande, Temps::present);
+    QVERIFY(!q.reponseAttendue.isEmpty());
 }
 
 QTEST_MAIN(TestGenerateur)
