@@ -8,6 +8,7 @@
 #include "state/ui/Fenetres.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +36,8 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
     const std::array<quint32, 2> couleurs{0x00FF0000, 0x0000C000};
     const std::array<const char*, 2> tetes{"tetebleue.ico", "teteverte.ico"};
     for (int n = 1; n <= 2; ++n) {
-        const int x0 = n == 1 ? 120 : 3240;
+        // The second column starts past the one-player width, so that it is out of sight.
+        const int x0 = n == 1 ? 120 : 3420;
         auto* nom = new QLabel(QStringLiteral("Joueur %1").arg(n), this);
         nom->setObjectName(nomIndexe("Label2", n - 1));
         nom->setTextFormat(Qt::PlainText);
@@ -44,12 +46,12 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
         nom->setAlignment(Qt::AlignCenter);
         Apparence::couleurFond(nom, Qt::white);
         Apparence::couleurTexte(nom, couleurBGR(couleurs[size_t(n - 1)]));
-        placer(nom, x0 + 60, 120, 2820, 480);
+        placer(nom, x0 + 30, 120, 2820, 480);
         Label2[size_t(n - 1)] = nom;
 
         auto* cadre = new QGroupBox(QStringLiteral("Niveau - Cycle"), this);
         cadre->setObjectName(nomIndexe("Frame1", n));
-        placer(cadre, x0, 720, 2940, 1260);
+        placer(cadre, x0, 720, 2880, 1260);
         Frame1[size_t(n)] = cadre;
         auto* curseur = new QSlider(Qt::Horizontal, cadre);
         curseur->setObjectName(nomIndexe("Slider1", n));
@@ -58,23 +60,23 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
         curseur->setTickPosition(QSlider::TicksBelow);
         curseur->setTickInterval(1);
         curseur->setToolTip(QStringLiteral("Déplace le curseur pour afficher ton niveau"));
-        placer(curseur, 120, 300, 2700, 420);
+        placer(curseur, 120, 300, 2640, 420);
         Slider1[size_t(n)] = curseur;
         auto* niveau = new QLabel(cadre);
         niveau->setObjectName(nomIndexe("Label1", n));
         niveau->setFont(Apparence::arial(20.25, true));
         niveau->setAlignment(Qt::AlignCenter);
-        placer(niveau, 120, 720, 2700, 480);
+        placer(niveau, 120, 720, 2640, 480);
         Label1[size_t(n)] = niveau;
         connect(curseur, &QSlider::valueChanged, niveau,
                 [niveau](int v) { niveau->setText(DefautsNiveau::nomNiveau(v)); });
         // Touching a level means the pupil wants that level's defaults.
-        connect(curseur, &QSlider::sliderPressed, this, [this] { Check1->setChecked(true); });
+        curseur->installEventFilter(this);
         connect(curseur, &QSlider::actionTriggered, this, [this] { Check1->setChecked(true); });
 
         auto* difficultes = new QGroupBox(QStringLiteral("Difficultés"), this);
         difficultes->setObjectName(nomIndexe("Frame2", n));
-        placer(difficultes, x0, 2040, 2940, 960);
+        placer(difficultes, x0, 2040, 2880, 960);
         Frame2[size_t(n)] = difficultes;
         auto& options = n == 1 ? Option1 : Option2;
         auto* groupe = new QButtonGroup(difficultes);
@@ -93,14 +95,14 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
         tete->setObjectName(n == 1 ? QStringLiteral("Image1") : QStringLiteral("Image2"));
         tete->setPixmap(image(ctx_.etat.cheminAppli, QString::fromLatin1(tetes[size_t(n - 1)]),
                               QSize(32, 32)));
-        placer(tete, 2220, 300, 480, 480);
+        placer(tete, 2160, 300, 480, 480);
         (n == 1 ? Image1 : Image2) = tete;
     }
 
     Frame4 = new QFrame(this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setFrameShape(QFrame::VLine);
-    placer(Frame4, 3135, 120, 45, 2880);
+    placer(Frame4, 3330, 120, 45, 2880);
 
     Frame3 = new QGroupBox(QStringLiteral("Réglages"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -201,6 +203,13 @@ void Parametrage::confirmer()
     }
     hide();
     Q_EMIT suite();
+}
+
+bool Parametrage::eventFilter(QObject* objet, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && (objet == Slider1[1] || objet == Slider1[2]))
+        Check1->setChecked(true);
+    return QDialog::eventFilter(objet, e);
 }
 
 void Parametrage::reject()
