@@ -55,7 +55,7 @@ const VerbeG2 verbesFamilleB[] = {
     {"trah", "le secret ."},
     {"un", "les deux élèves."},
     {"vern", "la table de la salle à manger."},
-    {"vom", "après manger."},
+    {"vom", "après le tour de manège."},
     {"agrand", "la salle de bain."},
     {"atterr", "à l'aéroport de Roissy."},
     {"convert", "les Francs en Euros."},

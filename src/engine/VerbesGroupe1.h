@@ -293,7 +293,7 @@ inline constexpr VerbeG1 verbesFamilleE[] = {
     {'a', "rapp", "el", "une très bonne amie pour avoir de ses nouvelles."},
     {'a', "rej", "et", "le poisson à la mer trop petit."},
     {'a', "renouv", "el", "l'abonnement à Wapiti et à Mickey."},
-    {'a', "souffl", "et", "pour retirer la poussière."},
+    {'a', "souffl", "et", "le méchant ogre du conte."},
 };
 
 // Family "f": -eler and -eter verbs with è; radical + e/è + finRadical.
