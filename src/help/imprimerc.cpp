@@ -24,7 +24,10 @@ QString libelleBouton(const QString& nom) {
 QPushButton* boutonGraphique(QWidget* parent, const char* nom, const QString& style) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(nom));
-    b->setStyleSheet(QStringLiteral("QPushButton#%1 { %2 font: bold 18pt \"Arial\"; }")
+    // A border of our own makes the style paint the colour itself, not a tinted bevel.
+    b->setStyleSheet(QStringLiteral("QPushButton#%1 { %2 font: bold 18pt \"Arial\"; "
+                                    "border: 2px outset rgb(90, 90, 90); border-radius: 4px; } "
+                                    "QPushButton#%1:pressed { border-style: inset; }")
                          .arg(QLatin1String(nom), style));
     b->setAutoDefault(false);
     return b;
@@ -66,7 +69,8 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &imprimerc::imprimer);
 
-    Command2 = boutonGraphique(this, "Command2", QString());
+    Command2 = boutonGraphique(
+        this, "Command2", QStringLiteral("background-color: rgb(235, 235, 235); color: black;"));
     Command2->setText(QStringLiteral("Suite"));
     Command2->setToolTip(QStringLiteral("A bientôt."));
     Fenetres::placer(Command2, 6300, hautBoutons, 2280, 600);
