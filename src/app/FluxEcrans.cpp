@@ -3,21 +3,34 @@
 #include "app/accueil.h"
 #include "app/salutrv.h"
 #include "help/Contexte.h"
+#include "setup/Familles.h"
+#include "setup/Notions.h"
+#include "setup/Parametrage.h"
+#include "setup/choixExo.h"
+#include "setup/choixtemps.h"
+#include "setup/groupe10.h"
+#include "setup/groupe20.h"
+#include "setup/groupe30.h"
+#include "setup/param3.h"
+#include "setup/parametres.h"
 #include "state/ui/Fenetres.h"
 
-FluxEcrans::FluxEcrans(Contexte& ctx, QObject* parent)
-    : QObject(parent)
-    , ctx_(ctx)
-{
+FluxEcrans::FluxEcrans(Contexte& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {}
+
+FluxEcrans::~FluxEcrans() = default;
+
+Parametrage* FluxEcrans::fenetreNiveaux() const {
+    return niveaux_.get();
 }
 
-bool FluxEcrans::demarrer()
-{
+bool FluxEcrans::demarrer() {
     if (!Fenetres::ecranAccepte(ctx_.p.tailleEcran().width())) {
         ctx_.p.afficherMessage(
-            QStringLiteral("Pour utiliser ce programme, passez en résolution d'écran de 800 X 600") +
+            QStringLiteral(
+                "Pour utiliser ce programme, passez en résolution d'écran de 800 X 600") +
                 QStringLiteral("\r ou en résolutions supérieures."),
-            QString(19, QLatin1Char(' ')) + QStringLiteral("Attention !"), Plateforme::Icone::Aucune);
+            QString(19, QLatin1Char(' ')) + QStringLiteral("Attention !"),
+            Plateforme::Icone::Aucune);
         Q_EMIT fin();
         return false;
     }
@@ -25,19 +38,19 @@ bool FluxEcrans::demarrer()
     return true;
 }
 
-void FluxEcrans::ouvrirAccueil()
-{
+void FluxEcrans::ouvrirAccueil() {
     accueil_ = new accueil(ctx_);
-    connect(accueil_, &accueil::activee, this, [this] { ctx_.etat.debutDeRun(); });
+    connect(accueil_, &accueil::activee, this, [this] {
+        ctx_.etat.debutDeRun();
+        Familles::initialiserPoids(ctx_.etat);
+    });
     connect(accueil_, &accueil::credits, this, &FluxEcrans::ouvrirCredits);
     connect(accueil_, &accueil::commencer, this, &FluxEcrans::ouvrirNoms);
     accueil_->show();
 }
 
-void FluxEcrans::ouvrirCredits()
-{
-    if (accueil_)
-        accueil_->close();
+void FluxEcrans::ouvrirCredits() {
+    if (accueil_) accueil_->close();
     credits_ = new salutrv(ctx_);
     connect(credits_, &salutrv::retour, this, [this] {
         credits_->close();
@@ -46,9 +59,77 @@ void FluxEcrans::ouvrirCredits()
     credits_->show();
 }
 
-void FluxEcrans::ouvrirNoms()
-{
-    if (accueil_)
-        accueil_->close();
-    // The names window and the rest of the setup open here.
+template <typename Fenetre> Fenetre* FluxEcrans::montrer(Fenetre* fenetre) {
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    reglage_ = fenetre;
+    fenetre->show();
+    return fenetre;
+}
+
+void FluxEcrans::ouvrirNoms() {
+    auto* noms = montrer(new parametres(ctx_));
+    connect(noms, &parametres::suite, this, [this] {
+        ctx_.etat.caseJoueur[1] = 0;
+        ctx_.etat.caseJoueur[2] = 0;
+        ouvrirNiveaux();
+    });
+    if (accueil_) accueil_->close();
+}
+
+void FluxEcrans::ouvrirNiveaux() {
+    if (!niveaux_) {
+        niveaux_ = std::make_unique<Parametrage>(ctx_);
+        connect(niveaux_.get(), &Parametrage::suite, this, [this] { ouvrirChoixTemps(1); });
+    }
+    niveaux_->show();
+}
+
+void FluxEcrans::ouvrirChoixTemps(int joueur) {
+    EtatJeu& etat = ctx_.etat;
+    Notions::preparerEnTete(etat, joueur);
+    etat.joueurCourant = joueur;
+    auto* temps = montrer(new choixtemps(ctx_, niveaux_ && niveaux_->parDefaut()));
+    connect(temps, &choixtemps::suite, this, &FluxEcrans::apresChoixTemps);
+    connect(temps, &choixtemps::choixVerbes, this, &FluxEcrans::ouvrirFamilles);
+}
+
+void FluxEcrans::apresChoixTemps() {
+    const int joueur = ctx_.etat.joueurCourant;
+    if (joueur < ctx_.etat.nbJoueurs)
+        ouvrirChoixTemps(joueur + 1);
+    else
+        ouvrirPions();
+}
+
+void FluxEcrans::ouvrirFamilles(int groupe) {
+    ChoixFamilles* familles = nullptr;
+    if (groupe == 1)
+        familles = montrer(new groupe10(ctx_));
+    else if (groupe == 2)
+        familles = montrer(new groupe20(ctx_));
+    else
+        familles = montrer(new groupe30(ctx_));
+    // Back to the tense window of the same player.
+    connect(familles, &ChoixFamilles::retour, this,
+            [this] { ouvrirChoixTemps(ctx_.etat.joueurCourant == 2 ? 2 : 1); });
+}
+
+void FluxEcrans::ouvrirPions() {
+    auto* pions = montrer(new param3(ctx_));
+    connect(pions, &param3::choixExercices, this, &FluxEcrans::ouvrirExercices);
+    connect(pions, &param3::commencer, this, &FluxEcrans::lancerPartie);
+    // Closing the pawns window leads back to the levels, where everything can be redone.
+    connect(pions, &param3::retour, this, &FluxEcrans::ouvrirNiveaux);
+}
+
+void FluxEcrans::ouvrirExercices() {
+    auto* exercices = montrer(new choixExo(ctx_));
+    connect(exercices, &choixExo::suite, this, &FluxEcrans::ouvrirPions);
+}
+
+void FluxEcrans::lancerPartie() {
+    reglage_ = nullptr;
+    // The board window opens here (not modal) and starts a new game; until it exists the
+    // setup simply ends.
+    Q_EMIT partieLancee();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "app/accueil.h"
 #include "app/salutrv.h"
 
 struct Contexte;
+class Parametrage;
 
 // The one owner of the order of the windows: welcome, names, levels, tense window per
 // player, exercises and pawns, board, victory, leaderboard. Windows emit signals; this
@@ -15,6 +18,7 @@ class FluxEcrans : public QObject {
     Q_OBJECT
 public:
     explicit FluxEcrans(Contexte& ctx, QObject* parent = nullptr);
+    ~FluxEcrans() override;
 
     // The screen check, then the welcome window. False when the screen is refused (the
     // message has been shown and the program must end).
@@ -24,18 +28,41 @@ public:
     void ouvrirAccueil();
     // Replaces the welcome window by the credits window.
     void ouvrirCredits();
-    // The start button: the setup of the players.
+    // The start button: the setup of the players, from the names window.
     void ouvrirNoms();
+    // The levels window, then each playing player's tense window, then the pawns window.
+    void ouvrirNiveaux();
+    // The pawns window's start button: the draw texts are built, the board opens.
+    void lancerPartie();
 
     accueil* fenetreAccueil() const { return accueil_; }
     salutrv* fenetreCredits() const { return credits_; }
+    // The levels window, loaded once and kept (hidden) for the whole run.
+    Parametrage* fenetreNiveaux() const;
+    // The setup window the pupil is in (names, tense, particular verbs, exercises or
+    // pawns); the levels window is fenetreNiveaux().
+    QDialog* fenetreReglage() const { return reglage_; }
 
 Q_SIGNALS:
     // The program must end (a refused screen, No after a victory, "Quitter").
     void fin();
+    // Setup is over and the game starts.
+    void partieLancee();
 
 private:
+    // Shows a setup window in place of the one before. Each window announces the next
+    // step before it closes, so one window is always up and the program never sees its
+    // last window closed in the middle of the setup.
+    template <typename Fenetre> Fenetre* montrer(Fenetre* fenetre);
+    void ouvrirChoixTemps(int joueur);
+    void apresChoixTemps();
+    void ouvrirFamilles(int groupe);
+    void ouvrirPions();
+    void ouvrirExercices();
+
     Contexte& ctx_;
+    std::unique_ptr<Parametrage> niveaux_;
+    QPointer<QDialog> reglage_;
     QPointer<accueil> accueil_;
     QPointer<salutrv> credits_;
 };

@@ -2,16 +2,14 @@
 
 #include <QWidget>
 
-QFont Apparence::arial(double points, bool gras)
-{
+QFont Apparence::arial(double points, bool gras) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPointSizeF(points);
     f.setBold(gras);
     return f;
 }
 
-void Apparence::couleurTexte(QWidget* w, const QColor& couleur)
-{
+void Apparence::couleurTexte(QWidget* w, const QColor& couleur) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, couleur);
     pal.setColor(QPalette::Text, couleur);
@@ -19,13 +17,11 @@ void Apparence::couleurTexte(QWidget* w, const QColor& couleur)
     w->setPalette(pal);
 }
 
-QColor Apparence::couleurTexte(const QWidget* w)
-{
+QColor Apparence::couleurTexte(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
-void Apparence::couleurFond(QWidget* w, const QColor& couleur)
-{
+void Apparence::couleurFond(QWidget* w, const QColor& couleur) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, couleur);
     pal.setColor(QPalette::Base, couleur);
@@ -33,7 +29,6 @@ void Apparence::couleurFond(QWidget* w, const QColor& couleur)
     w->setAutoFillBackground(true);
 }
 
-QString Apparence::nomIndexe(const char* base, int i)
-{
+QString Apparence::nomIndexe(const char* base, int i) {
     return QString::fromLatin1(base) + QLatin1Char('_') + QString::number(i);
 }

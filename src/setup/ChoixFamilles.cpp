@@ -14,16 +14,13 @@
 using namespace Fenetres;
 
 ChoixFamilles::ChoixFamilles(Contexte& ctx, int groupe, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-    , groupe_(groupe)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx),
+      groupe_(groupe) {
     setModal(true);
 }
 
 QCheckBox* ChoixFamilles::ajouterBoite(int k, const QString& legende, int gauche, int haut,
-                                       int largeur)
-{
+                                       int largeur) {
     auto* b = new QCheckBox(legende, this);
     b->setObjectName(QStringLiteral("Check1_") + QString::number(k));
     placer(b, gauche, haut, largeur, 300);
@@ -32,8 +29,7 @@ QCheckBox* ChoixFamilles::ajouterBoite(int k, const QString& legende, int gauche
 }
 
 void ChoixFamilles::ajouterLigneTerminaison(const Familles::LigneTerminaison& l, int haut,
-                                            QLabel*& terminaison, QLabel*& exemple)
-{
+                                            QLabel*& terminaison, QLabel*& exemple) {
     ajouterBoite(l.k, QStringLiteral("Les verbes en "), 240, haut, 1560);
     terminaison = new QLabel(QString::fromUtf8(l.terminaison), this);
     terminaison->setObjectName(QStringLiteral("terminaison_") + QString::number(l.k));
@@ -42,13 +38,11 @@ void ChoixFamilles::ajouterLigneTerminaison(const Familles::LigneTerminaison& l,
     exemple = new QLabel(QString::fromUtf8(l.exemple), this);
     exemple->setObjectName(QStringLiteral("exemple_") + QString::number(l.k));
     Apparence::couleurTexte(exemple, couleurBGR(0x00FF0000));
-    if (groupe_ == 1 && l.k == 12)
-        Apparence::couleurFond(exemple, couleurBGR(0x0000FFFF));
+    if (groupe_ == 1 && l.k == 12) Apparence::couleurFond(exemple, couleurBGR(0x0000FFFF));
     placer(exemple, 3780, haut, 2580, 300);
 }
 
-void ChoixFamilles::ajouterBoutonsTout(const QString& tout, const QString& rien)
-{
+void ChoixFamilles::ajouterBoutonsTout(const QString& tout, const QString& rien) {
     ToutSelectionner = new QPushButton(tout, this);
     ToutSelectionner->setObjectName(QStringLiteral("ToutSelectionner"));
     ToutSelectionner->setAutoDefault(false);
@@ -59,8 +53,7 @@ void ChoixFamilles::ajouterBoutonsTout(const QString& tout, const QString& rien)
     connect(ToutDeselectionner, &QPushButton::clicked, this, [this] { toutCocher(false); });
 }
 
-void ChoixFamilles::charger()
-{
+void ChoixFamilles::charger() {
     EtatJeu& etat = ctx_.etat;
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     etat.decalJoueur = EtatJeu::decalDe(j);
@@ -74,14 +67,12 @@ void ChoixFamilles::charger()
     centrerFenetre(this, ctx_.p);
 }
 
-void ChoixFamilles::toutCocher(bool coche)
-{
+void ChoixFamilles::toutCocher(bool coche) {
     for (int k = Familles::premier(groupe_); k <= Familles::dernier(groupe_); ++k)
         boites_[size_t(k)]->setChecked(coche);
 }
 
-void ChoixFamilles::confirmerRetour()
-{
+void ChoixFamilles::confirmerRetour() {
     EtatJeu& etat = ctx_.etat;
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     QString& codes = Familles::codes(etat, groupe_, j);
@@ -89,15 +80,13 @@ void ChoixFamilles::confirmerRetour()
     for (int k = Familles::premier(groupe_); k <= Familles::dernier(groupe_); ++k) {
         const int flag = boites_[size_t(k)]->isChecked() ? 1 : 0;
         Familles::choix(etat, groupe_, j, k) = flag;
-        if (flag == 1)
-            codes += Familles::code(groupe_, k);
+        if (flag == 1) codes += Familles::code(groupe_, k);
         ChoixStockes::ecrireFamille(ctx_.magasin, groupe_, j, k, flag);
     }
-    accept();
     Q_EMIT retour();
+    accept();
 }
 
-void ChoixFamilles::reject()
-{
+void ChoixFamilles::reject() {
     // No close box: "Retour" is the way back to the tense window.
 }

@@ -28,6 +28,7 @@ public:
 
     // Builds the texts of every playing player. When one of them cannot play, returns
     // the message and leaves the state as it was; otherwise stores the texts in the state
-    // and returns an empty text.
-    static QString demarrer(EtatJeu& etat, const Magasin& magasin);
+    // and returns an empty text. A player who played with this run's exercise choice has
+    // it stored, so that "the last time" is the game actually played.
+    static QString demarrer(EtatJeu& etat, Magasin& magasin);
 };

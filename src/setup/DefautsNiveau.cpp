@@ -52,46 +52,40 @@ constexpr std::array<FamilleTrois, 15> niveauGroupeTrois{{
 }};
 } // namespace
 
-QString DefautsNiveau::nomNiveau(int niveau)
-{
+QString DefautsNiveau::nomNiveau(int niveau) {
     static const std::array<const char*, 6> noms{"CP", "CE1", "CE2", "CM1", "CM2", "ADO"};
-    if (niveau < 1 || niveau > 6)
-        return QString();
+    if (niveau < 1 || niveau > 6) return QString();
     return QString::fromLatin1(noms[size_t(niveau - 1)]);
 }
 
-bool DefautsNiveau::exercice(int niveau, int k)
-{
+bool DefautsNiveau::exercice(int niveau, int k) {
     return k >= 0 && k < 19 && niveauExercice[size_t(k)] <= niveau;
 }
 
-bool DefautsNiveau::notion(int niveau, int a)
-{
+bool DefautsNiveau::notion(int niveau, int a) {
     return a >= 0 && a < 18 && niveauNotion[size_t(a)] <= niveau;
 }
 
-bool DefautsNiveau::famille(int niveau, int groupe, int k)
-{
-    if (groupe == 1)
-        return k >= 0 && k <= 12 && niveauGroupeUn[size_t(k)] <= niveau;
-    if (groupe == 2)
-        return k >= 0 && k <= 1 && niveauGroupeDeux[size_t(k)] <= niveau;
-    if (k < 56 || k > 103)
-        return false;
+bool DefautsNiveau::famille(int niveau, int groupe, int k) {
+    if (groupe == 1) return k >= 0 && k <= 12 && niveauGroupeUn[size_t(k)] <= niveau;
+    if (groupe == 2) return k >= 0 && k <= 1 && niveauGroupeDeux[size_t(k)] <= niveau;
+    if (k < 56 || k > 103) return false;
     for (const auto& f : niveauGroupeTrois)
-        if (f.k == k)
-            return f.niveau <= niveau;
+        if (f.k == k) return f.niveau <= niveau;
     return niveau >= 6;
 }
 
-void DefautsNiveau::calculerDefauts(EtatJeu& etat, Magasin& magasin, int niveau1, int niveau2)
-{
+void DefautsNiveau::calculerDefauts(EtatJeu& etat, Magasin& magasin, int niveau1, int niveau2) {
     const std::array<int, 3> niveaux{0, niveau1, niveau2};
-    for (int n = 1; n <= 2; ++n)
+    for (int n = 1; n <= 2; ++n) {
+        // A player whose last choices are to be reused keeps the stored exercise choice:
+        // the defaults would otherwise wipe it at the start of every run.
+        const bool garder = ChoixStockes::reutilisable(magasin, n);
         for (int k = 0; k < 19; ++k) {
             etat.choixExos[n][size_t(k)] = exercice(niveaux[n], k) ? 1 : 0;
-            ChoixStockes::ecrireExo(magasin, n, k, etat.choixExos[n][size_t(k)]);
+            if (!garder) ChoixStockes::ecrireExo(magasin, n, k, etat.choixExos[n][size_t(k)]);
         }
+    }
     for (int n = 1; n <= 2; ++n) {
         etat.notionsChoisies[n].fill(0);
         etat.choixVerbes1[n].fill(0);

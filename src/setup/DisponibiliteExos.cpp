@@ -3,8 +3,7 @@
 #include "state/EtatJeu.h"
 
 bool DisponibiliteExos::disponible(int numero, const std::array<int, 21>& n, const QString& temps,
-                                   const QString& groupes)
-{
+                                   const QString& groupes) {
     auto coche = [&n](int a) { return n[size_t(a)] == 1; };
     switch (numero) {
     case 3:
@@ -18,7 +17,7 @@ bool DisponibiliteExos::disponible(int numero, const std::array<int, 21>& n, con
         return coche(5); // past participle
     case 7:
         return coche(4); // present participle
-    case 8: // not the imperative alone, nor the subjunctive alone
+    case 8:              // not the imperative alone, nor the subjunctive alone
         return temps != QLatin1String("c") && temps != QLatin1String("b");
     case 9:
         return temps != QLatin1String("c");
@@ -34,14 +33,12 @@ bool DisponibiliteExos::disponible(int numero, const std::array<int, 21>& n, con
     }
 }
 
-void DisponibiliteExos::appliquer(EtatJeu& etat, int j)
-{
+void DisponibiliteExos::appliquer(EtatJeu& etat, int j) {
     for (int numero = 1; numero <= 19; ++numero) {
         int& v = etat.choixExos[j][size_t(numero - 1)];
         if (disponible(numero, etat.notionsChoisies[j], etat.tempsJoueur[j],
                        etat.groupesJoueur[j])) {
-            if (v == 3)
-                v = 1;
+            if (v == 3) v = 1;
         } else {
             v = 3;
         }

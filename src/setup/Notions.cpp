@@ -25,15 +25,13 @@ const std::array<Ligne, 18> lignes{{
     {"pronominp", "Verbes pronominaux", 17, Texte::Aucun, 0},
 }};
 
-void lireNotions(EtatJeu& etat, int j, const std::array<bool, 18>& coches)
-{
+void lireNotions(EtatJeu& etat, int j, const std::array<bool, 18>& coches) {
     etat.groupesJoueur[j].clear();
     etat.diversJoueur[j].clear();
     etat.tempsJoueur[j].clear();
     etat.notionsChoisies[j].fill(0);
     for (const Ligne& l : lignes) {
-        if (!coches[size_t(l.notion)])
-            continue;
+        if (!coches[size_t(l.notion)]) continue;
         etat.notionsChoisies[j][size_t(l.notion)] = 1;
         const QChar c = QLatin1Char(l.code);
         switch (l.texte) {
@@ -55,8 +53,7 @@ void lireNotions(EtatJeu& etat, int j, const std::array<bool, 18>& coches)
 } // namespace Notions
 
 namespace Notions {
-void preparerEnTete(EtatJeu& etat, int joueur)
-{
+void preparerEnTete(EtatJeu& etat, int joueur) {
     etat.enTeteChoix[0] = etat.nomJoueur(joueur);
     etat.enTeteChoix[1] = QString::number(joueur == 2 ? 0x0000C000 : 0x00FFC0C0);
 }

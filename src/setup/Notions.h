@@ -22,7 +22,7 @@ struct Ligne {
 // In the order the code texts are built.
 extern const std::array<Ligne, 18> lignes;
 
-constexpr int premierTemps = 6; // "Présent"
+constexpr int premierTemps = 6;  // "Présent"
 constexpr int dernierTemps = 16; // "Conditionnel  présent"
 
 // Rebuilds groupesJoueur, diversJoueur, tempsJoueur and notionsChoisies of player j from

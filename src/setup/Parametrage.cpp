@@ -19,16 +19,13 @@ using namespace Fenetres;
 using Apparence::nomIndexe;
 
 namespace {
-QString vraiFaux(bool b)
-{
+QString vraiFaux(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
 }
 } // namespace
 
 Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("Parametrage"));
     setWindowTitle(QStringLiteral(" Cycle - Niveau"));
     setModal(true);
@@ -81,9 +78,8 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
         auto& options = n == 1 ? Option1 : Option2;
         auto* groupe = new QButtonGroup(difficultes);
         for (int i = 1; i <= 2; ++i) {
-            auto* o = new QRadioButton(i == 1 ? QStringLiteral("Niveau I")
-                                              : QStringLiteral("Niveau II"),
-                                       difficultes);
+            auto* o = new QRadioButton(
+                i == 1 ? QStringLiteral("Niveau I") : QStringLiteral("Niveau II"), difficultes);
             o->setObjectName(nomIndexe(n == 1 ? "Option1" : "Option2", i));
             o->setToolTip(i == 1 ? QStringLiteral("Niveau simple")
                                  : QStringLiteral("Niveau difficile"));
@@ -93,8 +89,8 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
         }
         auto* tete = new QLabel(difficultes);
         tete->setObjectName(n == 1 ? QStringLiteral("Image1") : QStringLiteral("Image2"));
-        tete->setPixmap(image(ctx_.etat.cheminAppli, QString::fromLatin1(tetes[size_t(n - 1)]),
-                              QSize(32, 32)));
+        tete->setPixmap(
+            image(ctx_.etat.cheminAppli, QString::fromLatin1(tetes[size_t(n - 1)]), QSize(32, 32)));
         placer(tete, 2160, 300, 480, 480);
         (n == 1 ? Image1 : Image2) = tete;
     }
@@ -121,29 +117,24 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
     Command1->setToolTip(QStringLiteral("Pour continuer"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Parametrage::confirmer);
-
 }
 
-bool Parametrage::parDefaut() const
-{
+bool Parametrage::parDefaut() const {
     return Check1->isChecked();
 }
 
-void Parametrage::showEvent(QShowEvent* e)
-{
+void Parametrage::showEvent(QShowEvent* e) {
     activer();
     QDialog::showEvent(e);
 }
 
-void Parametrage::activer()
-{
+void Parametrage::activer() {
     EtatJeu& etat = ctx_.etat;
     const Magasin& m = ctx_.magasin;
     // After a game, joueurCourant may be one past the last player: no flag is ever
     // written for a player 3, so the frame stays hidden then.
-    Frame3->setVisible(
-        m.lire(Magasin::sectionParametres, Magasin::cleUtilisation(etat.joueurCourant)) ==
-        QLatin1String("1"));
+    Frame3->setVisible(m.lire(Magasin::sectionParametres,
+                              Magasin::cleUtilisation(etat.joueurCourant)) == QLatin1String("1"));
     const bool deux = etat.nbJoueurs == 2;
     if (deux) {
         fixerTaille(this, 6390 - 90, 4650 - 405);
@@ -163,8 +154,7 @@ void Parametrage::activer()
         auto& options = n == 1 ? Option1 : Option2;
         options[niveauI ? 1 : 2]->setChecked(true);
         int niveau = m.lireNombre(Magasin::sectionReglages, Magasin::cleSouvslid(n), 6);
-        if (niveau < 1 || niveau > 6)
-            niveau = 6;
+        if (niveau < 1 || niveau > 6) niveau = 6;
         Slider1[size_t(n)]->setValue(niveau);
         Label1[size_t(n)]->setText(DefautsNiveau::nomNiveau(niveau));
         etat.niveauMemo[n] = niveau;
@@ -173,8 +163,7 @@ void Parametrage::activer()
     Fenetres::texteBrut(Label2[1], etat.nomJoueur2);
 }
 
-void Parametrage::confirmer()
-{
+void Parametrage::confirmer() {
     EtatJeu& etat = ctx_.etat;
     Magasin& m = ctx_.magasin;
     const std::array<int, 3> niveau{0, Slider1[1]->value(), Slider1[2]->value()};
@@ -201,18 +190,16 @@ void Parametrage::confirmer()
         m.ecrire(Magasin::sectionReglages, Magasin::cleSouvslid(n),
                  Magasin::espace(niveau[size_t(n)]));
     }
-    hide();
     Q_EMIT suite();
+    hide();
 }
 
-bool Parametrage::eventFilter(QObject* objet, QEvent* e)
-{
+bool Parametrage::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress && (objet == Slider1[1] || objet == Slider1[2]))
         Check1->setChecked(true);
     return QDialog::eventFilter(objet, e);
 }
 
-void Parametrage::reject()
-{
+void Parametrage::reject() {
     // No close box: the levels are always confirmed with "Paramétrages".
 }

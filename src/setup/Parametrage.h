@@ -23,19 +23,19 @@ public:
     // or this run's choices rather than the stored ones.
     bool parDefaut() const;
 
-    std::array<QLabel*, 2> Label2{};          // players' names
-    std::array<QGroupBox*, 3> Frame1{};       // "Niveau - Cycle" of player 1 and 2
-    std::array<QSlider*, 3> Slider1{};        // levels 1..6
-    std::array<QLabel*, 3> Label1{};          // level names
-    std::array<QGroupBox*, 3> Frame2{};       // "Difficultés" of player 1 and 2
-    std::array<QRadioButton*, 3> Option1{};   // player 1: Niveau I, Niveau II
-    std::array<QRadioButton*, 3> Option2{};   // player 2: Niveau I, Niveau II
+    std::array<QLabel*, 2> Label2{};        // players' names
+    std::array<QGroupBox*, 3> Frame1{};     // "Niveau - Cycle" of player 1 and 2
+    std::array<QSlider*, 3> Slider1{};      // levels 1..6
+    std::array<QLabel*, 3> Label1{};        // level names
+    std::array<QGroupBox*, 3> Frame2{};     // "Difficultés" of player 1 and 2
+    std::array<QRadioButton*, 3> Option1{}; // player 1: Niveau I, Niveau II
+    std::array<QRadioButton*, 3> Option2{}; // player 2: Niveau I, Niveau II
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
-    QFrame* Frame4 = nullptr;                 // the thin line between the columns
-    QGroupBox* Frame3 = nullptr;              // "Réglages"
-    QPushButton* Check1 = nullptr;            // "Comme la dernière fois" / "Par défaut"
-    QPushButton* Command1 = nullptr;          // "Paramétrages"
+    QFrame* Frame4 = nullptr;        // the thin line between the columns
+    QGroupBox* Frame3 = nullptr;     // "Réglages"
+    QPushButton* Check1 = nullptr;   // "Comme la dernière fois" / "Par défaut"
+    QPushButton* Command1 = nullptr; // "Paramétrages"
 
 Q_SIGNALS:
     // Levels confirmed, defaults computed where needed; the window is hidden. The tense

@@ -40,9 +40,7 @@ const std::array<const char*, 19> choixExo::libelles{
 };
 
 choixExo::choixExo(Contexte& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("choixExo"));
     setModal(true);
     fixerTaille(this, 8175 - 90, 7125 - 405);
@@ -57,10 +55,9 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
     placer(Label1, 1800, 120, 4200, 540);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(image(ctx_.etat.cheminAppli,
-                              j == 2 ? QStringLiteral("teteverte.ico")
-                                     : QStringLiteral("tetebleue.ico"),
-                              QSize(32, 32)));
+    Picture1->setPixmap(image(
+        ctx_.etat.cheminAppli,
+        j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), QSize(32, 32)));
     placer(Picture1, 7320, 120, 540, 540);
     setWindowTitle(QString(23, QLatin1Char(' ')) +
                    QStringLiteral("Paramétrages des exercices pour   :   ") +
@@ -111,8 +108,7 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
     centrerFenetre(this, ctx_.p);
 }
 
-void choixExo::showEvent(QShowEvent* e)
-{
+void choixExo::showEvent(QShowEvent* e) {
     if (!active_) {
         active_ = true;
         activer();
@@ -120,37 +116,31 @@ void choixExo::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-void choixExo::activer()
-{
+void choixExo::activer() {
     EtatJeu& etat = ctx_.etat;
     Magasin& m = ctx_.magasin;
     const int j = etat.joueurCourant == 2 ? 2 : 1;
-    if (ChoixStockes::notionsChangees(m, etat, j))
-        ChoixStockes::oublier(m, j);
+    if (ChoixStockes::notionsChangees(m, etat, j)) ChoixStockes::oublier(m, j);
     const bool stocke = ChoixStockes::reutilisable(m, j);
     for (int k = 0; k < 19; ++k) {
-        if (stocke)
-            etat.choixExos[j][size_t(k)] = ChoixStockes::lireExo(m, j, k);
+        if (stocke) etat.choixExos[j][size_t(k)] = ChoixStockes::lireExo(m, j, k);
         montrer(k, etat.choixExos[j][size_t(k)]);
     }
 }
 
-void choixExo::montrer(int k, int valeur)
-{
+void choixExo::montrer(int k, int valeur) {
     QCheckBox* b = Check1[size_t(k)];
     b->setEnabled(valeur != 3);
     b->setChecked(valeur == 1);
     colorer(k);
 }
 
-void choixExo::colorer(int k)
-{
+void choixExo::colorer(int k) {
     QCheckBox* b = Check1[size_t(k)];
     Apparence::couleurTexte(b, !b->isEnabled() ? noir : b->isChecked() ? bleu : rouge);
 }
 
-void choixExo::confirmer()
-{
+void choixExo::confirmer() {
     EtatJeu& etat = ctx_.etat;
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     int sansExercice = 0;
@@ -159,8 +149,7 @@ void choixExo::confirmer()
         const int v = !b->isEnabled() ? 3 : b->isChecked() ? 1 : 0;
         etat.choixExos[j][size_t(k)] = v;
         ChoixStockes::ecrireExo(ctx_.magasin, j, k, v);
-        if (v != 1)
-            ++sansExercice;
+        if (v != 1) ++sansExercice;
     }
     etat.exosChoisis[j] = 1;
     if (sansExercice == 19) {
@@ -169,11 +158,10 @@ void choixExo::confirmer()
             QStringLiteral("Attention"), Plateforme::Icone::Question);
         return;
     }
-    accept();
     Q_EMIT suite();
+    accept();
 }
 
-void choixExo::reject()
-{
+void choixExo::reject() {
     // No close box: "&Suite" leads back to the pawns window.
 }

@@ -26,19 +26,30 @@ struct Place {
     int rang;
 };
 constexpr std::array<Place, 18> places{{
-    {0, 0}, {1, 0}, {2, 0},                                 // groups
-    {3, 0}, {3, 1}, {3, 2},                                 // impersonal modes
-    {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {4, 6}, {4, 7}, // indicative
-    {5, 0}, {5, 1}, {5, 2},                                 // other modes
-    {-1, 0},                                                // pronominal verbs
+    {0, 0},
+    {1, 0},
+    {2, 0}, // groups
+    {3, 0},
+    {3, 1},
+    {3, 2}, // impersonal modes
+    {4, 0},
+    {4, 1},
+    {4, 2},
+    {4, 3},
+    {4, 4},
+    {4, 5},
+    {4, 6},
+    {4, 7}, // indicative
+    {5, 0},
+    {5, 1},
+    {5, 2},  // other modes
+    {-1, 0}, // pronominal verbs
 }};
 } // namespace
 
 choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-    , parDefaut_(parDefaut)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx),
+      parDefaut_(parDefaut) {
     setObjectName(QStringLiteral("choixtemps"));
     setModal(true);
     fixerTaille(this, 6480 - 90, 7125 - 405);
@@ -62,8 +73,8 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
         {3240, 720, 3030, 2760},
         {3240, 3600, 3030, 1260},
     }};
-    const std::array<const char*, 6> titres{"", "", "", "Modes impersonnels", "Mode Indicatif",
-                                            "Autres modes"};
+    const std::array<const char*, 6> titres{
+        "", "", "", "Modes impersonnels", "Mode Indicatif", "Autres modes"};
     for (int c = 0; c < 6; ++c) {
         auto* cadre = new QGroupBox(QString::fromUtf8(titres[size_t(c)]), this);
         cadre->setObjectName(Apparence::nomIndexe("Frame", c + 1));
@@ -129,13 +140,11 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
     centrerFenetre(this, ctx_.p);
 }
 
-QPushButton* choixtemps::boutonGroupe(int groupe) const
-{
+QPushButton* choixtemps::boutonGroupe(int groupe) const {
     return groupe == 1 ? Command1 : groupe == 2 ? Command3 : Command4;
 }
 
-void choixtemps::showEvent(QShowEvent* e)
-{
+void choixtemps::showEvent(QShowEvent* e) {
     if (!active_) {
         active_ = true;
         activer();
@@ -143,8 +152,7 @@ void choixtemps::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-void choixtemps::activer()
-{
+void choixtemps::activer() {
     EtatJeu& etat = ctx_.etat;
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     etat.scoreJoueur[1] = 0;
@@ -155,15 +163,13 @@ void choixtemps::activer()
     Fenetres::texteBrut(Label20, etat.enTeteChoix[0]);
     Apparence::couleurFond(Label20, couleurBGR(quint32(etat.enTeteChoix[1].toUInt())));
     etat.decalJoueur = EtatJeu::decalDe(j);
-    Picture1->setPixmap(image(etat.cheminAppli,
-                              j == 2 ? QStringLiteral("teteverte.ico")
-                                     : QStringLiteral("tetebleue.ico"),
-                              QSize(32, 32)));
+    Picture1->setPixmap(image(
+        etat.cheminAppli,
+        j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), QSize(32, 32)));
     setWindowTitle(QString(36, QLatin1Char(' ')) + QStringLiteral("Paramétrages pour   :   ") +
                    nom);
 
-    if (parDefaut_)
-        ChoixStockes::oublier(ctx_.magasin, j);
+    if (parDefaut_) ChoixStockes::oublier(ctx_.magasin, j);
     const bool stocke = ChoixStockes::reutilisable(ctx_.magasin, j);
     for (int a = 0; a < 18; ++a) {
         if (stocke)
@@ -173,8 +179,7 @@ void choixtemps::activer()
     }
 }
 
-void choixtemps::changementGroupe(int groupe, bool coche)
-{
+void choixtemps::changementGroupe(int groupe, bool coche) {
     EtatJeu& etat = ctx_.etat;
     Magasin& m = ctx_.magasin;
     const int j = etat.joueurCourant == 2 ? 2 : 1;
@@ -200,23 +205,20 @@ void choixtemps::changementGroupe(int groupe, bool coche)
     boutonGroupe(groupe)->setEnabled(coche);
 }
 
-void choixtemps::lireNotions()
-{
+void choixtemps::lireNotions() {
     std::array<bool, 18> coches{};
     for (int a = 0; a < 18; ++a)
         coches[size_t(a)] = boites_[size_t(a)]->isChecked();
     Notions::lireNotions(ctx_.etat, ctx_.etat.joueurCourant == 2 ? 2 : 1, coches);
 }
 
-void choixtemps::ouvrirGroupe(int groupe)
-{
+void choixtemps::ouvrirGroupe(int groupe) {
     lireNotions();
-    accept();
     Q_EMIT choixVerbes(groupe);
+    accept();
 }
 
-void choixtemps::confirmer()
-{
+void choixtemps::confirmer() {
     EtatJeu& etat = ctx_.etat;
     Magasin& m = ctx_.magasin;
     const int j = etat.joueurCourant == 2 ? 2 : 1;
@@ -249,8 +251,7 @@ void choixtemps::confirmer()
     bool unTemps = false;
     for (int a = Notions::premierTemps; a <= Notions::dernierTemps; ++a)
         unTemps = unTemps || boites_[size_t(a)]->isChecked();
-    if (!unTemps)
-        boites_[size_t(Notions::premierTemps)]->setChecked(true);
+    if (!unTemps) boites_[size_t(Notions::premierTemps)]->setChecked(true);
 
     lireNotions();
     DisponibiliteExos::appliquer(etat, j);
@@ -259,11 +260,10 @@ void choixtemps::confirmer()
         ChoixStockes::ecrireNotion(m, j, a, boites_[size_t(a)]->isChecked());
     for (int g = 1; g <= 3; ++g)
         ChoixStockes::ecrireFamilles(m, etat, g, j);
-    accept();
     Q_EMIT suite();
+    accept();
 }
 
-void choixtemps::reject()
-{
+void choixtemps::reject() {
     // No close box: the pupil leaves with "&Suite" or a group's button.
 }

@@ -6,9 +6,7 @@
 
 using namespace Fenetres;
 
-groupe10::groupe10(Contexte& ctx, QWidget* parent)
-    : ChoixFamilles(ctx, 1, parent)
-{
+groupe10::groupe10(Contexte& ctx, QWidget* parent) : ChoixFamilles(ctx, 1, parent) {
     setObjectName(QStringLiteral("groupe10"));
     setWindowTitle(QStringLiteral("Verbes du 1 er groupe    (Références du Bescherelle)"));
     fixerTaille(this, 6540, 5280);
@@ -21,7 +19,8 @@ groupe10::groupe10(Contexte& ctx, QWidget* parent)
     Retour->setObjectName(QStringLiteral("Retour"));
     Retour->setToolTip(QStringLiteral("Revenir au choix des temps"));
     Retour->setDefault(true);
-    ajouterBoutonsTout(QStringLiteral("&Tout sélectionner"), QStringLiteral("&Tout désélectionner"));
+    ajouterBoutonsTout(QStringLiteral("&Tout sélectionner"),
+                       QStringLiteral("&Tout désélectionner"));
     ToutSelectionner->setToolTip(QStringLiteral("Tous les verbes sont choisis"));
     ToutDeselectionner->setToolTip(QStringLiteral("Aucun verbe n'est sélectionné"));
     placer(ToutSelectionner, 240, 4680, 1980, 420);

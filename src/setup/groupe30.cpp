@@ -7,12 +7,9 @@
 
 using namespace Fenetres;
 
-groupe30::groupe30(Contexte& ctx, QWidget* parent)
-    : ChoixFamilles(ctx, 3, parent)
-{
+groupe30::groupe30(Contexte& ctx, QWidget* parent) : ChoixFamilles(ctx, 3, parent) {
     setObjectName(QStringLiteral("groupe30"));
-    setWindowTitle(
-        QStringLiteral("Verbes du 3 ème groupe           (Références du Bescherelle)"));
+    setWindowTitle(QStringLiteral("Verbes du 3 ème groupe           (Références du Bescherelle)"));
     fixerTaille(this, 9240, 5880);
     for (size_t c = 0; c < Familles::colonnesTrois.size(); ++c) {
         const int gauche = 120 + int(c) * 3000;
@@ -20,8 +17,8 @@ groupe30::groupe30(Contexte& ctx, QWidget* parent)
             const int k = Familles::colonnesTrois[c][r];
             const int haut = 240 + int(r) * 300;
             ajouterBoite(k, Familles::legendeTrois(k), gauche, haut, 1020);
-            auto* l = new QLabel(QString::fromUtf8(Familles::groupeTrois[size_t(k - 56)].libelle),
-                                 this);
+            auto* l =
+                new QLabel(QString::fromUtf8(Familles::groupeTrois[size_t(k - 56)].libelle), this);
             l->setObjectName(QStringLiteral("modele_") + QString::number(k));
             placer(l, gauche + 1050, haut, 1920, 300);
             modele[size_t(k)] = l;

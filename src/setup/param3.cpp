@@ -13,9 +13,8 @@ using namespace Fenetres;
 
 param3::param3(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
-    , ctx_(ctx)
-{
+                          Qt::WindowCloseButtonHint),
+      ctx_(ctx) {
     setObjectName(QStringLiteral("param3"));
     setWindowTitle(QStringLiteral("Tempolino"));
     setModal(true);
@@ -36,14 +35,13 @@ param3::param3(Contexte& ctx, QWidget* parent)
         Label2[size_t(i)] = nom;
         auto* b = new QPushButton(QStringLiteral("Choix des exercices"), this);
         b->setObjectName(Apparence::nomIndexe("Command3", i));
-        b->setToolTip(
-            QStringLiteral("Clique pour sélectionner les exercices qui apparaîtront"));
+        b->setToolTip(QStringLiteral("Clique pour sélectionner les exercices qui apparaîtront"));
         b->setAutoDefault(false);
         placer(b, gauche + 120, 780, 2580, 420);
         connect(b, &QPushButton::clicked, this, [this, i] {
             ctx_.etat.joueurCourant = i + 1;
-            accept();
             Q_EMIT choixExercices(i + 1);
+            accept();
         });
         Command3[size_t(i)] = b;
         nom->setVisible(i == 0 || deux);
@@ -66,15 +64,13 @@ param3::param3(Contexte& ctx, QWidget* parent)
     centrerFenetre(this, ctx_.p);
 }
 
-void param3::showEvent(QShowEvent* e)
-{
+void param3::showEvent(QShowEvent* e) {
     Fenetres::texteBrut(Label2[0], ctx_.etat.nomJoueur1);
     Fenetres::texteBrut(Label2[1], ctx_.etat.nomJoueur2);
     QDialog::showEvent(e);
 }
 
-void param3::demarrer()
-{
+void param3::demarrer() {
     Picture1->setPixmap(image(ctx_.etat.cheminAppli, QStringLiteral("bouton1.jpg"),
                               QSize(enPixels(2700), enPixels(1020))));
     // A player with no exercise or no verb to draw from would leave the board drawing
@@ -84,15 +80,13 @@ void param3::demarrer()
         ctx_.p.afficherMessage(refus, QStringLiteral("Attention"), Plateforme::Icone::Question);
         return;
     }
-    accept();
     ctx_.p.jouerSon(QStringLiteral("ReelWin.wav"));
-    if (ctx_.etat.nbJoueurs != 2)
-        ctx_.etat.joueurCourant = 1;
+    if (ctx_.etat.nbJoueurs != 2) ctx_.etat.joueurCourant = 1;
     Q_EMIT commencer();
+    accept();
 }
 
-void param3::reject()
-{
-    QDialog::reject();
+void param3::reject() {
     Q_EMIT retour();
+    QDialog::reject();
 }

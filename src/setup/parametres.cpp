@@ -19,9 +19,7 @@ using namespace Fenetres;
 using Apparence::nomIndexe;
 
 parametres::parametres(Contexte& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ctx_(ctx)
-{
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("parametres"));
     setWindowTitle(QString(26, QLatin1Char(' ')) + QStringLiteral("Paramétrages"));
     setModal(true);
@@ -90,16 +88,13 @@ parametres::parametres(Contexte& ctx, QWidget* parent)
     Command1->setAutoDefault(false);
 
     connect(Option1[1], &QToolButton::toggled, this, [this](bool on) {
-        if (on)
-            unJoueur();
+        if (on) unJoueur();
     });
     connect(Option1[2], &QToolButton::toggled, this, [this](bool on) {
-        if (on)
-            deuxJoueurs();
+        if (on) deuxJoueurs();
     });
     for (int i = 1; i <= 2; ++i)
-        connect(Option1[size_t(i)], &QToolButton::pressed, this,
-                [this] { focaliser(Text1[0]); });
+        connect(Option1[size_t(i)], &QToolButton::pressed, this, [this] { focaliser(Text1[0]); });
     connect(Command1, &QPushButton::clicked, this, &parametres::confirmer);
 
     // On load: the layout of the current number of players.
@@ -110,8 +105,7 @@ parametres::parametres(Contexte& ctx, QWidget* parent)
     centrerFenetre(this, ctx_.p);
 }
 
-void parametres::unJoueur()
-{
+void parametres::unJoueur() {
     Frame9->setTitle(QStringLiteral("Nom du joueur"));
     ctx_.etat.nbJoueurs = 1;
     placer(Frame9, 120, 1140, 3180, 1200);
@@ -121,8 +115,7 @@ void parametres::unJoueur()
     Text1[1]->setEnabled(false);
 }
 
-void parametres::deuxJoueurs()
-{
+void parametres::deuxJoueurs() {
     Text1[1]->setText(NomJoueur::recaser(ctx_.etat.nomJoueur2));
     Frame9->setTitle(QStringLiteral("Nom des joueurs"));
     placer(Frame9, 120, 1140, 3180, 2130);
@@ -132,29 +125,24 @@ void parametres::deuxJoueurs()
     ctx_.etat.nbJoueurs = 2;
 }
 
-void parametres::showEvent(QShowEvent* e)
-{
+void parametres::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     const Magasin& m = ctx_.magasin;
     const QString nom1 = m.lire(Magasin::sectionParametres, Magasin::cleNom(1));
     const QString nom2 = m.lire(Magasin::sectionParametres, Magasin::cleNom(2));
-    if (!nom1.isEmpty())
-        ctx_.etat.nomJoueur1 = nom1;
-    if (!nom2.isEmpty())
-        ctx_.etat.nomJoueur2 = nom2;
+    if (!nom1.isEmpty()) ctx_.etat.nomJoueur1 = nom1;
+    if (!nom2.isEmpty()) ctx_.etat.nomJoueur2 = nom2;
     Text1[0]->setText(NomJoueur::recaser(ctx_.etat.nomJoueur1));
     Text1[1]->setText(NomJoueur::recaser(ctx_.etat.nomJoueur2));
     focaliser(Text1[0]);
 }
 
-void parametres::focaliser(QLineEdit* boite)
-{
+void parametres::focaliser(QLineEdit* boite) {
     boite->setFocus();
     boite->selectAll();
 }
 
-bool parametres::eventFilter(QObject* objet, QEvent* e)
-{
+bool parametres::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::KeyPress && (objet == Text1[0] || objet == Text1[1])) {
         const int touche = static_cast<QKeyEvent*>(e)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
@@ -169,15 +157,12 @@ bool parametres::eventFilter(QObject* objet, QEvent* e)
     return QDialog::eventFilter(objet, e);
 }
 
-void parametres::entreeDansNom()
-{
-    if (Option1[2]->isChecked())
-        focaliser(Text1[1]);
+void parametres::entreeDansNom() {
+    if (Option1[2]->isChecked()) focaliser(Text1[1]);
     Command1->setDefault(true);
 }
 
-void parametres::confirmer()
-{
+void parametres::confirmer() {
     Magasin& m = ctx_.magasin;
     m.ecrire(Magasin::sectionParametres, Magasin::cleNom(1), Text1[0]->text());
     m.ecrire(Magasin::sectionParametres, Magasin::cleNom(2), Text1[1]->text());
@@ -193,11 +178,10 @@ void parametres::confirmer()
     ctx_.etat.nomJoueur1 = NomJoueur::recaser(Text1[0]->text());
     ctx_.etat.nomJoueur2 = NomJoueur::recaser(Text1[1]->text());
     ctx_.etat.nbJoueurs = deux ? 2 : 1;
-    accept();
     Q_EMIT suite();
+    accept();
 }
 
-void parametres::reject()
-{
+void parametres::reject() {
     // The window has no close box; Escape does not leave the setup half done.
 }

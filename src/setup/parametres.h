@@ -16,13 +16,13 @@ class parametres : public QDialog {
 public:
     explicit parametres(Contexte& ctx, QWidget* parent = nullptr);
 
-    QGroupBox* Frame10 = nullptr;                 // "Nombre de joueurs"
-    std::array<QToolButton*, 3> Option1{};        // Option1(1) one player, Option1(2) two
-    QGroupBox* Frame9 = nullptr;                  // "Nom du joueur" / "Nom des joueurs"
-    std::array<QLineEdit*, 2> Text1{};            // names of player 1 and player 2
-    std::array<QLabel*, 2> Label1{};              // "Prénom  1", "Prénom  2"
-    std::array<QLabel*, 3> pion{};                // pion(2) blue head, pion(1) green head
-    QPushButton* Command1 = nullptr;              // "Suite"
+    QGroupBox* Frame10 = nullptr;          // "Nombre de joueurs"
+    std::array<QToolButton*, 3> Option1{}; // Option1(1) one player, Option1(2) two
+    QGroupBox* Frame9 = nullptr;           // "Nom du joueur" / "Nom des joueurs"
+    std::array<QLineEdit*, 2> Text1{};     // names of player 1 and player 2
+    std::array<QLabel*, 2> Label1{};       // "Prénom  1", "Prénom  2"
+    std::array<QLabel*, 3> pion{};         // pion(2) blue head, pion(1) green head
+    QPushButton* Command1 = nullptr;       // "Suite"
 
 Q_SIGNALS:
     // Valid names were confirmed; the window is closed.

@@ -41,17 +41,17 @@ struct Banc {
     imprimerc erreurs{p};
     Contexte ctx{etat, q, p, magasin, erreurs};
 
-    Banc()
-    {
+    Banc() {
         Familles::initialiserPoids(etat);
         etat.cheminAppli = QCoreApplication::applicationDirPath();
     }
     QString choix(const QString& cle) const { return magasin.lire(Magasin::sectionChoix, cle); }
-    void reutiliser(int j) { magasin.ecrire(Magasin::sectionParametres, Magasin::cleUtilisation(j), "1"); }
+    void reutiliser(int j) {
+        magasin.ecrire(Magasin::sectionParametres, Magasin::cleUtilisation(j), "1");
+    }
 };
 
-void cliquer(QAbstractButton* b)
-{
+void cliquer(QAbstractButton* b) {
     QVERIFY(b->isVisibleTo(b->window()));
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
@@ -97,8 +97,7 @@ private Q_SLOTS:
     void pionsChoixExercices();
 };
 
-void TestFenetres::nomsPremierLancement()
-{
+void TestFenetres::nomsPremierLancement() {
     Banc b;
     parametres w(b.ctx);
     w.show();
@@ -116,8 +115,7 @@ void TestFenetres::nomsPremierLancement()
     QCOMPARE(Apparence::couleurTexte(w.Text1[0]), bleu);
 }
 
-void TestFenetres::nomRecaseEtStockeCommeTape()
-{
+void TestFenetres::nomRecaseEtStockeCommeTape() {
     Banc b;
     b.magasin.ecrire(Magasin::sectionParametres, "nom1", "MARIE");
     parametres w(b.ctx);
@@ -135,20 +133,22 @@ void TestFenetres::nomRecaseEtStockeCommeTape()
     QVERIFY(b.p.messages.isEmpty());
 }
 
-void TestFenetres::nomVideRefuse_data()
-{
+void TestFenetres::nomVideRefuse_data() {
     QTest::addColumn<bool>("deux");
     QTest::addColumn<QString>("nom1");
     QTest::addColumn<QString>("nom2");
     QTest::addColumn<int>("boiteFocus");
-    QTest::newRow("un joueur, vide") << false << "" << "" << 0;
-    QTest::newRow("un joueur, blancs") << false << "   " << "" << 0;
-    QTest::newRow("deux joueurs, second vide") << true << "Lea" << " " << 1;
-    QTest::newRow("deux joueurs, premier vide") << true << "" << "Tom" << 0;
+    QTest::newRow("un joueur, vide") << false << ""
+                                     << "" << 0;
+    QTest::newRow("un joueur, blancs") << false << "   "
+                                       << "" << 0;
+    QTest::newRow("deux joueurs, second vide") << true << "Lea"
+                                               << " " << 1;
+    QTest::newRow("deux joueurs, premier vide") << true << ""
+                                                << "Tom" << 0;
 }
 
-void TestFenetres::nomVideRefuse()
-{
+void TestFenetres::nomVideRefuse() {
     QFETCH(bool, deux);
     QFETCH(QString, nom1);
     QFETCH(QString, nom2);
@@ -157,8 +157,7 @@ void TestFenetres::nomVideRefuse()
     parametres w(b.ctx);
     QSignalSpy suite(&w, &parametres::suite);
     w.show();
-    if (deux)
-        cliquer(w.Option1[2]);
+    if (deux) cliquer(w.Option1[2]);
     QTest::keyClicks(w.Text1[0], nom1);
     w.Text1[1]->setText(nom2);
     cliquer(w.Command1);
@@ -173,8 +172,7 @@ void TestFenetres::nomVideRefuse()
     QCOMPARE(b.magasin.lire(Magasin::sectionParametres, "nom1"), nom1);
 }
 
-void TestFenetres::disposition1Et2Joueurs()
-{
+void TestFenetres::disposition1Et2Joueurs() {
     Banc b;
     b.etat.nomJoueur2 = "ZOÉ";
     parametres w(b.ctx);
@@ -195,8 +193,7 @@ void TestFenetres::disposition1Et2Joueurs()
     QCOMPARE(w.height(), hauteurUn);
 }
 
-void TestFenetres::entreePasseAuNomSuivant()
-{
+void TestFenetres::entreePasseAuNomSuivant() {
     Banc b;
     b.etat.nbJoueurs = 2;
     parametres w(b.ctx);
@@ -216,8 +213,7 @@ void TestFenetres::entreePasseAuNomSuivant()
     QCOMPARE(b.etat.nbJoueurs, 2);
 }
 
-void TestFenetres::niveauxPremierLancement()
-{
+void TestFenetres::niveauxPremierLancement() {
     Banc b;
     b.etat.nomJoueur1 = "Marie";
     Parametrage w(b.ctx);
@@ -243,20 +239,22 @@ void TestFenetres::niveauxPremierLancement()
     QCOMPARE(w.Command1->x(), Fenetres::enPixels(1905));
 }
 
-void TestFenetres::cadreReglagesSelonDrapeau_data()
-{
+void TestFenetres::cadreReglagesSelonDrapeau_data() {
     QTest::addColumn<int>("joueurCourant");
     QTest::addColumn<QString>("drapeau1");
     QTest::addColumn<QString>("drapeau2");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("joueur 1 réutilisable") << 1 << "1" << "" << true;
-    QTest::newRow("joueur 1 non réutilisable") << 1 << "" << "1" << false;
-    QTest::newRow("après une partie à un: joueur 2") << 2 << "" << "1" << true;
-    QTest::newRow("après une partie à deux: joueur 3") << 3 << "1" << "1" << false;
+    QTest::newRow("joueur 1 réutilisable") << 1 << "1"
+                                           << "" << true;
+    QTest::newRow("joueur 1 non réutilisable") << 1 << ""
+                                               << "1" << false;
+    QTest::newRow("après une partie à un: joueur 2") << 2 << ""
+                                                     << "1" << true;
+    QTest::newRow("après une partie à deux: joueur 3") << 3 << "1"
+                                                       << "1" << false;
 }
 
-void TestFenetres::cadreReglagesSelonDrapeau()
-{
+void TestFenetres::cadreReglagesSelonDrapeau() {
     QFETCH(int, joueurCourant);
     QFETCH(QString, drapeau1);
     QFETCH(QString, drapeau2);
@@ -270,8 +268,7 @@ void TestFenetres::cadreReglagesSelonDrapeau()
     QCOMPARE(w.Frame3->isVisible(), visible);
 }
 
-void TestFenetres::niveauxConfirmes()
-{
+void TestFenetres::niveauxConfirmes() {
     Banc b;
     b.etat.nbJoueurs = 2;
     b.etat.nomJoueur1 = "Marie";
@@ -308,8 +305,7 @@ void TestFenetres::niveauxConfirmes()
     QVERIFY(b.erreurs.rtb(2)->toPlainText().contains("Paul"));
 }
 
-void TestFenetres::curseurTouchePasseAuxDefauts()
-{
+void TestFenetres::curseurTouchePasseAuxDefauts() {
     Banc b;
     b.reutiliser(1);
     Parametrage w(b.ctx);
@@ -326,8 +322,7 @@ void TestFenetres::curseurTouchePasseAuxDefauts()
     QCOMPARE(w.Check1->text(), QString("Comme la dernière fois"));
 }
 
-void TestFenetres::changementDeNiveauRecalcule()
-{
+void TestFenetres::changementDeNiveauRecalcule() {
     Banc b;
     b.magasin.ecrire(Magasin::sectionReglages, "souvslid1", " 2");
     b.magasin.ecrire(Magasin::sectionReglages, "souvslid2", " 3");
@@ -355,21 +350,21 @@ void TestFenetres::changementDeNiveauRecalcule()
     QCOMPARE(b.magasin.lire(Magasin::sectionReglages, "souvslid1"), QString(" 4"));
 }
 
-void TestFenetres::tempsRefus_data()
-{
+void TestFenetres::tempsRefus_data() {
     QTest::addColumn<QString>("codes1");
     QTest::addColumn<QString>("codes3");
     QTest::addColumn<bool>("groupe1Coche");
     QTest::addColumn<QString>("message");
-    QTest::newRow("aucun verbe") << "" << "" << true << "Aucun verbe n'a été sélectionné.";
-    QTest::newRow("aucun groupe") << "m" << "" << false
-                                  << "Tu n'as pas choisi de groupe pour les verbes.";
+    QTest::newRow("aucun verbe") << ""
+                                 << "" << true << "Aucun verbe n'a été sélectionné.";
+    QTest::newRow("aucun groupe") << "m"
+                                  << "" << false << "Tu n'as pas choisi de groupe pour les verbes.";
     QTest::newRow("verbes seulement hors des groupes cochés")
-        << "" << "xz" << true << "Aucun verbe n'a été sélectionné.";
+        << ""
+        << "xz" << true << "Aucun verbe n'a été sélectionné.";
 }
 
-void TestFenetres::tempsRefus()
-{
+void TestFenetres::tempsRefus() {
     QFETCH(QString, codes1);
     QFETCH(QString, codes3);
     QFETCH(bool, groupe1Coche);
@@ -396,8 +391,7 @@ void TestFenetres::tempsRefus()
     QCOMPARE(b.choix("18"), QString());
 }
 
-void TestFenetres::presentParDefautEtStockage()
-{
+void TestFenetres::presentParDefautEtStockage() {
     Banc b;
     b.etat.joueurCourant = 2;
     b.etat.nomJoueur2 = "Paul";
@@ -410,8 +404,7 @@ void TestFenetres::presentParDefautEtStockage()
     choixtemps w(b.ctx, false);
     QSignalSpy suite(&w, &choixtemps::suite);
     w.show();
-    QCOMPARE(w.windowTitle(),
-             QString(36, ' ') + QString("Paramétrages pour   :   Paul"));
+    QCOMPARE(w.windowTitle(), QString(36, ' ') + QString("Paramétrages pour   :   Paul"));
     QCOMPARE(w.Label20->text(), QString("Paul"));
     QCOMPARE(w.Label20->palette().color(QPalette::Window), QColor(0, 192, 0));
     QCOMPARE(w.Label1->text(), QString("Paul  sélectionne les notions que tu connais."));
@@ -438,8 +431,7 @@ void TestFenetres::presentParDefautEtStockage()
     QCOMPARE(b.etat.choixExos[2][18], 3);
 }
 
-void TestFenetres::groupeDecocheEtRecocheAvecDrapeau()
-{
+void TestFenetres::groupeDecocheEtRecocheAvecDrapeau() {
     Banc b;
     b.reutiliser(1);
     b.magasin.ecrire(Magasin::sectionChoix, "18", "1");
@@ -469,12 +461,11 @@ void TestFenetres::groupeDecocheEtRecocheAvecDrapeau()
     QCOMPARE(b.choix("18"), QString("1"));
 }
 
-void TestFenetres::parDefautOublieLeDrapeau()
-{
+void TestFenetres::parDefautOublieLeDrapeau() {
     Banc b;
     b.reutiliser(1);
     b.magasin.ecrire(Magasin::sectionChoix, "27", "1"); // stored: infinitive
-    b.etat.notionsChoisies[1][8] = 1;                  // this run: imperfect
+    b.etat.notionsChoisies[1][8] = 1;                   // this run: imperfect
     choixtemps w(b.ctx, true);
     w.show();
     QCOMPARE(b.magasin.lire(Magasin::sectionParametres, "utilisation 1 1"), QString());
@@ -482,8 +473,7 @@ void TestFenetres::parDefautOublieLeDrapeau()
     QVERIFY(w.boite(8)->isChecked());
 }
 
-void TestFenetres::boutonDeGroupe()
-{
+void TestFenetres::boutonDeGroupe() {
     Banc b;
     b.etat.notionsChoisies[1][2] = 1;
     choixtemps w(b.ctx, false);
@@ -499,8 +489,7 @@ void TestFenetres::boutonDeGroupe()
     QCOMPARE(b.etat.notionsChoisies[1][3], 1);
 }
 
-void TestFenetres::premierGroupeAm()
-{
+void TestFenetres::premierGroupeAm() {
     Banc b;
     b.etat.joueurCourant = 2;
     b.etat.choixVerbes1[2][5] = 1;
@@ -531,8 +520,7 @@ void TestFenetres::premierGroupeAm()
     QCOMPARE(b.choix("groupeUn 18 0"), QString());
 }
 
-void TestFenetres::troisiemeGroupeColonnes()
-{
+void TestFenetres::troisiemeGroupeColonnes() {
     Banc b;
     b.etat.choixVerbes3[1].fill(1);
     groupe30 w(b.ctx);
@@ -564,8 +552,7 @@ void TestFenetres::troisiemeGroupeColonnes()
     QVERIFY(deux.boite(1)->y() < deux.boite(0)->y());
 }
 
-void TestFenetres::familleStockeeRelue()
-{
+void TestFenetres::familleStockeeRelue() {
     Banc b;
     b.reutiliser(1);
     b.etat.choixVerbes2[1] = {1, 1};
@@ -577,8 +564,7 @@ void TestFenetres::familleStockeeRelue()
     QVERIFY(!w.boite(1)->isChecked());
 }
 
-void TestFenetres::exercicesCouleursEtRefus()
-{
+void TestFenetres::exercicesCouleursEtRefus() {
     Banc b;
     b.etat.nomJoueur1 = "Marie";
     b.etat.choixExos[1].fill(0);
@@ -587,8 +573,7 @@ void TestFenetres::exercicesCouleursEtRefus()
     choixExo w(b.ctx);
     QSignalSpy suite(&w, &choixExo::suite);
     w.show();
-    QCOMPARE(w.windowTitle(),
-             QString(23, ' ') + "Paramétrages des exercices pour   :   Marie");
+    QCOMPARE(w.windowTitle(), QString(23, ' ') + "Paramétrages des exercices pour   :   Marie");
     QCOMPARE(w.Check1[4]->text(),
              QString(" 5  - Avec quel AUXILIAIRE (Avoir ou être) se conjugue un verbe "));
     QCOMPARE(w.Check1[4]->toolTip(), QString("En bleu  l'exercice apparaîtra, en rouge non."));
@@ -606,7 +591,8 @@ void TestFenetres::exercicesCouleursEtRefus()
     QCOMPARE(Apparence::couleurTexte(w.Check1[2]), noir);
     cliquer(w.Command1);
     QCOMPARE(b.p.messages.size(), 1);
-    QCOMPARE(b.p.messages[0].texte, QString("Il n'y a aucun exercice de choisi !\r\n\r\n Recommence."));
+    QCOMPARE(b.p.messages[0].texte,
+             QString("Il n'y a aucun exercice de choisi !\r\n\r\n Recommence."));
     QCOMPARE(b.p.messages[0].titre, QString("Attention"));
     QVERIFY(w.isVisible());
     QCOMPARE(suite.count(), 0);
@@ -622,8 +608,7 @@ void TestFenetres::exercicesCouleursEtRefus()
     QCOMPARE(b.etat.choixExos[1][5], 1);
 }
 
-void TestFenetres::exercicesStockesSelonNotions()
-{
+void TestFenetres::exercicesStockesSelonNotions() {
     for (const bool memesNotions : {true, false}) {
         Banc b;
         b.etat.joueurCourant = 2;
@@ -645,8 +630,7 @@ void TestFenetres::exercicesStockesSelonNotions()
     }
 }
 
-void TestFenetres::pionsDepart()
-{
+void TestFenetres::pionsDepart() {
     Banc b;
     b.etat.nomJoueur1 = "Marie";
     b.etat.joueurCourant = 2;
@@ -673,8 +657,7 @@ void TestFenetres::pionsDepart()
     QCOMPARE(b.etat.verbesGroupe1[1], QString("aaa") + QString(15, 'm'));
 }
 
-void TestFenetres::pionsRefusSansExercice()
-{
+void TestFenetres::pionsRefusSansExercice() {
     Banc b;
     b.etat.nbJoueurs = 2;
     b.etat.nomJoueur2 = "Paul";
@@ -698,8 +681,7 @@ void TestFenetres::pionsRefusSansExercice()
     QCOMPARE(b.etat.exosJoueur[1], QString());
 }
 
-void TestFenetres::pionsChoixExercices()
-{
+void TestFenetres::pionsChoixExercices() {
     Banc b;
     b.etat.nbJoueurs = 2;
     param3 w(b.ctx);

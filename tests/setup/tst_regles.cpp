@@ -18,27 +18,22 @@ using Liste = QList<int>;
 
 namespace {
 // Exercise numbers (1..19) whose choixExos value is v.
-Liste exosValant(const EtatJeu& e, int j, int v)
-{
+Liste exosValant(const EtatJeu& e, int j, int v) {
     Liste l;
     for (int k = 0; k < 19; ++k)
-        if (e.choixExos[j][size_t(k)] == v)
-            l << k + 1;
+        if (e.choixExos[j][size_t(k)] == v) l << k + 1;
     return l;
 }
 
-Liste notionsCochees(const EtatJeu& e, int j)
-{
+Liste notionsCochees(const EtatJeu& e, int j) {
     Liste l;
     for (int a = 0; a < 21; ++a)
-        if (e.notionsChoisies[j][size_t(a)] == 1)
-            l << a;
+        if (e.notionsChoisies[j][size_t(a)] == 1) l << a;
     return l;
 }
 
 // Checks the given notions through the same path as the tense window's "&Suite".
-void cocher(EtatJeu& e, int j, const Liste& notions)
-{
+void cocher(EtatJeu& e, int j, const Liste& notions) {
     std::array<bool, 18> coches{};
     for (int a : notions)
         coches[size_t(a)] = true;
@@ -79,37 +74,42 @@ private:
     QString fichier() const { return dossier_->filePath(QStringLiteral("zolma.ini")); }
 };
 
-void TestRegles::defautsParNiveau_data()
-{
+void TestRegles::defautsParNiveau_data() {
     QTest::addColumn<int>("niveau");
     QTest::addColumn<Liste>("exos");
     QTest::addColumn<Liste>("notions");
     QTest::addColumn<QString>("groupe1");
     QTest::addColumn<QString>("groupe2");
     QTest::addColumn<QString>("groupe3");
-    QTest::newRow("CP") << 1 << Liste{1, 4, 5, 8, 15, 16, 18} << Liste{0, 2, 3, 6} << "m" << ""
+    QTest::newRow("CP") << 1 << Liste{1, 4, 5, 8, 15, 16, 18} << Liste{0, 2, 3, 6} << "m"
+                        << ""
                         << "xz";
     QTest::newRow("CE1") << 2 << Liste{1, 2, 3, 4, 5, 8, 9, 12, 13, 15, 16, 17, 18}
-                         << Liste{0, 1, 2, 3, 6, 7, 9} << "abm" << "b" << "Wsxz";
+                         << Liste{0, 1, 2, 3, 6, 7, 9} << "abm"
+                         << "b"
+                         << "Wsxz";
     QTest::newRow("CE2") << 3
                          << Liste{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19}
-                         << Liste{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 17} << "abim" << "ab"
+                         << Liste{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 17} << "abim"
+                         << "ab"
                          << "LNWXZacmnsxz";
     const Liste tous{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-    QTest::newRow("CM1") << 4 << tous
-                         << Liste{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17}
-                         << "abcdefghijklm" << "ab" << "LNWXZacdflmnsxz";
+    QTest::newRow("CM1") << 4 << tous << Liste{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17}
+                         << "abcdefghijklm"
+                         << "ab"
+                         << "LNWXZacdflmnsxz";
     Liste toutes;
     for (int a = 0; a < 18; ++a)
         toutes << a;
-    QTest::newRow("CM2") << 5 << tous << toutes << "abcdefghijklm" << "ab"
+    QTest::newRow("CM2") << 5 << tous << toutes << "abcdefghijklm"
+                         << "ab"
                          << "LNWXZacdflmnsxz";
-    QTest::newRow("ADO") << 6 << tous << toutes << "abcdefghijklm" << "ab"
+    QTest::newRow("ADO") << 6 << tous << toutes << "abcdefghijklm"
+                         << "ab"
                          << "KLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz";
 }
 
-void TestRegles::defautsParNiveau()
-{
+void TestRegles::defautsParNiveau() {
     QFETCH(int, niveau);
     QFETCH(Liste, exos);
     QFETCH(Liste, notions);
@@ -131,8 +131,7 @@ void TestRegles::defautsParNiveau()
     QCOMPARE(Familles::codesCoches(e, 3, 2), groupe3);
 }
 
-void TestRegles::defautsStockesPourLesDeuxJoueurs()
-{
+void TestRegles::defautsStockesPourLesDeuxJoueurs() {
     EtatJeu e;
     Magasin m(fichier());
     DefautsNiveau::calculerDefauts(e, m, 1, 6);
@@ -144,10 +143,17 @@ void TestRegles::defautsStockesPourLesDeuxJoueurs()
     QCOMPARE(m.lire(Magasin::sectionChoix, "exo 0 13"), QString("1"));
     QCOMPARE(e.verbesGroupe1[1], QString("m"));
     QCOMPARE(e.verbesGroupe1[2], QString("abcdefghijklm"));
+
+    // Player 2's last choices are to be reused: the defaults stay in memory only.
+    m.ecrire(Magasin::sectionParametres, Magasin::cleUtilisation(2), "1");
+    m.ecrire(Magasin::sectionChoix, "exo 0 1", "0");
+    DefautsNiveau::calculerDefauts(e, m, 6, 6);
+    QCOMPARE(m.lire(Magasin::sectionChoix, "exo 0 1"), QString("0"));
+    QCOMPARE(e.choixExos[2][1], 1);
+    QCOMPARE(m.lire(Magasin::sectionChoix, "exo 18 1"), QString("1"));
 }
 
-void TestRegles::cpApresLaFenetreDesTemps()
-{
+void TestRegles::cpApresLaFenetreDesTemps() {
     EtatJeu e;
     Magasin m(fichier());
     DefautsNiveau::calculerDefauts(e, m, 1, 1);
@@ -162,8 +168,7 @@ void TestRegles::cpApresLaFenetreDesTemps()
     QCOMPARE(exosValant(e, 2, 1), (Liste{1, 4, 5, 8, 15, 16, 18}));
 }
 
-void TestRegles::disponibilite_data()
-{
+void TestRegles::disponibilite_data() {
     QTest::addColumn<Liste>("notions");
     QTest::addColumn<int>("exercice");
     QTest::addColumn<bool>("disponible");
@@ -201,8 +206,7 @@ void TestRegles::disponibilite_data()
             << Liste{0, 14} << n << true;
 }
 
-void TestRegles::disponibilite()
-{
+void TestRegles::disponibilite() {
     QFETCH(Liste, notions);
     QFETCH(int, exercice);
     QFETCH(bool, disponible);
@@ -216,8 +220,7 @@ void TestRegles::disponibilite()
     QCOMPARE(e.choixExos[1][size_t(exercice - 1)], disponible ? 1 : 3);
 }
 
-void TestRegles::choixDuJoueurGardeOuRendu_data()
-{
+void TestRegles::choixDuJoueurGardeOuRendu_data() {
     QTest::addColumn<int>("avant");
     QTest::addColumn<bool>("disponible");
     QTest::addColumn<int>("apres");
@@ -228,8 +231,7 @@ void TestRegles::choixDuJoueurGardeOuRendu_data()
     QTest::newRow("sélectionné devient indisponible") << 1 << false << 3;
 }
 
-void TestRegles::choixDuJoueurGardeOuRendu()
-{
+void TestRegles::choixDuJoueurGardeOuRendu() {
     QFETCH(int, avant);
     QFETCH(bool, disponible);
     QFETCH(int, apres);
@@ -241,8 +243,7 @@ void TestRegles::choixDuJoueurGardeOuRendu()
     QCOMPARE(e.choixExos[2][6], apres);
 }
 
-void TestRegles::lireNotionsDansLOrdre()
-{
+void TestRegles::lireNotionsDansLOrdre() {
     EtatJeu e;
     e.groupesJoueur[1] = "zz";
     cocher(e, 1, Liste{16, 15, 14, 13, 6, 5, 3, 2, 0, 17});
@@ -252,8 +253,7 @@ void TestRegles::lireNotionsDansLOrdre()
     QCOMPARE(notionsCochees(e, 1), (Liste{0, 2, 3, 5, 6, 13, 14, 15, 16, 17}));
 }
 
-void TestRegles::textesDeDebut_data()
-{
+void TestRegles::textesDeDebut_data() {
     QTest::addColumn<int>("groupe");
     QTest::addColumn<Liste>("familles");
     QTest::addColumn<bool>("groupeActif");
@@ -269,8 +269,7 @@ void TestRegles::textesDeDebut_data()
     QTest::newRow("aucune famille") << 3 << Liste{} << true << "";
 }
 
-void TestRegles::textesDeDebut()
-{
+void TestRegles::textesDeDebut() {
     QFETCH(int, groupe);
     QFETCH(Liste, familles);
     QFETCH(bool, groupeActif);
@@ -285,16 +284,14 @@ void TestRegles::textesDeDebut()
     QCOMPARE(DebutPartie::codesPonderes(e, groupe, 1), QString());
 }
 
-void TestRegles::lettresDesExercices()
-{
+void TestRegles::lettresDesExercices() {
     EtatJeu e;
     Magasin m(fichier());
     e.choixExos[1] = {1, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
     QCOMPARE(DebutPartie::lettresExos(e, m, 1), QString("adrs"));
 }
 
-void TestRegles::drapeauPourUnSeulJoueur()
-{
+void TestRegles::drapeauPourUnSeulJoueur() {
     EtatJeu e;
     Magasin m(fichier());
     Familles::initialiserPoids(e);
@@ -318,8 +315,7 @@ void TestRegles::drapeauPourUnSeulJoueur()
     QCOMPARE(e.verbesGroupe1[2], QString(15, QLatin1Char('m')));
 }
 
-void TestRegles::refusSansExercice()
-{
+void TestRegles::refusSansExercice() {
     EtatJeu e;
     Magasin m(fichier());
     Familles::initialiserPoids(e);
@@ -339,13 +335,16 @@ void TestRegles::refusSansExercice()
     QCOMPARE(e.exosJoueur[1], QString("avant"));
     QCOMPARE(e.verbesGroupe1[1], QString());
     // One player: player 2 is not asked.
+    QCOMPARE(m.lire(Magasin::sectionChoix, "exo 18 0"), QString());
     e.nbJoueurs = 1;
     QCOMPARE(DebutPartie::demarrer(e, m), QString());
     QCOMPARE(e.exosJoueur[1], QString("a"));
+    // The exercise choice played is the one remembered for the next time.
+    QCOMPARE(m.lire(Magasin::sectionChoix, "exo 18 0"), QString("1"));
+    QCOMPARE(m.lire(Magasin::sectionChoix, "exo 18 1"), QString("0"));
 }
 
-void TestRegles::refusSansVerbe()
-{
+void TestRegles::refusSansVerbe() {
     EtatJeu e;
     Magasin m(fichier());
     Familles::initialiserPoids(e);
@@ -363,8 +362,7 @@ void TestRegles::refusSansVerbe()
     QCOMPARE(e.verbesGroupe2[1], QString("abbbbbbbb"));
 }
 
-void TestRegles::clesDesJoueursDistinctes()
-{
+void TestRegles::clesDesJoueursDistinctes() {
     QSet<QString> cles1;
     QSet<QString> cles2;
     for (int j = 1; j <= 2; ++j) {
@@ -410,8 +408,7 @@ void TestRegles::clesDesJoueursDistinctes()
         }
 }
 
-void TestRegles::valeursAbimeesLuesCommeAbsentes()
-{
+void TestRegles::valeursAbimeesLuesCommeAbsentes() {
     Magasin m(fichier());
     m.ecrire(Magasin::sectionChoix, Magasin::cleExo(18, 0), "oui");
     m.ecrire(Magasin::sectionChoix, Magasin::cleExo(18, 1), "7");
@@ -430,8 +427,7 @@ void TestRegles::valeursAbimeesLuesCommeAbsentes()
     QVERIFY(!ChoixStockes::reutilisable(m, 1));
 }
 
-void TestRegles::groupeDeuxLuSansEgardALaCasse()
-{
+void TestRegles::groupeDeuxLuSansEgardALaCasse() {
     Magasin m(fichier());
     ChoixStockes::ecrireFamille(m, 2, 2, 1, 1);
     QCOMPARE(m.lire(Magasin::sectionChoix, "groupedeux 0 1"), QString("1"));
@@ -439,28 +435,32 @@ void TestRegles::groupeDeuxLuSansEgardALaCasse()
     QCOMPARE(ChoixStockes::lireFamille(m, 2, 1, 1), 0);
 }
 
-void TestRegles::recasage_data()
-{
+void TestRegles::recasage_data() {
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("montre");
-    QTest::newRow("capitales") << "MARIE" << "Marie";
-    QTest::newRow("minuscules") << "paul" << "Paul";
-    QTest::newRow("accent") << "éloïse" << "Éloïse";
-    QTest::newRow("deux mots") << "ANNE so" << "Anne So";
-    QTest::newRow("trait d'union") << "jean-lu" << "Jean-Lu";
-    QTest::newRow("blancs gardés") << " léa " << " Léa ";
-    QTest::newRow("vide") << "" << "";
+    QTest::newRow("capitales") << "MARIE"
+                               << "Marie";
+    QTest::newRow("minuscules") << "paul"
+                                << "Paul";
+    QTest::newRow("accent") << "éloïse"
+                            << "Éloïse";
+    QTest::newRow("deux mots") << "ANNE so"
+                               << "Anne So";
+    QTest::newRow("trait d'union") << "jean-lu"
+                                   << "Jean-Lu";
+    QTest::newRow("blancs gardés") << " léa "
+                                   << " Léa ";
+    QTest::newRow("vide") << ""
+                          << "";
 }
 
-void TestRegles::recasage()
-{
+void TestRegles::recasage() {
     QFETCH(QString, tape);
     QFETCH(QString, montre);
     QCOMPARE(NomJoueur::recaser(tape), montre);
 }
 
-void TestRegles::tablesDesFamilles()
-{
+void TestRegles::tablesDesFamilles() {
     QCOMPARE(Familles::code(1, 0), QChar('a'));
     QCOMPARE(Familles::code(1, 12), QChar('m'));
     QCOMPARE(Familles::code(3, 56), QChar('K'));
@@ -483,8 +483,7 @@ void TestRegles::tablesDesFamilles()
     QCOMPARE(Familles::legendeTrois(56), QString("verbes"));
 }
 
-void TestRegles::poidsDeDepart()
-{
+void TestRegles::poidsDeDepart() {
     EtatJeu e;
     Familles::initialiserPoids(e);
     for (int j = 1; j <= 2; ++j) {
