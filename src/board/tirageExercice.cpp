@@ -1,0 +1,60 @@
+#include "tirageExercice.h"
+
+#include "engine/Moteur.h"
+#include "state/EtatJeu.h"
+#include "state/Plateforme.h"
+#include "state/Question.h"
+
+bool TirageExercice::convient(int numExercice, const QString& tempsDemande) {
+    if (numExercice == 5)
+        return tempsDemande == Temps::passeCompose || tempsDemande == Temps::plusQueParfait ||
+               tempsDemande == Temps::futurAnterieur || tempsDemande == Temps::passeAnterieur;
+    if (numExercice == 8 || numExercice == 9 || numExercice == 13)
+        return tempsDemande != Temps::imperatif;
+    return true;
+}
+
+int TirageExercice::numeroDeLettre(QChar lettre) {
+    const int n = lettre.unicode() - 96;
+    return n >= 1 && n <= 19 ? n : 0;
+}
+
+QString TirageExercice::lettresJouables(const QString& exos,
+                                        const std::function<bool(int)>& existe) {
+    QString lettres;
+    for (QChar c : exos) {
+        const int n = numeroDeLettre(c);
+        if (n != 0 && (!existe || existe(n))) lettres += c;
+    }
+    return lettres;
+}
+
+TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plateforme& p,
+                                               const std::function<bool(int)>& existe) {
+    Resultat r;
+    const int joueur = etat.joueurCourant == 2 ? 2 : 1;
+    const QString lettres = lettresJouables(etat.exosJoueur[joueur], existe);
+    p.reinitialiserHasard();
+    if (!lettres.isEmpty()) {
+        while (r.essais < essaisMax) {
+            const int position = p.tirage(int(lettres.size()));
+            const int n = numeroDeLettre(lettres.at(position - 1));
+            etat.numExercice = n;
+            etat.exoCourant = n;
+            genererQuestion(etat, q, p);
+            ++r.essais;
+            if (convient(n, q.tempsDemande)) {
+                r.numExercice = n;
+                return r;
+            }
+        }
+    }
+    // No letter to draw from, or the chosen exercises never suit the tenses drawn.
+    r.repli = true;
+    r.numExercice = exerciceDeRepli;
+    etat.numExercice = exerciceDeRepli;
+    etat.exoCourant = exerciceDeRepli;
+    genererQuestion(etat, q, p);
+    ++r.essais;
+    return r;
+}
