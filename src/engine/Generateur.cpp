@@ -116,7 +116,14 @@ ProcedureFamille procedureFamille(QChar groupe, QChar code)
 
 void tirerGroupe(Moteur& m)
 {
-    m.q.codeGroupe = m.p.caractereAuHasard(m.etat.groupesJoueur[joueur(m)]);
+    // A group checked on the tense window whose family selection ended empty has no verb
+    // to give: it is left out of the draw (unless every group is in that case).
+    const QString& groupes = m.etat.groupesJoueur[joueur(m)];
+    QString garnis;
+    for (QChar g : groupes)
+        if (!codesFamilles(m, g).isEmpty())
+            garnis += g;
+    m.q.codeGroupe = m.p.caractereAuHasard(garnis.isEmpty() ? groupes : garnis);
 }
 
 void tirerTemps(Moteur& m)

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void quatreTempsEtPresentSeul();
     void correctionGardeLeVerbe();
     void selectionsVides();
+    void groupeSansFamilleJamaisTire();
     void nouvelleQuestionSansImperatif();
 };
 
@@ -297,6 +298,23 @@ void TestGenerateur::selectionsVides() {
     genererQuestion(etat, q, p);
     QVERIFY(q.infinitif.isEmpty());
     QVERIFY(q.reponseAttendue.isEmpty());
+}
+
+void TestGenerateur::groupeSansFamilleJamaisTire() {
+    // The third group is checked but its family selection ended empty: every question
+    // comes from the groups that have verbs.
+    EtatJeu etat;
+    PlateformeScriptee p;
+    Question q;
+    etat.groupesJoueur[1] = QStringLiteral("abc");
+    etat.tempsJoueur[1] = QStringLiteral("d");
+    etat.verbesGroupe1[1] = QStringLiteral("m");
+    etat.verbesGroupe2[1] = QStringLiteral("b");
+    for (int i = 0; i < 200; ++i) {
+        genererQuestion(etat, q, p);
+        QVERIFY(q.codeGroupe != QLatin1String("c"));
+        QVERIFY(!q.reponseAttendue.isEmpty());
+    }
 }
 
 void TestGenerateur::nouvelleQuestionSansImperatif() {
