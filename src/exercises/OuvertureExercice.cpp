@@ -1,28 +1,25 @@
 #include "OuvertureExercice.h"
 
 #include "Exercice1.h"
+#include "FabriquesExercices.h"
 #include "help/Contexte.h"
 
 #include <memory>
 
 namespace {
-using Fabrique = std::unique_ptr<CadreExercice> (*)(Contexte&, QWidget*,
-                                                    CadreExercice::AfficheurStatut);
+using Fabrique = FabriqueExercice;
 
-template <typename Fenetre>
-std::unique_ptr<CadreExercice> fabriquer(Contexte& ctx, QWidget* parent,
-                                         CadreExercice::AfficheurStatut statut) {
-    return std::make_unique<Fenetre>(ctx, parent, std::move(statut));
-}
-
-// The window of each exercise, by number; a new exercise window is one more line here.
+// The window of each exercise, by number.
 Fabrique fabrique(int n) {
-    switch (n) {
-    case 1:
-        return &fabriquer<Exercice1>;
-    default:
-        return nullptr;
-    }
+    if (n == 1)
+        return &fabriquerExercice<Exercice1>;
+    if (n >= 2 && n <= 7)
+        return fabriqueExercices2a7(n);
+    if (n >= 8 && n <= 13)
+        return fabriqueExercices8a13(n);
+    if (n >= 14 && n <= 19)
+        return fabriqueExercices14a19(n);
+    return nullptr;
 }
 } // namespace
 
