@@ -684,6 +684,15 @@ void tempolino::placerTrou() {
                      std::max(0, trou_.hauteur));
 }
 
+void tempolino::placerSurCase(int k, int c) {
+    if (k != 1 && k != 2) return;
+    ctx_.etat.caseJoueur[k] = c;
+    const QPoint p =
+        c == Plateau::caseDepart ? Plateau::depart(k, ctx_.etat.nbJoueurs) : Plateau::position(c);
+    geo_[k] = Geometrie{p.x(), p.y(), Plateau::taillePion, Plateau::taillePion};
+    placerPion(k);
+}
+
 QRect tempolino::geometriePion(int k) const {
     const Geometrie& g = geo_[k == 2 ? 2 : 1];
     return QRect(g.gauche, g.haut, g.largeur, g.hauteur);

@@ -40,6 +40,10 @@ public:
     // Stores the players' notions for the next game and closes the window.
     void decharger();
 
+    // Puts player k's pawn on square c at once, as if it had walked there (a game taken
+    // up again, and tests that start near the finish).
+    void placerSurCase(int k, int c);
+
     // Where a pawn stands, in twips, and its size (as the pupil sees it).
     QRect geometriePion(int k) const;
     QRect geometrieTrou() const;
