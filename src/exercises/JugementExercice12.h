@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// Exercise 12 without its window: which genders and numbers a subject admits, read from
+// the agreements the subject table gives it, and how the boxes the pupil ticked compare.
+// "Je" may be a boy or a girl but is one person: masculine, feminine and singular, and
+// the right answer ticks exactly those.
+namespace JugementExercice12 {
+// The four boxes, in the order of the window and of the record: masculine, feminine,
+// singular, plural.
+enum Case { Masculin = 0, Feminin = 1, Singulier = 2, Pluriel = 3 };
+using Cases = std::array<bool, 4>;
+// accordSujet[genre][nombre] of the question record.
+using Accords = std::array<std::array<int, 2>, 2>;
+
+// The letters ("mfs") and the words, each followed by a space ("masculin féminin
+// singulier "), of the ticked boxes, in the fixed order m, f, s, p.
+struct GenreNombre {
+    QString lettres;
+    QString mots;
+};
+
+// The boxes a subject with these agreements admits.
+Cases admises(const Accords& accordSujet);
+GenreNombre ecrire(const Cases& cases);
+// A gender ticked; a number ticked.
+bool genreIndique(const Cases& cases);
+bool nombreIndique(const Cases& cases);
+// Every admitted value ticked and no other.
+bool estJuste(const Cases& cochees, const Accords& accordSujet);
+} // namespace JugementExercice12
