@@ -453,13 +453,14 @@ void TstCadreExercice::remisesAuDechargement() {
 
 void TstCadreExercice::ouvertureDesExercices() {
     QVERIFY(OuvertureExercice::existe(1));
-    for (int n : {0, 2, 3, 10, 19, 20})
+    for (int n : {-1, 0, 20})
         QVERIFY(!OuvertureExercice::existe(n));
     Monde m;
     m.dormirPresent();
     m.etat.scoreJoueur[1] = 42;
-    // An exercise whose window does not exist opens nothing and changes nothing.
-    OuvertureExercice::ouvrir(*m.ctx, 2, nullptr, m.statut());
+    // A number with no exercise opens nothing and changes nothing.
+    for (int n : {0, 20})
+        OuvertureExercice::ouvrir(*m.ctx, n, nullptr, m.statut());
     QCOMPARE(m.etat.scoreJoueur[1], 42);
     QVERIFY(m.statuts.isEmpty());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
