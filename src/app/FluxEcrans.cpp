@@ -1,7 +1,9 @@
 #include "FluxEcrans.h"
 
 #include "app/accueil.h"
+#include "app/frmAbout.h"
 #include "app/salutrv.h"
+#include "board/tempolino.h"
 #include "help/Contexte.h"
 #include "setup/Familles.h"
 #include "setup/Notions.h"
@@ -17,7 +19,14 @@
 
 FluxEcrans::FluxEcrans(Contexte& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {}
 
-FluxEcrans::~FluxEcrans() = default;
+FluxEcrans::~FluxEcrans() {
+    // The board works on the context the flow was given: it must not outlive the flow.
+    delete plateau_.data();
+}
+
+tempolino* FluxEcrans::fenetrePlateau() const {
+    return plateau_;
+}
 
 Parametrage* FluxEcrans::fenetreNiveaux() const {
     return niveaux_.get();
@@ -74,6 +83,7 @@ void FluxEcrans::ouvrirNoms() {
         ouvrirNiveaux();
     });
     if (accueil_) accueil_->close();
+    fermerPlateau();
 }
 
 void FluxEcrans::ouvrirNiveaux() {
@@ -82,6 +92,13 @@ void FluxEcrans::ouvrirNiveaux() {
         connect(niveaux_.get(), &Parametrage::suite, this, [this] { ouvrirChoixTemps(1); });
     }
     niveaux_->show();
+    fermerPlateau();
+}
+
+void FluxEcrans::fermerPlateau() {
+    // Setup starts again: the game on the board is given up (its notions are stored).
+    // The next window is already up, so the program keeps a window on the way.
+    if (plateau_ && plateau_->isVisible()) plateau_->decharger();
 }
 
 void FluxEcrans::ouvrirChoixTemps(int joueur) {
@@ -129,7 +146,26 @@ void FluxEcrans::ouvrirExercices() {
 
 void FluxEcrans::lancerPartie() {
     reglage_ = nullptr;
-    // The board window opens here (not modal) and starts a new game; until it exists the
-    // setup simply ends.
+    EtatJeu& etat = ctx_.etat;
+    if (etat.nbJoueurs != 2) etat.joueurCourant = 1;
+    // A board left from an earlier game goes before the new one comes.
+    if (plateau_) plateau_->deleteLater();
+
+    // The board (not modal) starts a new game as it loads. Each way out of it announces
+    // the next window before the board closes itself, so a window is always up.
+    auto* plateau = new tempolino(ctx_);
+    plateau->setAttribute(Qt::WA_DeleteOnClose);
+    plateau_ = plateau;
+    connect(plateau, &tempolino::nouveauJoueur, this, &FluxEcrans::ouvrirNoms);
+    connect(plateau, &tempolino::parametres, this, &FluxEcrans::ouvrirNiveaux);
+    connect(plateau, &tempolino::quitter, this, &FluxEcrans::fin);
+    connect(plateau, &tempolino::finDuJeu, this, &FluxEcrans::fin);
+    connect(plateau, &tempolino::aPropos, this, &FluxEcrans::ouvrirAPropos);
+    plateau->show();
     Q_EMIT partieLancee();
+}
+
+void FluxEcrans::ouvrirAPropos() {
+    frmAbout boite(ctx_, plateau_);
+    boite.exec();
 }

@@ -10,6 +10,7 @@
 
 struct Contexte;
 class Parametrage;
+class tempolino;
 
 // The one owner of the order of the windows: welcome, names, levels, tense window per
 // player, exercises and pawns, board, victory, leaderboard. Windows emit signals; this
@@ -34,6 +35,8 @@ public:
     void ouvrirNiveaux();
     // The pawns window's start button: the draw texts are built, the board opens.
     void lancerPartie();
+    // The about box over the board.
+    void ouvrirAPropos();
 
     accueil* fenetreAccueil() const { return accueil_; }
     salutrv* fenetreCredits() const { return credits_; }
@@ -42,6 +45,8 @@ public:
     // The setup window the pupil is in (names, tense, particular verbs, exercises or
     // pawns); the levels window is fenetreNiveaux().
     QDialog* fenetreReglage() const { return reglage_; }
+    // The board while a game is on.
+    tempolino* fenetrePlateau() const;
 
 Q_SIGNALS:
     // The program must end (a refused screen, No after a victory, "Quitter").
@@ -59,10 +64,12 @@ private:
     void ouvrirFamilles(int groupe);
     void ouvrirPions();
     void ouvrirExercices();
+    void fermerPlateau();
 
     Contexte& ctx_;
     std::unique_ptr<Parametrage> niveaux_;
     QPointer<QDialog> reglage_;
     QPointer<accueil> accueil_;
     QPointer<salutrv> credits_;
+    QPointer<tempolino> plateau_;
 };

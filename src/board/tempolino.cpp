@@ -541,8 +541,9 @@ void tempolino::afficherVictoire() {
         return;
     }
     marche_ = false;
-    decharger();
+    enregistrerEtArreter();
     Q_EMIT finDuJeu();
+    close();
 }
 
 void tempolino::testerCase() {
@@ -726,7 +727,9 @@ void tempolino::demanderAbandon(QAction* source) {
         nouvellePartie();
         return;
     }
-    decharger();
+    // The next window is up before this one closes, so the program never finds itself
+    // without a window on the way.
+    enregistrerEtArreter();
     if (source == mnnouv) {
         Q_EMIT nouveauJoueur();
     } else if (source == mnpara) {
@@ -735,9 +738,15 @@ void tempolino::demanderAbandon(QAction* source) {
     } else {
         Q_EMIT quitter();
     }
+    close();
 }
 
 void tempolino::decharger() {
+    enregistrerEtArreter();
+    close();
+}
+
+void tempolino::enregistrerEtArreter() {
     if (ferme_) return;
     EtatJeu& etat = ctx_.etat;
     // The notions of this game, which the exercise choice compares with next time.
@@ -756,7 +765,6 @@ void tempolino::decharger() {
     Timer1->stop();
     Timer2->stop();
     Timer4->stop();
-    close();
 }
 
 void tempolino::showEvent(QShowEvent* e) {

@@ -128,6 +128,7 @@ private:
     void afficherVictoire();
 
     void demanderAbandon(QAction* source);
+    void enregistrerEtArreter();
     void aide(const char* document);
 
     Contexte& ctx_;

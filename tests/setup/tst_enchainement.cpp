@@ -1,6 +1,7 @@
 // The whole setup driven through the screen flow, from the names window to the start
 // button, for one and two players, and a second run that reuses the stored choices.
 #include "app/FluxEcrans.h"
+#include "board/tempolino.h"
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "setup/Parametrage.h"
@@ -282,14 +283,19 @@ void TestEnchainement::commeLaDerniereFois() {
     QVERIFY(r.etat.exosJoueur[1].contains('a'));
     QVERIFY(!r.etat.tempsJoueur[1].contains('e'));
 
-    // "Par défaut" on the next setup: the level's defaults come back.
+    // "Par défaut" on the next setup: the stored choices are set aside. The board opened
+    // in between (the settings are done), so the choices of this run are shown rather
+    // than the level's defaults.
+    QVERIFY(r.flux.fenetrePlateau());
+    QCOMPARE(r.etat.reglagesFaits[1], 1);
     r.flux.ouvrirNiveaux();
     cliquer(niveaux->Check1);
     QCOMPARE(niveaux->Check1->text(), QString("Par défaut"));
     cliquer(niveaux->Command1);
     temps = r.fenetre<choixtemps>();
     QVERIFY(temps);
-    QVERIFY(temps->boite(7)->isChecked());
+    QVERIFY(!temps->boite(7)->isChecked());
+    QVERIFY(temps->boite(6)->isChecked());
     QCOMPARE(r.magasin.lire(Magasin::sectionParametres, "utilisation 1 1"), QString());
 }
 
