@@ -27,7 +27,7 @@ struct GenreExercice {
     char code;            // "a".."s"
     const char* fenetre;  // window name
     const char* titre;    // caption of the exercise's check box (UTF-8)
-    const char* question; // where the question comes from
+    const char* question; // where the question comes from (UTF-8)
     const char* docAide;  // help document ("\1.doc")
     int largeurAide;      // twips
     int hauteurAide;      // twips
