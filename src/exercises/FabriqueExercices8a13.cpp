@@ -1,11 +1,13 @@
 #include "FabriquesExercices.h"
 #include "exercice12.h"
+#include "exercice13.h"
 
-FabriqueExercice fabriqueExercices8a13(int n)
-{
+FabriqueExercice fabriqueExercices8a13(int n) {
     switch (n) {
     case 12:
         return &fabriquerExercice<exercice12>;
+    case 13:
+        return &fabriquerExercice<exercice13>;
     default:
         return nullptr;
     }
