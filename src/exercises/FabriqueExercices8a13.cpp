@@ -1,9 +1,12 @@
 #include "FabriquesExercices.h"
+#include "exercice10.h"
 #include "exercice12.h"
 #include "exercice13.h"
 
 FabriqueExercice fabriqueExercices8a13(int n) {
     switch (n) {
+    case 10:
+        return &fabriquerExercice<exercice10>;
     case 12:
         return &fabriquerExercice<exercice12>;
     case 13:
