@@ -1,8 +1,10 @@
+#include "Exercice19.h"
 #include "FabriquesExercices.h"
 
-FabriqueExercice fabriqueExercices14a19(int n)
-{
+FabriqueExercice fabriqueExercices14a19(int n) {
     switch (n) {
+    case 19:
+        return &fabriquerExercice<exercice19>;
     default:
         return nullptr;
     }
