@@ -1,5 +1,6 @@
 #include "FabriquesExercices.h"
 #include "exercice10.h"
+#include "exercice11.h"
 #include "exercice12.h"
 #include "exercice13.h"
 
@@ -7,6 +8,8 @@ FabriqueExercice fabriqueExercices8a13(int n) {
     switch (n) {
     case 10:
         return &fabriquerExercice<exercice10>;
+    case 11:
+        return &fabriquerExercice<exercice11>;
     case 12:
         return &fabriquerExercice<exercice12>;
     case 13:
