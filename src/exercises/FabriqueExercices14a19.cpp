@@ -1,8 +1,11 @@
+#include "Exercice14.h"
 #include "Exercice19.h"
 #include "FabriquesExercices.h"
 
 FabriqueExercice fabriqueExercices14a19(int n) {
     switch (n) {
+    case 14:
+        return &fabriquerExercice<exercice14>;
     case 19:
         return &fabriquerExercice<exercice19>;
     default:
