@@ -1,4 +1,5 @@
 #include "Exercice14.h"
+#include "Exercice17.h"
 #include "Exercice19.h"
 #include "FabriquesExercices.h"
 
@@ -6,6 +7,8 @@ FabriqueExercice fabriqueExercices14a19(int n) {
     switch (n) {
     case 14:
         return &fabriquerExercice<exercice14>;
+    case 17:
+        return &fabriquerExercice<exercice17>;
     case 19:
         return &fabriquerExercice<exercice19>;
     default:
