@@ -145,6 +145,9 @@ const VerbeG1* choisirVerbe(Moteur& m, const FamilleG1& f) {
         q.finRadical = f.radical == Radical::Voyelle ? QString::fromUtf8(v->suite) : QString();
         return v;
     }
+    // The same stem may stand in two sub-lists (se brosser les ongles, brosser le poney):
+    // the row of the kept sub-list comes first.
+    const VerbeG1* memeRadical = nullptr;
     for (int i = 0; i < f.nombre; ++i) {
         const VerbeG1& v = f.verbes[i];
         if (q.radical != QString::fromUtf8(v.radical)) continue;
@@ -152,9 +155,11 @@ const VerbeG1* choisirVerbe(Moteur& m, const FamilleG1& f) {
         if (f.radical == Radical::Doublement && !q.syllabeDoublable.isEmpty() &&
             q.syllabeDoublable != QString::fromUtf8(v.suite))
             continue;
-        return &v;
+        if (q.codeAuxiliaire.isEmpty() || q.codeAuxiliaire == QString(QLatin1Char(v.liste)))
+            return &v;
+        if (!memeRadical) memeRadical = &v;
     }
-    return nullptr;
+    return memeRadical;
 }
 
 bool conjuguer(Moteur& m, const FamilleG1& f) {
@@ -173,6 +178,12 @@ bool conjuguer(Moteur& m, const FamilleG1& f) {
         q.consonneDoublee = q.syllabeDoublable.right(1);
     }
     const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
+    if (pronominal && v && v->sansAccord) {
+        // No agreement is added, and whoever judges the answer against the admitted
+        // agreements finds only the bare participle.
+        q.accordEtre = 0;
+        q.suffixesAccord = {};
+    }
 
     // The stem as the infinitive and the participles say it.
     QString tige = q.radical;

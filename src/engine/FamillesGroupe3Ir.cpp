@@ -169,7 +169,7 @@ const TableTerminaisons terminaisonsAcquerir{
     &subjonctifAcquerir, &conditionnelAcquerir, &imperatifAcquerir, nullptr};
 const VerbeIr verbesAcquerir[] = {
     {'a', "acqu", "le droit de rejouer la partie de tennis."},
-    {'a', "conqu", "le coeur des enfants."},
+    {'a', "conqu", "le cœur des enfants."},
     {'a', "reconqu", "l'estime du président."},
 };
 // acquis already ends in s: no s is added for the masculine plural.
@@ -409,7 +409,7 @@ const VerbeIr verbesCourir[] = {
     {'a', "accour", "le plus vite possible."},
     {'a', "concour", "à faire connaître le plan."},
     {'a', "parcour", "les rues du village avec mes patins à roulettes."},
-    {'a', "secour", "les gens prisonniers au 3ème étage."},
+    {'a', "secour", "les gens prisonniers au troisième étage."},
     {'a', "recour", "aux outils pour le libérer."},
     {'a', "encour", "une grave sanction pour avoir enfreint la loi."},
 };
@@ -556,7 +556,7 @@ const TableTerminaisons terminaisonsPrevoir{&presentVoir,     &futurPrevoir,   &
                                             &imperatifVoir,   nullptr};
 const VerbeIr verbesVoir[] = {
     {'a', "v", "une merveilleuse chanteuse à l'Olympia."},
-    {'a', "entrev", "dans la nuit noire, un monstre terrifiant."},
+    {'a', "entrev", "dans la nuit noire un monstre terrifiant."},
     {'a', "prév", "d'aller au cinéma avec mes amis.", false, &terminaisonsPrevoir},
     {'a', "rev", "avec plaisir les cousins germains."},
 };
@@ -814,7 +814,12 @@ bool conjuguer(Moteur& m, const FamilleIr& f) {
     if (q.complement.isEmpty()) q.complement = QString::fromUtf8(v.complement);
     q.radical = QString::fromUtf8(v.radical);
     fixerAuxiliaire(q, QLatin1Char(v.sousListe));
-    if (v.sansAccord) q.accordEtre = 0;
+    if (v.sansAccord) {
+        // No agreement is added, and no agreement left by an earlier question is admitted
+        // by whoever judges the answer.
+        q.accordEtre = 0;
+        q.suffixesAccord = {};
+    }
 
     const QString infinitifNu = q.radical + QString::fromUtf8(f.finInfinitif);
     q.infinitif = infinitifNu;

@@ -11,6 +11,10 @@ struct VerbeG1 {
     // lever), or the syllable that doubles its consonant ("et" of jeter); "" elsewhere.
     const char* suite;
     const char* complement;
+    // A pronominal verb whose "se" is not its direct object, because the object follows
+    // (se laver les mains) or because one asks oneself (se demander où): the participle
+    // stays as it is (elles se sont lavé les mains, elles se sont demandé).
+    bool sansAccord = false;
 };
 
 // Family "m": regular verbs, radical = infinitive without "er".
@@ -26,19 +30,21 @@ inline constexpr VerbeG1 verbesFamilleM[] = {
     {'s', "appliqu", "", "à écrire sans fautes."},
     {'s', "arrêt", "", "au feu rouge."},
     {'s', "attach", "", "au petit chien du voisin."},
-    {'s', "attrap", "", "un rhume sous la pluie."},
+    // "s'attraper un rhume" is no French: one catches a cold without "se"; one catches
+    // hold of something with it.
+    {'s', "attrap", "", "à la rampe pour ne pas tomber."},
     {'s', "baign", "", "dans la rivière."},
     {'s', "baiss", "", "pour ramasser le crayon."},
     {'s', "bless", "", "au genou en tombant de vélo."},
-    {'s', "bross", "", "les ongles."},
-    {'s', "brûl", "", "la langue avec la soupe chaude."},
+    {'s', "bross", "", "les ongles.", true},
+    {'s', "brûl", "", "la langue avec la soupe chaude.", true},
     {'s', "cach", "", "derrière le rideau."},
     {'s', "chauff", "", "près de la cheminée."},
     {'s', "consol", "", "avec un morceau de chocolat."},
     {'s', "couch", "", "tôt le dimanche soir."},
     {'s', "décid", "", "à ranger la chambre."},
     {'s', "déguis", "", "en pirate pour le carnaval."},
-    {'s', "demand", "", "où le chat est parti."},
+    {'s', "demand", "", "où le chat est parti.", true},
     {'s', "dépêch", "", "pour ne pas rater le bus."},
     // "se désabiller" is no French word.
     {'s', "déshabill", "", "avant de prendre le bain."},
@@ -52,11 +58,11 @@ inline constexpr VerbeG1 verbesFamilleM[] = {
     {'s', "énerv", "", "devant le jeu trop difficile."},
     {'s', "étonn", "", "de la taille de la baleine."},
     {'s', "excus", "", "auprès de la maîtresse."},
-    {'s', "frott", "", "les yeux au réveil."},
-    {'s', "gratt", "", "la tête pour réfléchir."},
+    {'s', "frott", "", "les yeux au réveil.", true},
+    {'s', "gratt", "", "la tête pour réfléchir.", true},
     {'s', "hât", "", "de rentrer avant la pluie."},
     {'s', "intéress", "", "aux étoiles et aux planètes."},
-    {'s', "lav", "", "les mains avant le repas."},
+    {'s', "lav", "", "les mains avant le repas.", true},
     {'s', "occup", "", "du lapin de la classe."},
     {'s', "parfum", "", "avant la fête."},
     {'s', "présent", "", "aux nouveaux élèves."},
@@ -153,7 +159,7 @@ inline constexpr VerbeG1 verbesFamilleA[] = {
     {'s', "aga", "", "en attendant l'heure."},
     {'s', "avan", "", "jusqu'au bord de la falaise."},
     {'s', "balan", "", "sur la chaise."},
-    {'s', "coin", "", "le doigt dans la porte."},
+    {'s', "coin", "", "le doigt dans la porte.", true},
     {'s', "décoin", "", "du trou trop étroit."},
     {'s', "dépla", "", "à quatre pattes."},
     {'s', "élan", "", "en premier."},
@@ -163,10 +169,10 @@ inline constexpr VerbeG1 verbesFamilleA[] = {
     {'s', "exer", "", "au tir à l'arc."},
     {'s', "for", "", "à manger cette horrible nourriture."},
     {'s', "lan", "", "à la poursuite du chat."},
-    {'s', "per", "", "les oreilles."},
-    {'s', "pin", "", "le nez."},
+    {'s', "per", "", "les oreilles.", true},
+    {'s', "pin", "", "le nez.", true},
     {'s', "repla", "", "dans la file d'attente."},
-    {'s', "rin", "", "la bouche."},
+    {'s', "rin", "", "la bouche.", true},
 
     {'a', "aga", "", "les voisins."},
     {'a', "annon", "", "le résultat."},
@@ -200,14 +206,14 @@ inline constexpr VerbeG1 verbesFamilleB[] = {
     {'s', "diri", "", "vers la porte d'entrée."},
     {'s', "encoura", "", "avec vigueur."},
     {'s', "enga", "", "dans la voie sans issue."},
-    {'s', "épon", "", "le front."},
+    {'s', "épon", "", "le front.", true},
     {'s', "fi", "", "soudainement."},
     {'s', "interro", "", "sur le sort de Pierre."},
-    {'s', "man", "", "la peau."},
+    {'s', "man", "", "la peau.", true},
     {'s', "obli", "", "à réviser chaque soir."},
-    {'s', "parta", "", "le gâteau."},
+    {'s', "parta", "", "le gâteau.", true},
     {'s', "plon", "", "dans cet excellent livre."},
-    {'s', "ron", "", "les ongles."},
+    {'s', "ron", "", "les ongles.", true},
     {'s', "soula", "", "de ce fardeau."},
     {'s', "ven", "", "cruellement."},
 
@@ -233,12 +239,12 @@ inline constexpr VerbeG1 verbesFamilleB[] = {
 
 // Family "c": e -> è verbs; radical + e/è + finRadical.
 inline constexpr VerbeG1 verbesFamilleC[] = {
-    {'a', "p", "s", "mon chien."},           {'a', "l", "v", "les bras."},
-    {'a', "ach", "v", "le travail."},        {'a', "am", "n", "les amis au musée."},
-    {'a', "cr", "v", "le ballon."},          {'a', "él", "v", "un singe."},
-    {'a', "emm", "n", "les valises."},       {'a', "prom", "n", "les animaux."},
-    {'a', "ram", "n", "des cadeaux."},       {'a', "rel", "v", "les manches."},
-    {'a', "s", "m", "des graines de blé ."}, {'a', "soul", "v", "la chaise."},
+    {'a', "p", "s", "mon chien."},          {'a', "l", "v", "les bras."},
+    {'a', "ach", "v", "le travail."},       {'a', "am", "n", "les amis au musée."},
+    {'a', "cr", "v", "le ballon."},         {'a', "él", "v", "un singe."},
+    {'a', "emm", "n", "les valises."},      {'a', "prom", "n", "les animaux."},
+    {'a', "ram", "n", "des cadeaux."},      {'a', "rel", "v", "les manches."},
+    {'a', "s", "m", "des graines de blé."}, {'a', "soul", "v", "la chaise."},
 };
 
 // Family "d": é -> è verbs; radical + é/è + finRadical.
@@ -252,7 +258,7 @@ inline constexpr VerbeG1 verbesFamilleD[] = {
     {'a', "dig", "r", "les fruits de mer ramassés près des égouts, sur la plage."},
     {'a', "dépoussi", "r", "les bibelots recouverts de trois centimètres de poussière."},
     {'a', "esp", "r", "gagner la manche rapidement afin de ne pas souffrir de la chaleur."},
-    {'a', "exag", "r", "la vérité ."},
+    {'a', "exag", "r", "la vérité."},
     {'a', "fl", "ch", "le parcours pour le rendre plus facile."},
     {'a', "inqui", "t", "les gens en leur annonçant une catastrophe."},
     {'a', "l", "ch", "la casserole comme un chien affamé."},
@@ -278,7 +284,7 @@ inline constexpr VerbeG1 verbesFamilleE[] = {
     {'a', "att", "el", "les chevaux avant de les attacher à la calèche."},
     {'a', "cach", "et", "l'enveloppe avec la langue."},
     {'a', "carr", "el", "la cuisine avec de grands carreaux bleus."},
-    {'a', "chanc", "el", "dans l'escalier, à cause de la pénombre ."},
+    {'a', "chanc", "el", "dans l'escalier, à cause de la pénombre."},
     {'a', "décach", "et", "le colis avec un couteau."},
     {'a', "déchiqu", "et", "la feuille de papier pour ne pas laisser de traces."},
     {'a', "fic", "el", "les pieds de Marc pour te venger."},
@@ -291,7 +297,7 @@ inline constexpr VerbeG1 verbesFamilleE[] = {
     {'a', "hoqu", "et", "de joie après l'annonce de sa réussite au baccalauréat."},
     {'a', "niv", "el", "la terrasse en utilisant une pelle et de la terre."},
     {'a', "rapp", "el", "une très bonne amie pour avoir de ses nouvelles."},
-    {'a', "rej", "et", "le poisson à la mer trop petit."},
+    {'a', "rej", "et", "le poisson trop petit à la mer."},
     {'a', "renouv", "el", "l'abonnement à Wapiti et à Mickey."},
     {'a', "souffl", "et", "le méchant ogre du conte."},
 };
@@ -321,7 +327,7 @@ inline constexpr VerbeG1 verbesFamilleG[] = {
 // Family "h": -éger verbs, radical = the part before "éger".
 inline constexpr VerbeG1 verbesFamilleH[] = {
     {'s', "all", "", "du sac à dos trop lourd à porter."},
-    {'s', "prot", "", "des moustiques avec un vaporisateur efficace ."},
+    {'s', "prot", "", "des moustiques avec un vaporisateur efficace."},
 
     {'a', "abr", "", "la discussion pour aller faire les courses."},
     {'a', "all", "", "le cartable de Thomas de trois ou quatre livres épais."},
@@ -333,7 +339,7 @@ inline constexpr VerbeG1 verbesFamilleH[] = {
 // Family "i": -ier verbs, radical = infinitive without "er" (its i included).
 inline constexpr VerbeG1 verbesFamilleI[] = {
     {'s', "alli", "", "avec un autre joueur pour vaincre l'adversaire."},
-    {'s', "appropri", "", "toutes les cartes pour avoir plus de chance."},
+    {'s', "appropri", "", "toutes les cartes pour avoir plus de chance.", true},
     {'s', "associ", "", "avec les autres touristes pour traverser le ravin."},
     {'s', "extasi", "", "devant la beauté du paysage."},
     {'s', "fi", "", "à sa chance pour remporter le gros lot."},
@@ -367,7 +373,7 @@ inline constexpr VerbeG1 verbesFamilleI[] = {
     {'a', "publi", "",
      "une gazette pour le collège afin de faire connaître les différentes activités."},
     {'a', "recopi", "", "sans faire de fautes la dictée de la maîtresse."},
-    {'a', "remerci", "", "l'instituteur pour son aide précieuse ."},
+    {'a', "remerci", "", "l'instituteur pour son aide précieuse."},
     {'a', "sci", "", "la planche en chêne pour en faire une magnifique table."},
     {'a', "ski", "", "sans combinaison par ce froid extrême."},
     {'a', "suppli", "", "le policier de ne pas verbaliser."},
@@ -396,8 +402,8 @@ inline constexpr VerbeG1 verbesFamilleK[] = {
     {'s', "appu", "", "sur une canne pour ne pas tomber."},
     {'s', "emplo", "", "à soigner le chaton malade et sale."},
     {'s', "ennu", "", "devant les mauvais programmes de la télévision."},
-    {'s', "essu", "", "les mains sur la serviette de toilette de la salle de bain."},
-    {'s', "netto", "", "les oreilles régulièrement pour ne pas avoir d'infections."},
+    {'s', "essu", "", "les mains sur la serviette de toilette de la salle de bain.", true},
+    {'s', "netto", "", "les oreilles régulièrement pour ne pas avoir d'infections.", true},
     {'s', "no", "", "dans des phrases et des périphrases sans fin."},
 
     {'a', "appu", "", "sur la sonnette pour se faire ouvrir la porte."},

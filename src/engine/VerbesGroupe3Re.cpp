@@ -19,13 +19,15 @@ constexpr Six imperatifPro{"ds-toi", "ds-toi", "dons-nous", "dons-nous", "dez-vo
 constexpr VerbeRe verbes[] = {
     {'s', "ren", "au cinéma à pied."},
     {'s', "défen", "en le chatouillant."},
-    {'s', "fen", "de douleur."},
+    // One does not "se fendre de douleur" (one writhes, se tordre); one "se fend d'un
+    // sourire".
+    {'s', "fen", "d'un grand sourire."},
     {'s', "pen", "par les pieds."},
     {'s', "suspen", "à la barre fixe, comme les gymnastes."},
     {'s', "déten", "sur le lit."},
     {'s', "enten", "à la radio."},
     {'s', "éten", "à côté des moutons."},
-    {'s', "préten", "malade pour ne pas aller travailler ."},
+    {'s', "préten", "malade pour ne pas aller travailler."},
     {'s', "ton", "les cheveux à cause des poux.", invariable},
     {'s', "per", "dans les rues de Londres."},
     {'s', "reper", "en rentrant au camping."},
@@ -96,7 +98,7 @@ constexpr Six imperatifPro{"s-toi", "s-toi", "tons-nous", "tons-nous", "tez-vous
 constexpr VerbeRe verbes[] = {
     {'s', "bat", "pour vaincre les joueurs de l'équipe adverse."},
     {'s', "débat", "comme un beau diable."},
-    {'a', "bat", "les oeufs en neige pour faire un gâteau."},
+    {'a', "bat", "les œufs en neige pour faire un gâteau."},
     {'a', "abat", "toutes les quilles avec une seule boule."},
     {'a', "combat", "la misère dans le monde."},
     {'a', "débat", "le prix avec le vendeur."},
@@ -117,7 +119,7 @@ constexpr Six imperatif{"ets", "ets", "ettons", "ettons", "ettez", "ettez"};
 constexpr Six imperatifPro{"ets-toi",     "ets-toi",    "ettons-nous",
                            "ettons-nous", "ettez-vous", "ettez-vous"};
 constexpr VerbeRe verbes[] = {
-    {'s', "m", "le doigt dans l'oeil.", invariable},
+    {'s', "m", "le doigt dans l'œil.", invariable},
     {'s', "comprom", "en ne disant pas la vérité."},
     {'s', "dém", "l'épaule.", invariable},
     {'s', "perm", "d'offrir des fleurs à la maîtresse de maison.", invariable},
@@ -175,7 +177,7 @@ constexpr Six subjonctif{"ise", "ises", "ise", "isions", "isiez", "isent"};
 constexpr Six conditionnel{"irais", "irais", "irait", "irions", "iriez", "iraient"};
 constexpr Six imperatif{"is", "is", "isons", "isons", "isez", "isez"};
 constexpr VerbeRe verbes[] = {
-    {'a', "l", "à la classe, l'article du journal."},
+    {'a', "l", "à la classe l'article du journal."},
     {'a', "rel", "la consigne pour bien comprendre l'exercice."},
 };
 } // namespace lire
@@ -449,7 +451,7 @@ constexpr Six subjonctif{"ve", "ves", "ve", "vions", "viez", "vent"};
 constexpr Six conditionnel{"rais", "rais", "rait", "rions", "riez", "raient"};
 constexpr Six imperatif{"s", "s", "vons", "vons", "vez", "vez"};
 constexpr VerbeRe verbes[] = {
-    {'a', "écri", "une gentille lettre à mon arrière-grand-mère ."},
+    {'a', "écri", "une gentille lettre à mon arrière-grand-mère."},
     {'a', "décri", "avec précision les jolis paysages bretons."},
     {'a', "inscri", "cette date importante sur mon agenda."},
     {'a', "récri", "la lettre trop raturée."},
@@ -467,11 +469,11 @@ constexpr Six conditionnel{"rais", "rais", "rait", "rions", "riez", "raient"};
 constexpr Six imperatif{"s", "s", "sons", "sons", "sez", "sez"};
 constexpr Six imperatifPro{"s-toi", "s-toi", "sons-nous", "sons-nous", "sez-vous", "sez-vous"};
 constexpr VerbeRe verbes[] = {
-    {'s', "cui", "un oeuf dans le sable très chaud du désert.", invariable},
+    {'s', "cui", "un œuf dans le sable très chaud du désert.", invariable},
     {'s', "condui", "bien avec les amis de son frère."},
     {'s', "endui", "la peau de crème solaire.", invariable},
     {'s', "introdui", "silencieusement dans la cuisine."},
-    {'s', "produi", "au théâtre des Champs-Elysées."},
+    {'s', "produi", "au théâtre des Champs-Élysées."},
     {'s', "construi", "une très belle demeure.", invariable},
     {'a', "cui", "les poissons dans le barbecue."},
     {'a', "recui", "la viande trop rouge à mon goût."},

@@ -46,6 +46,9 @@ private Q_SLOTS:
     void tirageForce();
     void sansPronominaux();
     void complementsEtInfinitifs();
+    void complementsCorriges_data();
+    void complementsCorriges();
+    void sansAccordEnCorrection();
 };
 
 void TestGroupe1::formes_data() {
@@ -145,6 +148,48 @@ void TestGroupe1::formes_data() {
     ligne("envoyer futur", "l", "envoyer", "a", "e", 1, 1, "J'", "enverrai");
     ligne("renvoyer conditionnel", "l", "renvoyer", "a", "a", 5, 1, "Nous", "renverrions");
     ligne("envoyer passé simple", "l", "envoyer", "a", "h", 7, 1, "Ils", "envoyèrent");
+    // A pronominal verb followed by its direct object keeps its participle as it is.
+    ligne("se laver les mains passé composé elles", "m", "se laver", "s", "g", 8, 1, "Elles",
+          "se sont lavé");
+    ligne("se brosser les ongles plus-que-parfait elle", "m", "se brosser", "s", "i", 4, 1, "Elle",
+          "s'était brossé");
+    ligne("se brûler la langue passé composé elle", "m", "se brûler", "s", "g", 4, 1, "Elle",
+          "s'est brûlé");
+    ligne("se frotter les yeux passé composé elles", "m", "se frotter", "s", "g", 8, 1, "Elles",
+          "se sont frotté");
+    ligne("se gratter la tête futur antérieur elle", "m", "se gratter", "s", "j", 4, 1, "Elle",
+          "se sera gratté");
+    ligne("se demander où passé composé elles", "m", "se demander", "s", "g", 8, 1, "Elles",
+          "se sont demandé");
+    ligne("se coincer le doigt passé composé elles", "a", "se coincer", "s", "g", 8, 1, "Elles",
+          "se sont coincé");
+    ligne("se percer les oreilles passé composé elle", "a", "se percer", "s", "g", 4, 1, "Elle",
+          "s'est percé");
+    ligne("se pincer le nez passé antérieur elles", "a", "se pincer", "s", "k", 8, 1, "Elles",
+          "se furent pincé");
+    ligne("se rincer la bouche passé composé elle", "a", "se rincer", "s", "g", 4, 1, "Elle",
+          "s'est rincé");
+    ligne("s'éponger le front futur antérieur elles", "b", "s'éponger", "s", "j", 8, 1, "Elles",
+          "se seront épongé");
+    ligne("se manger la peau passé composé elle", "b", "se manger", "s", "g", 4, 1, "Elle",
+          "s'est mangé");
+    ligne("se partager le gâteau passé composé ils", "b", "se partager", "s", "g", 7, 1, "Ils",
+          "se sont partagé");
+    ligne("se ronger les ongles plus-que-parfait elles", "b", "se ronger", "s", "i", 8, 1, "Elles",
+          "s'étaient rongé");
+    ligne("s'approprier les cartes passé composé elles", "i", "s'approprier", "s", "g", 8, 1,
+          "Elles", "se sont approprié");
+    ligne("s'essuyer les mains passé composé elle", "k", "s'essuyer", "s", "g", 4, 1, "Elle",
+          "s'est essuyé");
+    ligne("se nettoyer les oreilles passé composé elles", "k", "se nettoyer", "s", "g", 8, 1,
+          "Elles", "se sont nettoyé");
+    // Without a direct object the participle still agrees.
+    ligne("s'attraper à la rampe passé composé elles", "m", "s'attraper", "s", "g", 8, 1, "Elles",
+          "se sont attrapées");
+    ligne("se cacher passé composé elles", "m", "se cacher", "s", "g", 8, 1, "Elles",
+          "se sont cachées");
+    ligne("se pencher passé composé elle", "m", "se pencher", "s", "g", 4, 1, "Elle",
+          "s'est penchée");
 }
 
 void TestGroupe1::formes() {
@@ -307,6 +352,8 @@ void TestGroupe1::complementsEtInfinitifs() {
     for (QChar code : codesDesFamilles(QLatin1Char('a'))) {
         for (const Question& q : verbesDeLaFamille(QLatin1Char('a'), code)) {
             QVERIFY2(q.complement.endsWith(QLatin1Char('.')), qPrintable(q.infinitif));
+            // French puts no space before a full stop.
+            QVERIFY2(!q.complement.contains(QLatin1String(" .")), qPrintable(q.complement));
             QVERIFY2(q.infinitif.endsWith(QLatin1String("er")), qPrintable(q.infinitif));
             QVERIFY2(q.participePasse.endsWith(QStringLiteral("é")), qPrintable(q.infinitif));
             QCOMPARE(q.infinitif.endsWith(q.infinitifSimple), true);
@@ -315,6 +362,70 @@ void TestGroupe1::complementsEtInfinitifs() {
             QVERIFY2(q.infinitifSimple.startsWith(tige), qPrintable(q.infinitif));
         }
     }
+}
+
+void TestGroupe1::complementsCorriges_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("sousListe");
+    QTest::addColumn<QString>("complement");
+
+    const auto ligne = [](const char* code, const char* inf, const char* liste,
+                          const char* complement) {
+        QTest::newRow(inf) << QString::fromLatin1(code) << QString::fromUtf8(inf)
+                           << QString::fromLatin1(liste) << QString::fromUtf8(complement);
+    };
+    // One catches a cold without "se"; with it one catches hold of something.
+    ligne("m", "s'attraper", "s", "à la rampe pour ne pas tomber.");
+    // No space before the full stop.
+    ligne("c", "semer", "a", "des graines de blé.");
+    ligne("d", "exagérer", "a", "la vérité.");
+    ligne("e", "chanceler", "a", "dans l'escalier, à cause de la pénombre.");
+    ligne("h", "se protéger", "s", "des moustiques avec un vaporisateur efficace.");
+    ligne("i", "remercier", "a", "l'instituteur pour son aide précieuse.");
+    // The fish is too small, not the sea.
+    ligne("e", "rejeter", "a", "le poisson trop petit à la mer.");
+}
+
+void TestGroupe1::complementsCorriges() {
+    QFETCH(QString, code);
+    QFETCH(QString, infinitif);
+    QFETCH(QString, sousListe);
+    QFETCH(QString, complement);
+
+    const Question v = verbe(code.at(0), infinitif, sousListe);
+    QCOMPARE(v.infinitif, infinitif);
+    QCOMPARE(v.complement, complement);
+}
+
+void TestGroupe1::sansAccordEnCorrection() {
+    // The correction table may hand back a record whose agreement pieces come from an
+    // earlier question: "se laver les mains" still takes no agreement, and no agreed
+    // ending is left for the judge to admit.
+    Question v = verbe(QLatin1Char('m'), QStringLiteral("se laver"));
+    QCOMPARE(v.complement, QStringLiteral("les mains avant le repas."));
+    QCOMPARE(v.accordEtre, 0);
+    v.accordEtre = 1;
+    v.suffixesAccord = {QString(), QStringLiteral("e"), QStringLiteral("s"), QStringLiteral("es")};
+    Question q = conjuguer(v, QStringLiteral("g"), 37, 1);
+    QCOMPARE(q.reponseAttendue, QStringLiteral("se sont lavé"));
+    QCOMPARE(q.accordEtre, 0);
+    for (const QString& suffixe : q.suffixesAccord)
+        QVERIFY(suffixe.isEmpty());
+
+    // The same stem in another sub-list keeps its own row: brosser le poney with avoir,
+    // se brosser les ongles without agreement.
+    q = conjuguer(verbe(QLatin1Char('m'), QStringLiteral("brosser"), QStringLiteral("a")),
+                  QStringLiteral("g"), 8, 1);
+    QCOMPARE(q.reponseAttendue, QStringLiteral("ont brossé"));
+    QCOMPARE(q.complement, QStringLiteral("le poney."));
+    q = conjuguer(verbe(QLatin1Char('m'), QStringLiteral("se brosser"), QStringLiteral("s")),
+                  QStringLiteral("g"), 8, 1);
+    QCOMPARE(q.reponseAttendue, QStringLiteral("se sont brossé"));
+
+    // A verb that agrees still agrees in correction mode.
+    q = conjuguer(verbe(QLatin1Char('m'), QStringLiteral("se cacher")), QStringLiteral("g"), 37, 1);
+    QCOMPARE(q.reponseAttendue, QStringLiteral("se sont cachées"));
 }
 
 QTEST_GUILESS_MAIN(TestGroupe1)

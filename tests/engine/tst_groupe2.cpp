@@ -35,6 +35,8 @@ private Q_SLOTS:
     void formes();
     void listeDesVerbes();
     void agrandirDeuxFois();
+    void complementsCorriges_data();
+    void complementsCorriges();
 };
 
 void TestGroupe2::formes_data() {
@@ -101,6 +103,8 @@ void TestGroupe2::listeDesVerbes() {
         QCOMPARE(q.participePasse, q.radical + QStringLiteral("i"));
         QCOMPARE(q.participePresentFin, QStringLiteral("issant"));
         QVERIFY(q.complement.endsWith(QLatin1Char('.')));
+        // French puts no space before a full stop.
+        QVERIFY2(!q.complement.contains(QLatin1String(" .")), qPrintable(q.complement));
     }
     const Question hair = verbe(QLatin1Char('a'), QStringLiteral("haïr"));
     QCOMPARE(hair.participePasse, QStringLiteral("haï"));
@@ -128,6 +132,29 @@ void TestGroupe2::agrandirDeuxFois() {
     p.forcer({{1, 1}, {1, 1}, {2, 37}, {1, 1}, {34, 46}});
     genererQuestion(etat, q, p);
     QCOMPARE(q.complement, QStringLiteral("le match parfait."));
+}
+
+void TestGroupe2::complementsCorriges_data() {
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("complement");
+
+    QTest::newRow("avertir") << QStringLiteral("avertir")
+                             << QStringLiteral("les pompiers afin d'arrêter les flammes.");
+    QTest::newRow("grandir") << QStringLiteral("grandir")
+                             << QStringLiteral("en buvant de la soupe.");
+    QTest::newRow("polir") << QStringLiteral("polir")
+                           << QStringLiteral(
+                                  "le meuble en faisant attention de ne pas faire de marques.");
+    QTest::newRow("trahir") << QStringLiteral("trahir") << QStringLiteral("le secret.");
+    // Names of currencies take no capital letter.
+    QTest::newRow("convertir") << QStringLiteral("convertir")
+                               << QStringLiteral("les francs en euros.");
+}
+
+void TestGroupe2::complementsCorriges() {
+    QFETCH(QString, infinitif);
+    QFETCH(QString, complement);
+    QCOMPARE(verbe(QLatin1Char('b'), infinitif).complement, complement);
 }
 
 QTEST_GUILESS_MAIN(TestGroupe2)

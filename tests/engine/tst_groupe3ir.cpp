@@ -22,6 +22,7 @@ private Q_SLOTS:
     void tableDeCorrectionGardeLeVerbe();
     void tiragesAuHasard_data();
     void tiragesAuHasard();
+    void sansAccordOublieLesAccordsPrecedents();
 };
 
 namespace {
@@ -399,6 +400,8 @@ void TestGroupe3Ir::verbes_data() {
           "pour ne pas reprendre de la mousse au chocolat.");
     ligne("Y", "a", 1, 3, "acquérir", "acquis", "acquérant", "", 1, 1,
           "le droit de rejouer la partie de tennis.");
+    // cœur is written with its ligature.
+    ligne("Y", "a", 2, 3, "conquérir", "conquis", "conquérant", "", 1, 1, "le cœur des enfants.");
     ligne("Z", "e", 4, 4, "ressortir", "ressorti", "ressortant", "", 0, 2,
           "chercher du pain à la boulangerie.");
     ligne("Z", "a", 5, 5, "ressortir", "ressorti", "ressortant", "", 0, 1,
@@ -418,13 +421,17 @@ void TestGroupe3Ir::verbes_data() {
           "aussitôt après un cauchemar effrayant.");
     ligne("h", "a", 7, 7, "encourir", "encouru", "encourant", "", 0, 1,
           "une grave sanction pour avoir enfreint la loi.");
+    // An ordinal number written out, not "3ème".
+    ligne("h", "a", 5, 7, "secourir", "secouru", "secourant", "", 0, 1,
+          "les gens prisonniers au troisième étage.");
     ligne("i", "e", 1, 1, "mourir", "mort", "mourant", "", 0, 2, "d'angoisse en pensant à ça.");
     ligne("j", "a", 2, 3, "desservir", "desservi", "desservant", "", 0, 1,
           "la table avant d'aller jouer avec les amis.");
     ligne("k", "a", 1, 1, "fuir", "fui", "fuyant", "", 0, 1, "pour échapper à l'explosion.");
     ligne("l", "a", 3, 5, "décevoir", "déçu", "décevant", "", 0, 1, "les dirigeants de l'équipe.");
+    // No comma between the verb and its object.
     ligne("m", "a", 2, 4, "entrevoir", "entrevu", "entrevoyant", "", 0, 1,
-          "dans la nuit noire, un monstre terrifiant.");
+          "dans la nuit noire un monstre terrifiant.");
     ligne("n", "a", 1, 1, "savoir", "su", "sachant", "", 0, 1,
           "répondre à la question sans erreur.");
     ligne("o", "a", 2, 2, "redevoir", "redû", "redevant", "", 0, 1, "deux cents francs.");
@@ -613,6 +620,20 @@ void TestGroupe3Ir::tiragesAuHasard() {
     QCOMPARE(temps.size(), sansImperatif ? 10 : 11);
     const bool unSeulVerbe = QStringLiteral("zxW_inpq").contains(code);
     QVERIFY(unSeulVerbe ? infinitifs.size() == 1 : infinitifs.size() > 1);
+}
+
+void TestGroupe3Ir::sansAccordOublieLesAccordsPrecedents() {
+    // A question on "se recouvrir la tête" after one that agreed: the agreed endings of
+    // the earlier question are not left for the judge to admit.
+    Partie j(QStringLiteral("\\"), QStringLiteral("g"));
+    j.q.suffixesAccord = {QString(), QStringLiteral("e"), QStringLiteral("s"),
+                          QStringLiteral("es")};
+    poser(j, QStringLiteral("s"), 3, 5, 8, 0.0);
+    QCOMPARE(j.q.infinitif, QStringLiteral("se recouvrir"));
+    QCOMPARE(j.q.reponseAttendue, QStringLiteral("se sont recouvert"));
+    QCOMPARE(j.q.accordEtre, 0);
+    for (const QString& suffixe : j.q.suffixesAccord)
+        QVERIFY(suffixe.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGroupe3Ir)

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void traireSansPasseSimple();
     void chaqueVerbeDansChaqueTemps();
     void tiragesAuHasard();
+    void complementsCorriges_data();
+    void complementsCorriges();
 };
 
 void TestGroupe3Re::famillesEnregistrees() {
@@ -115,6 +117,7 @@ void TestGroupe3Re::formes_data() {
     ligne("se rendre impératif", "`", "c", 2, "se rendre", "", "rends-toi");
     ligne("se perdre passé composé Elle", "`", "g", 4, "se perdre", "Elle", "s'est perdue");
     ligne("se mordre les lèvres sans accord", "`", "g", 4, "se mordre", "Elle", "s'est mordu");
+    ligne("se fendre d'un sourire Elle", "`", "g", 4, "se fendre", "Elle", "s'est fendue");
     ligne("se tondre les cheveux sans accord", "`", "i", 8, "se tondre", "Elles",
           "s'étaient tondu");
     ligne("répandre subjonctif", "`", "b", 6, "répandre", "Vous", "répandiez");
@@ -458,6 +461,11 @@ void TestGroupe3Re::chaqueVerbeDansChaqueTemps() {
             QVERIFY(nu.endsWith(QLatin1String("re")));
             QCOMPARE(q.complement, QString::fromUtf8(v.complement));
             QVERIFY(q.complement.endsWith(QLatin1Char('.')));
+            // No space before the full stop; œ written with its ligature (œuf, œil).
+            QVERIFY2(!q.complement.contains(QLatin1String(" .")), qPrintable(q.complement));
+            QVERIFY2(!q.complement.contains(QLatin1String("oeu")) &&
+                         !q.complement.contains(QLatin1String("oei")),
+                     qPrintable(q.complement));
 
             for (QChar code : tousLesTemps) {
                 const QString temps = Temps::libelle(QString(code));
@@ -505,6 +513,45 @@ void TestGroupe3Re::tiragesAuHasard() {
             if (f.code == 'T') QVERIFY2(q.tempsDemande != Temps::passeSimple, qPrintable(cas));
         }
     }
+}
+
+void TestGroupe3Re::complementsCorriges_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("complement");
+
+    auto ligne = [](const char* famille, const char* infinitif, const char* complement) {
+        QTest::newRow(infinitif) << QString::fromUtf8(famille) << QString::fromUtf8(infinitif)
+                                 << QString::fromUtf8(complement);
+    };
+    // One does not "se fendre de douleur"; one "se fend d'un sourire".
+    ligne("`", "se fendre", "d'un grand sourire.");
+    ligne("`", "se prétendre", "malade pour ne pas aller travailler.");
+    ligne("b", "battre", "les œufs en neige pour faire un gâteau.");
+    ligne("c", "se mettre", "le doigt dans l'œil.");
+    // No comma between the verb and its object.
+    ligne("O", "lire", "à la classe l'article du journal.");
+    ligne("L", "écrire", "une gentille lettre à mon arrière-grand-mère.");
+    ligne("K", "se cuire", "un œuf dans le sable très chaud du désert.");
+    ligne("K", "se produire", "au théâtre des Champs-Élysées.");
+}
+
+void TestGroupe3Re::complementsCorriges() {
+    QFETCH(QString, famille);
+    QFETCH(QString, infinitif);
+    QFETCH(QString, complement);
+
+    const FamilleRe* f = familleRe(famille.at(0).toLatin1());
+    QVERIFY(f);
+    const Place place = placeDuVerbe(*f, infinitif);
+    QVERIFY2(place.rang > 0, qPrintable(infinitif));
+    EtatJeu e = etatPour(famille.at(0), QStringLiteral("d"));
+    Question q;
+    PlateformeScriptee p;
+    forcerQuestion(p, *f, place, 1);
+    genererQuestion(e, q, p);
+    QCOMPARE(q.infinitif, infinitif);
+    QCOMPARE(q.complement, complement);
 }
 
 QTEST_MAIN(TestGroupe3Re)
