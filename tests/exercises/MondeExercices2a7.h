@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 #include <memory>
 
@@ -113,4 +114,15 @@ inline QList<LigneVue> lignesDuRecord(const imprimerc& erreurs, int joueur = 1) 
         l << LigneVue{b.text(), f.foreground().color(), f.fontWeight() >= QFont::Bold};
     }
     return l;
+}
+
+// Types a text into a widget key by key, accented letters included (sent as key events
+// with their text, as a French keyboard gives them).
+inline void taper(QWidget* w, const QString& texte) {
+    for (QChar c : texte) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
