@@ -1,4 +1,5 @@
 #include "Exercice14.h"
+#include "Exercice15.h"
 #include "Exercice17.h"
 #include "Exercice19.h"
 #include "FabriquesExercices.h"
@@ -7,6 +8,8 @@ FabriqueExercice fabriqueExercices14a19(int n) {
     switch (n) {
     case 14:
         return &fabriquerExercice<exercice14>;
+    case 15:
+        return &fabriquerExercice<exercice15>;
     case 17:
         return &fabriquerExercice<exercice17>;
     case 19:
