@@ -1,5 +1,6 @@
 #include "Exercice14.h"
 #include "Exercice15.h"
+#include "Exercice16.h"
 #include "Exercice17.h"
 #include "Exercice19.h"
 #include "FabriquesExercices.h"
@@ -10,6 +11,8 @@ FabriqueExercice fabriqueExercices14a19(int n) {
         return &fabriquerExercice<exercice14>;
     case 15:
         return &fabriquerExercice<exercice15>;
+    case 16:
+        return &fabriquerExercice<exercice16>;
     case 17:
         return &fabriquerExercice<exercice17>;
     case 19:
