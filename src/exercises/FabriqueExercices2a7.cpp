@@ -2,6 +2,8 @@
 
 #include "exercice2.h"
 #include "exercice3.h"
+#include "exercice6.h"
+#include "exercice7.h"
 
 FabriqueExercice fabriqueExercices2a7(int n) {
     switch (n) {
@@ -9,6 +11,10 @@ FabriqueExercice fabriqueExercices2a7(int n) {
         return &fabriquerExercice<exercice2>;
     case 3:
         return &fabriquerExercice<exercice3>;
+    case 6:
+        return &fabriquerExercice<exercice6>;
+    case 7:
+        return &fabriquerExercice<exercice7>;
     default:
         return nullptr;
     }
