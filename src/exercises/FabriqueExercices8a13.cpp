@@ -3,9 +3,12 @@
 #include "exercice11.h"
 #include "exercice12.h"
 #include "exercice13.h"
+#include "exercice9.h"
 
 FabriqueExercice fabriqueExercices8a13(int n) {
     switch (n) {
+    case 9:
+        return &fabriquerExercice<exercice9>;
     case 10:
         return &fabriquerExercice<exercice10>;
     case 11:

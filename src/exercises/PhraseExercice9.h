@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+// Exercise 9 without its window: the sentence cut into words (hyphenated words stay
+// whole), how many of its first words make the subject, where each word goes on the
+// window's lines, and the judging of the words the pupil selected.
+namespace PhraseExercice9 {
+// The sentence: subject, verb and complement, each followed by one space.
+QString phrase(const QString& sujet, const QString& reponseAttendue, const QString& complement);
+
+// The words of a sentence cut at every space; hyphens do not cut, and doubled spaces give
+// no empty word.
+QStringList mots(const QString& phrase);
+
+// 1 + the number of spaces in the subject before its last character.
+int nombreMotsSujet(const QString& sujet);
+
+// Top-left corners (twips) of words of these widths (twips): the first at 820 on the
+// line at 1245, each next one 80 further; a word that would end within 100 of the
+// window's right edge starts a new line 400 lower, at 80.
+QList<QPoint> disposition(const QList<int>& largeurs, int largeurFenetre);
+
+// The selected words in order, each preceded by a space.
+QString reponse(const QStringList& selectionnes);
+
+// Right when the selected words, outer spaces removed, are exactly the subject (letter
+// case included).
+bool estJuste(const QString& reponse, const QString& sujet);
+} // namespace PhraseExercice9
