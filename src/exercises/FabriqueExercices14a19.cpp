@@ -2,6 +2,7 @@
 #include "Exercice15.h"
 #include "Exercice16.h"
 #include "Exercice17.h"
+#include "Exercice18.h"
 #include "Exercice19.h"
 #include "FabriquesExercices.h"
 
@@ -15,6 +16,8 @@ FabriqueExercice fabriqueExercices14a19(int n) {
         return &fabriquerExercice<exercice16>;
     case 17:
         return &fabriquerExercice<exercice17>;
+    case 18:
+        return &fabriquerExercice<exercice18>;
     case 19:
         return &fabriquerExercice<exercice19>;
     default:
