@@ -22,7 +22,7 @@ constexpr VerbeRe verbes[] = {
     // One does not "se fendre de douleur" (one writhes, se tordre); one "se fend d'un
     // sourire".
     {'s', "fen", "d'un grand sourire."},
-    {'s', "pen", "par les pieds."},
+    {'s', "répan", "en excuses après sa bêtise."},
     {'s', "suspen", "à la barre fixe, comme les gymnastes."},
     {'s', "déten", "sur le lit."},
     {'s', "enten", "à la radio."},
