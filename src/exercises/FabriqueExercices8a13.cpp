@@ -3,10 +3,13 @@
 #include "exercice11.h"
 #include "exercice12.h"
 #include "exercice13.h"
+#include "exercice8.h"
 #include "exercice9.h"
 
 FabriqueExercice fabriqueExercices8a13(int n) {
     switch (n) {
+    case 8:
+        return &fabriquerExercice<exercice8>;
     case 9:
         return &fabriquerExercice<exercice9>;
     case 10:
