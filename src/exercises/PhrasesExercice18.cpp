@@ -22,7 +22,7 @@ constexpr Ligne lignes[PhrasesExercice18::nombre] = {
     {"Elle",  " va au cinéma ce soir.",                       "Papa",                 "Papa et maman",     "Maman",                   2},
     {"Il",    " finit la frise avec les enfants.",            "la maîtresse",         "les employés",      "le maître",               2},
     {"Ils",   " mangent des légumes.",                        "les cochons",          "les truies",        "le porc",                 0},
-    {"Elles", " jaunissent au printemps.",                    "Les arbres",           "les feuilles",      "La feuille",              1},
+    {"Elles", " jaunissent en automne.",                      "Les arbres",           "les feuilles",      "La feuille",              1},
     {"Elle",  " vient de le recevoir à l'instant.",           "les voisins",          "Le cadeau",         "La voisine",              2},
     {"Il",    " tient à lui demander pardon.",                "Mes cousins",          "Ma grand-mère",     "Mon père",                2},
     {"Elle",  " veut être la plus belle.",                    "Ma sœur",              "Mon ami",           "Ce mannequin",            0},

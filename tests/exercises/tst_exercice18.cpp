@@ -118,7 +118,7 @@ void TstExercice18::fenetre() {
     w.show();
     QCOMPARE(m.etat.phraseExo18, 11);
     QCOMPARE(w.promo->text(), QStringLiteral("Elles"));
-    QCOMPARE(w.phrase->text(), QStringLiteral(" jaunissent au printemps."));
+    QCOMPARE(w.phrase->text(), QStringLiteral(" jaunissent en automne."));
     QCOMPARE(w.consigne->text(),
              QStringLiteral("Quel nom peut remplacer le pronom personnel  : Elles"));
     QCOMPARE(w.Option1(0)->text(), QStringLiteral("Les arbres"));
