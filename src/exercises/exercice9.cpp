@@ -188,6 +188,8 @@ void exercice9::montrerCorrection() {
     colorerTexte(consigne_[1], rouge());
     consigne_[1]->setText(QStringLiteral("Voici la correction. "));
     ajuster(consigne_[1]);
+    // Alone on its line, the heading is centred.
+    centrer(consigne_[1]);
 }
 
 void exercice9::finirCorrection() {

@@ -191,6 +191,7 @@ void TstExercice9::mauvaiseReponse() {
     QVERIFY(!w.consigne(2)->isVisible());
     QCOMPARE(w.consigne(1)->text(), QStringLiteral("Voici la correction. "));
     QCOMPARE(w.consigne(1)->palette().color(QPalette::WindowText), rouge);
+    QVERIFY(qAbs(w.consigne(1)->x() - (w.width() - w.consigne(1)->geometry().right())) <= 2);
     QCOMPARE(m.statuts,
              QStringList{QStringLiteral("Regarde la correction puis clique sur suite.")});
     // The words can still be clicked; only their colours change.
