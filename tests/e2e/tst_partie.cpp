@@ -1,0 +1,339 @@
+// Whole games through the real windows, from the welcome window to the leaderboard: the
+// setup chain, the board, exercise 1 answered right or wrong from the question record,
+// jumps, falls, the bounce at the finish, the victory, the stored leaderboard entry, and
+// No to another game.
+#include "app/FluxEcrans.h"
+#include "board/De.h"
+#include "board/plateau.h"
+#include "board/tempolino.h"
+#include "exercises/Exercice1.h"
+#include "help/Contexte.h"
+#include "help/aide.h"
+#include "help/imprimerc.h"
+#include "results/classement.h"
+#include "results/classementTable.h"
+#include "results/victoire.h"
+#include "setup/Parametrage.h"
+#include "setup/choixExo.h"
+#include "setup/choixtemps.h"
+#include "setup/param3.h"
+#include "setup/parametres.h"
+#include "state/PlateformeScriptee.h"
+#include "state/ui/ZoneCliquable.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+// The die's picture that gives each throw 1..6.
+constexpr int imagePourLancer[] = {0, 10, 4, 6, 2, 12, 8};
+// Seconds the pupil spends on each exercise.
+constexpr double dureeExercice = 7.0;
+
+struct Tour {
+    int joueur;
+    int lancer;
+    bool juste;
+};
+
+// One run of the program on a store of its own.
+struct Run {
+    QTemporaryDir dossier;
+    EtatJeu etat;
+    Question q;
+    PlateformeScriptee p;
+    Magasin magasin;
+    imprimerc erreurs{p};
+    Contexte ctx{etat, q, p, magasin, erreurs};
+    FluxEcrans flux{ctx};
+
+    Run() : magasin(dossier.filePath(QStringLiteral("zolma.ini"))) {
+        etat.cheminAppli = QCoreApplication::applicationDirPath();
+    }
+
+    template <typename F> F* fenetre() {
+        auto* f = qobject_cast<F*>(flux.fenetreReglage());
+        return f && f->isVisible() ? f : nullptr;
+    }
+};
+
+// Types a text key by key, accented letters included, as a French keyboard sends them.
+void taper(QWidget* w, const QString& texte) {
+    for (QChar c : texte)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void cliquer(QAbstractButton* b) {
+    QVERIFY(b->isVisibleTo(b->window()));
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// Plays the pupil at the modal windows of a game: answers exercise 1 from the question
+// record, closes the correction table, goes on from the victory window and the
+// leaderboard, and notes what it saw.
+class Eleve : public QObject {
+public:
+    Eleve(Run& run) : run_(run) {
+        connect(&minuteur_, &QTimer::timeout, this, &Eleve::regarder);
+        minuteur_.start(2);
+    }
+
+    bool prochaineJuste = true;
+    int exercices = 0;
+    int corrections = 0;
+    int victoires = 0;
+    QStringList questions;
+    QString nomAuClassement;
+    QString titreClassement;
+    QString vainqueurAffiche;
+
+private:
+    // A press that opens another modal window runs its own loop: it is made from a fresh
+    // event, so that this watcher keeps looking meanwhile.
+    template <typename W, typename F> void plusTard(W* fenetre, F action) {
+        QTimer::singleShot(0, fenetre, [fenetre, action] { action(fenetre); });
+    }
+
+    void regarder() {
+        QWidget* w = QApplication::activeModalWidget();
+        // A window is handled once: the exercise is modal again under a closed correction
+        // table, and must not be answered twice.
+        if (!w || vus_.contains(w)) return;
+        if (auto* e = qobject_cast<Exercice1*>(w)) {
+            if (!e->isVisible()) return;
+            vus_ << w;
+            ++exercices;
+            questions << run_.q.infinitif + QLatin1Char(' ') + run_.q.tempsDemande;
+            e->ecrisVerbeTxt->setFocus();
+            taper(e->ecrisVerbeTxt,
+                  prochaineJuste ? run_.q.reponseAttendue : QStringLiteral("zzz"));
+            run_.p.secondes += dureeExercice;
+            plusTard(e, [](Exercice1* f) { QTest::mouseClick(f->Command1, Qt::LeftButton); });
+        } else if (auto* a = qobject_cast<aide*>(w)) {
+            vus_ << w;
+            ++corrections;
+            plusTard(a, [](aide* f) { f->Command1->click(); });
+        } else if (auto* v = qobject_cast<victoire*>(w)) {
+            vus_ << w;
+            ++victoires;
+            vainqueurAffiche = v->Label3()->text();
+            plusTard(v, [](victoire* f) { f->Command1()->click(); });
+        } else if (auto* c = qobject_cast<classement*>(w)) {
+            vus_ << w;
+            nomAuClassement = c->nom(0)->text();
+            titreClassement = c->windowTitle();
+            plusTard(c, [](classement* f) { f->Command2()->click(); });
+        }
+    }
+
+    Run& run_;
+    QTimer minuteur_;
+    // Guarded pointers: a new window may take the address of one already gone.
+    QList<QPointer<QWidget>> vus_;
+};
+} // namespace
+
+class TestPartie : public QObject {
+    Q_OBJECT
+
+    // From the welcome window to the board, with exercise 1 alone for every player.
+    tempolino* preparer(Run& r, const QStringList& noms, const QList<int>& niveaux) {
+        const int nb = int(noms.size());
+        if (!r.flux.demarrer()) return nullptr;
+        QTest::mousePress(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
+        QTest::mouseRelease(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
+
+        auto* nomsFenetre = r.fenetre<parametres>();
+        if (!nomsFenetre) return nullptr;
+        if (nb == 2) cliquer(nomsFenetre->Option1[2]);
+        for (int i = 0; i < nb; ++i)
+            QTest::keyClicks(nomsFenetre->Text1[size_t(i)], noms[i]);
+        cliquer(nomsFenetre->Command1);
+
+        Parametrage* niveauxFenetre = r.flux.fenetreNiveaux();
+        if (!niveauxFenetre || !niveauxFenetre->isVisible()) return nullptr;
+        for (int i = 0; i < nb; ++i)
+            niveauxFenetre->Slider1[size_t(i + 1)]->setValue(niveaux[i]);
+        cliquer(niveauxFenetre->Command1);
+
+        for (int i = 0; i < nb; ++i) {
+            auto* temps = r.fenetre<choixtemps>();
+            if (!temps) return nullptr;
+            cliquer(temps->Command2);
+        }
+
+        for (int i = 0; i < nb; ++i) {
+            auto* pions = r.fenetre<param3>();
+            if (!pions) return nullptr;
+            cliquer(pions->Command3[size_t(i)]);
+            auto* exercices = r.fenetre<choixExo>();
+            if (!exercices) return nullptr;
+            cliquer(exercices->Command3);
+            cliquer(exercices->Check1[0]);
+            cliquer(exercices->Command1);
+        }
+
+        auto* pions = r.fenetre<param3>();
+        if (!pions) return nullptr;
+        // Player 1 starts a two-player game.
+        r.p.tirages.clear();
+        r.p.forcer(1, 2);
+        QTest::mousePress(pions->Picture1, Qt::LeftButton);
+        QTest::mouseRelease(pions->Picture1, Qt::LeftButton);
+        return r.flux.fenetrePlateau();
+    }
+
+    // One turn: the die's fourteen pictures (the last gives the throw), the exercise's
+    // letter, then the pupil at the exercise.
+    static void lancerLeDe(Run& r, tempolino* t, const Tour& tour, Eleve& eleve) {
+        r.p.tirages.clear();
+        for (int i = 0; i < 13; ++i)
+            r.p.forcer(1 + (i * 5) % 12, 12);
+        r.p.forcer(imagePourLancer[tour.lancer], 12);
+        r.p.forcer(1, 1);
+        eleve.prochaineJuste = tour.juste;
+        QTest::mouseClick(t->Picture1, Qt::LeftButton);
+    }
+
+    // The moves of the winner: a jump on 6, a fall on 12, jumps on 18 and 30, a throw
+    // of 6 from 52 that bounces back to 56, and 1 to land on 57.
+    static QList<Tour> tirsDuVainqueur(int joueur) {
+        QList<Tour> tours;
+        for (int lancer : {6, 2, 6, 4, 6, 2, 6, 6, 6, 6, 1})
+            tours.append({joueur, lancer, true});
+        return tours;
+    }
+
+private Q_SLOTS:
+    void unJoueur() {
+        Run r;
+        r.p.reponses = {false}; // no other game
+        QSignalSpy fin(&r.flux, &FluxEcrans::fin);
+        tempolino* t = preparer(r, {QStringLiteral("zoe")}, {3});
+        QVERIFY(t);
+        QVERIFY(t->isVisible());
+        QCOMPARE(r.etat.exosJoueur[1], QStringLiteral("a"));
+        QCOMPARE(t->Label1[0]->text(), QStringLiteral("Zoe"));
+        QCOMPARE(t->Label3[0]->text(), QStringLiteral("CE2"));
+        QCOMPARE(r.magasin.lire(Magasin::sectionParametres, Magasin::cleUtilisation(1)),
+                 QStringLiteral("1"));
+
+        Eleve eleve(r);
+        QList<Tour> tours = tirsDuVainqueur(1);
+        // A wrong answer after the fall: the pawn stays on 8.
+        tours.insert(2, {1, 3, false});
+        const QList<int> casesAttendues = {10, 8, 8, 14, 22, 28, 34, 40, 46, 52, 56};
+        QSignalSpy bonds(t, &tempolino::bondTermine);
+        for (int i = 0; i < tours.size(); ++i) {
+            QSignalSpy fini(t, &tempolino::deplacementTermine);
+            lancerLeDe(r, t, tours[i], eleve);
+            if (i == tours.size() - 1) break;
+            if (fini.isEmpty()) QVERIFY(fini.wait(10000));
+            if (t->bondEnCours()) QVERIFY(bonds.wait(10000));
+            QCOMPARE(r.etat.caseJoueur[1], casesAttendues[i]);
+            QCOMPARE(t->geometriePion(1).size(), QSize(480, 480));
+            QCOMPARE(t->Label2->text(), QStringLiteral("Clique sur le dé pour continuer."));
+        }
+        if (fin.isEmpty()) QVERIFY(fin.wait(10000));
+
+        QCOMPARE(eleve.exercices, 12);
+        QCOMPARE(eleve.corrections, 1);
+        QCOMPARE(eleve.victoires, 1);
+        QCOMPARE(bonds.size(), 3);
+        QCOMPARE(r.etat.caseJoueur[1], 57);
+        QCOMPARE(r.p.sons.count(QStringLiteral("Belltree.wav")), 3);
+        QCOMPARE(r.p.sons.count(QStringLiteral("chute.wav")), 1);
+        QCOMPARE(r.p.sons.count(QStringLiteral("ahoo.wav")), 1);
+        QCOMPARE(r.p.sons.count(QStringLiteral("Clapping.wav")), 1);
+        QCOMPARE(r.p.sons.count(QStringLiteral("de.wav")), 12);
+        QCOMPARE(r.p.sons.count(QStringLiteral("w.wav")), 1);
+
+        // The wrong answer is in Zoe's error record.
+        QVERIFY(r.erreurs.rtb(1)->toPlainText().contains(QStringLiteral("Ta réponse :       zzz")));
+
+        // Twelve exercises of seven seconds and one wrong answer.
+        const int score = 12 * 700 + 500;
+        const int points = ClassementTable::pointsPourScore(score);
+        QCOMPARE(eleve.vainqueurAffiche, QStringLiteral("Zoe"));
+        QCOMPARE(eleve.nomAuClassement, QStringLiteral("Zoe"));
+        QVERIFY(eleve.titreClassement.endsWith(QStringLiteral("Classement des CE2")));
+        QCOMPARE(r.magasin.lire(Magasin::sectionClassement,
+                                Magasin::cleClassement(3, QStringLiteral("nomu"), 0)),
+                 QStringLiteral("Zoe"));
+        QCOMPARE(r.magasin.lire(Magasin::sectionClassement,
+                                Magasin::cleClassement(3, QStringLiteral("pointu"), 0)),
+                 ClassementTable::sixChiffres(points));
+        QCOMPARE(ClassementTable::lire(r.magasin, 3).places[0].points, points);
+
+        // No to another game: the program ends, the board has stored the notions.
+        QCOMPARE(r.p.messages.last().texte, QStringLiteral("Voulez-vous rejouer une partie ?"));
+        QCOMPARE(fin.size(), 1);
+        QVERIFY(!t->isVisible());
+        QCOMPARE(r.magasin.lire(Magasin::sectionParametres, Magasin::cleVerbes(1)),
+                 r.etat.tempsJoueur[1]);
+    }
+
+    void deuxJoueurs() {
+        Run r;
+        r.p.reponses = {false}; // no other game
+        QSignalSpy fin(&r.flux, &FluxEcrans::fin);
+        tempolino* t = preparer(r, {QStringLiteral("zoe"), QStringLiteral("tom")}, {3, 5});
+        QVERIFY(t);
+        QCOMPARE(r.etat.joueurCourant, 1);
+        QCOMPARE(t->Label2->text(), QStringLiteral("Zoe commence. Clique sur le dé"));
+        QCOMPARE(r.etat.exosJoueur[2], QStringLiteral("a"));
+
+        Eleve eleve(r);
+        const QList<Tour> zoe = tirsDuVainqueur(1);
+        QList<Tour> tours;
+        for (int i = 0; i < zoe.size(); ++i) {
+            tours << zoe[i];
+            // Tom throws 1 each time, and gets his first exercise wrong.
+            if (i + 1 < zoe.size()) tours.append({2, 1, i != 0});
+        }
+        for (int i = 0; i < tours.size(); ++i) {
+            const Tour& tour = tours[i];
+            QCOMPARE(r.etat.joueurCourant, tour.joueur);
+            QSignalSpy fini(t, &tempolino::deplacementTermine);
+            lancerLeDe(r, t, tour, eleve);
+            if (i == tours.size() - 1) break;
+            if (fini.isEmpty()) QVERIFY(fini.wait(10000));
+            const QString suivant =
+                tour.joueur == 1 ? QStringLiteral("Tom") : QStringLiteral("Zoe");
+            QVERIFY(t->Label2->text().startsWith(QStringLiteral("C'est à   ") + suivant));
+            if (i == 1) QCOMPARE(r.etat.caseJoueur[2], 0); // Tom's wrong answer
+        }
+        if (fin.isEmpty()) QVERIFY(fin.wait(10000));
+
+        QCOMPARE(eleve.victoires, 1);
+        QCOMPARE(eleve.corrections, 1);
+        QCOMPARE(r.etat.caseJoueur[1], 57);
+        // Tom walked square by square: a jump from 6 to 10, a fall from 12 to 8, then 9.
+        QCOMPARE(r.etat.caseJoueur[2], 9);
+        QCOMPARE(r.p.sons.count(QStringLiteral("chute.wav")), 2);
+        QVERIFY(r.erreurs.rtb(2)->toPlainText().contains(QStringLiteral("zzz")));
+        QVERIFY(!r.erreurs.rtb(1)->toPlainText().contains(QStringLiteral("zzz")));
+
+        // Zoe won in eleven exercises; her entry goes to her level's table (CE2), not Tom's.
+        const int points = ClassementTable::pointsPourScore(11 * 700);
+        QCOMPARE(eleve.nomAuClassement, QStringLiteral("Zoe"));
+        const ClassementTable ce2 = ClassementTable::lire(r.magasin, 3);
+        QCOMPARE(ce2.places[0].nom, QStringLiteral("Zoe"));
+        QCOMPARE(ce2.places[0].points, points);
+        QVERIFY(ClassementTable::lire(r.magasin, 5).places[0].libre());
+        QCOMPARE(fin.size(), 1);
+        QVERIFY(!t->isVisible());
+        QCOMPARE(r.magasin.lire(Magasin::sectionParametres, Magasin::cleVerbes(2)),
+                 r.etat.tempsJoueur[2]);
+    }
+};
+
+QTEST_MAIN(TestPartie)
+#include "tst_partie.moc"
