@@ -3,6 +3,7 @@
 // jumps, falls, the bounce at the finish, the victory, the stored leaderboard entry, and
 // No to another game.
 #include "app/FluxEcrans.h"
+#include "app/frmAbout.h"
 #include "board/De.h"
 #include "board/plateau.h"
 #include "board/tempolino.h"
@@ -278,6 +279,69 @@ private Q_SLOTS:
         QVERIFY(!t->isVisible());
         QCOMPARE(r.magasin.lire(Magasin::sectionParametres, Magasin::cleVerbes(1)),
                  r.etat.tempsJoueur[1]);
+    }
+
+    // The board's menus lead back into the setup, to the about box, or out.
+    void menusDuPlateau() {
+        Run r;
+        QSignalSpy fin(&r.flux, &FluxEcrans::fin);
+        QPointer<tempolino> t = preparer(r, {QStringLiteral("zoe")}, {3});
+        QVERIFY(t);
+
+        QString titreAPropos;
+        auto* guet = new QTimer(this);
+        connect(guet, &QTimer::timeout, [&titreAPropos, guet] {
+            if (auto* boite = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+                guet->stop();
+                titreAPropos = boite->windowTitle();
+                QTimer::singleShot(0, boite, [boite] { boite->accept(); });
+            }
+        });
+        guet->start(2);
+        t->mnuHelpAbout->trigger();
+        delete guet;
+        QCOMPARE(titreAPropos, QStringLiteral("À propos de Tempolino"));
+        QVERIFY(t->isVisible());
+
+        // "Paramètres", Yes: the levels window, and the board goes.
+        r.p.reponses = {true};
+        t->mnpara->trigger();
+        QVERIFY(r.flux.fenetreNiveaux()->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return t.isNull(); }, 5000));
+        QCOMPARE(r.magasin.lire(Magasin::sectionParametres, Magasin::cleVerbes(1)),
+                 r.etat.tempsJoueur[1]);
+
+        // Through the setup again to a new board, then "Nouveau joueur": the names window.
+        cliquer(r.flux.fenetreNiveaux()->Command1);
+        cliquer(r.fenetre<choixtemps>()->Command2);
+        auto* pions = r.fenetre<param3>();
+        QVERIFY(pions);
+        QTest::mousePress(pions->Picture1, Qt::LeftButton);
+        QTest::mouseRelease(pions->Picture1, Qt::LeftButton);
+        t = r.flux.fenetrePlateau();
+        QVERIFY(t && t->isVisible());
+        QCOMPARE(t->Label2->text(), QStringLiteral("Clique sur le dé pour jouer."));
+        r.p.reponses = {true};
+        t->mnnouv->trigger();
+        QVERIFY(r.fenetre<parametres>());
+        QVERIFY(QTest::qWaitFor([&] { return t.isNull(); }, 5000));
+        QCOMPARE(fin.size(), 0);
+    }
+
+    void quitterDepuisLePlateau() {
+        Run r;
+        QSignalSpy fin(&r.flux, &FluxEcrans::fin);
+        tempolino* t = preparer(r, {QStringLiteral("zoe"), QStringLiteral("tom")}, {3, 4});
+        QVERIFY(t);
+        r.p.reponses = {false, true};
+        t->mnQ->trigger();
+        QCOMPARE(fin.size(), 0);
+        QVERIFY(t->isVisible());
+        t->mnQ->trigger();
+        QCOMPARE(fin.size(), 1);
+        QVERIFY(!t->isVisible());
+        QCOMPARE(r.magasin.lire(Magasin::sectionParametres, Magasin::cleGroupes(2)),
+                 r.etat.groupesJoueur[2]);
     }
 
     void deuxJoueurs() {
