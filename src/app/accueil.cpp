@@ -13,14 +13,6 @@
 using namespace Fenetres;
 
 namespace {
-QFont arial(double points, bool gras)
-{
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    return f;
-}
-
 QLabel* etiquette(QWidget* parent, const QString& texte, const QColor& couleur)
 {
     auto* l = new QLabel(texte, parent);

@@ -73,10 +73,7 @@ QPixmap souris(QSize taille) {
 } // namespace
 
 QFont CadreExercice::arialGras(qreal points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
+    return Fenetres::arial(points, true);
 }
 
 CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,

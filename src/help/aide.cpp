@@ -17,10 +17,7 @@ constexpr int hautFenetre = 200;
 constexpr int tailleBoutonQuitter = 540;
 
 QFont arial(qreal points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
+    return Fenetres::arial(points, true);
 }
 
 void colorer(QLabel* l, const QColor& couleur) {

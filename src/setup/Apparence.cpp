@@ -1,20 +1,15 @@
 #include "Apparence.h"
 
+#include "state/ui/Fenetres.h"
+
 #include <QWidget>
 
 QFont Apparence::arial(double points, bool gras) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    f.setBold(gras);
-    return f;
+    return Fenetres::arial(points, gras);
 }
 
 void Apparence::couleurTexte(QWidget* w, const QColor& couleur) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, couleur);
-    pal.setColor(QPalette::Text, couleur);
-    pal.setColor(QPalette::ButtonText, couleur);
-    w->setPalette(pal);
+    Fenetres::colorerTexte(w, couleur);
 }
 
 QColor Apparence::couleurTexte(const QWidget* w) {

@@ -1,3 +1,4 @@
+#include "BancDEssai.h"
 #include "app/FluxEcrans.h"
 #include "app/accueil.h"
 #include "app/frmAbout.h"
@@ -15,17 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The application's pieces, built fresh for each test.
-struct Appli {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    Magasin magasin{dossier.filePath("zolma.ini")};
-    imprimerc erreurs{p};
-    Contexte ctx{etat, q, p, magasin, erreurs};
-    Appli() { etat.cheminAppli = QCoreApplication::applicationDirPath(); }
-};
+using Appli = BancDEssai;
 
 class TestAccueil : public QObject {
     Q_OBJECT
@@ -62,7 +53,7 @@ void TestAccueil::largeurEcran()
     QFETCH(bool, accepte);
     Appli a;
     a.p.ecran = QSize(largeur, hauteur);
-    FluxEcrans flux(a.ctx);
+    FluxEcrans flux(*a.ctx);
     QSignalSpy fin(&flux, &FluxEcrans::fin);
     QCOMPARE(flux.demarrer(), accepte);
     QCOMPARE(fin.count(), accepte ? 0 : 1);
@@ -100,7 +91,7 @@ void TestAccueil::centrage()
 void TestAccueil::textesDeLAccueil()
 {
     Appli a;
-    accueil f(a.ctx);
+    accueil f(*a.ctx);
     f.show();
     QCOMPARE(f.Label3->text(), QString("TEMPOLINO"));
     QCOMPARE(f.Label2->text(), QString("TEMPOLINO"));
@@ -129,7 +120,7 @@ void TestAccueil::debutDeRun()
     a.etat.scoreVainqueur = 1234;
     a.q.modeCorrection = 1;
     a.p.forcer(7, 24);
-    FluxEcrans flux(a.ctx);
+    FluxEcrans flux(*a.ctx);
     QVERIFY(flux.demarrer());
     QCOMPARE(a.etat.nbJoueurs, 1);
     QCOMPARE(a.etat.joueurCourant, 1);
@@ -146,7 +137,7 @@ void TestAccueil::creditsEtRetour()
 {
     Appli a;
     a.p.forcer(3, 24);
-    FluxEcrans flux(a.ctx);
+    FluxEcrans flux(*a.ctx);
     QVERIFY(flux.demarrer());
     QCOMPARE(a.etat.phraseExo18, 3);
     a.etat.nbJoueurs = 2;
@@ -172,7 +163,7 @@ void TestAccueil::creditsEtRetour()
 void TestAccueil::boutonDeDepart()
 {
     Appli a;
-    FluxEcrans flux(a.ctx);
+    FluxEcrans flux(*a.ctx);
     QVERIFY(flux.demarrer());
     ZoneCliquable* bouton = flux.fenetreAccueil()->Picture2;
     const QImage repos = bouton->pixmap().toImage();
@@ -186,7 +177,7 @@ void TestAccueil::boutonDeDepart()
 void TestAccueil::adresses()
 {
     Appli a;
-    accueil f(a.ctx);
+    accueil f(*a.ctx);
     f.show();
     QTest::mouseClick(f.Label9, Qt::LeftButton);
     QTest::mouseClick(f.Label6, Qt::LeftButton);
@@ -198,7 +189,7 @@ void TestAccueil::adresses()
 void TestAccueil::aPropos()
 {
     Appli a;
-    frmAbout f(a.ctx);
+    frmAbout f(*a.ctx);
     QCOMPARE(f.windowTitle(), QString("À propos de Tempolino"));
     QCOMPARE(f.lblTitle->text(), QString("Tempolino"));
     QCOMPARE(f.lblVersion->text(), QString("Version 27.9.2000"));

@@ -4,6 +4,7 @@
 // scripted platform, a store in a temporary folder, the error records), and the error
 // record read back line by line with its colours and weights.
 #include "engine/Moteur.h"
+#include "BancDEssai.h"
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "state/PlateformeScriptee.h"
@@ -22,29 +23,9 @@
 
 namespace Essais14a19 {
 
-struct Monde {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    std::unique_ptr<Magasin> magasin;
-    std::unique_ptr<imprimerc> erreurs;
-    std::unique_ptr<Contexte> ctx;
-    QStringList statuts;
-
+struct Monde : BancDEssai {
     Monde() {
-        etat.cheminAppli = QCoreApplication::applicationDirPath();
-        p.facteurVitesse = 0;
-        magasin = std::make_unique<Magasin>(dossier.filePath(QStringLiteral("zolma.ini")));
-        erreurs = std::make_unique<imprimerc>(p);
-        ctx = std::make_unique<Contexte>(Contexte{etat, q, p, *magasin, *erreurs});
-        etat.joueurCourant = 1;
-        etat.difficulteJoueur[1] = Difficulte::NiveauII;
         etat.notionsChoisies[1][17] = 1; // pronominal verbs may come up
-    }
-
-    std::function<void(const QString&)> statut() {
-        return [this](const QString& t) { statuts << t; };
     }
 
     // The player's groups (with their notions 0..2), tenses and families.

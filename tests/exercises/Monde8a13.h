@@ -6,6 +6,7 @@
 #include "engine/Moteur.h"
 #include "exercises/CadreExercice.h"
 #include "exercises/OuvertureExercice.h"
+#include "BancDEssai.h"
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "state/PlateformeScriptee.h"
@@ -20,29 +21,9 @@
 #include <functional>
 #include <memory>
 
-struct Monde8a13 {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    std::unique_ptr<Magasin> magasin;
-    std::unique_ptr<imprimerc> erreurs;
-    std::unique_ptr<Contexte> ctx;
-    QStringList statuts;
-
+struct Monde8a13 : BancDEssai {
     Monde8a13() {
-        etat.cheminAppli = QCoreApplication::applicationDirPath();
-        p.facteurVitesse = 0;
-        magasin = std::make_unique<Magasin>(dossier.filePath(QStringLiteral("zolma.ini")));
-        erreurs = std::make_unique<imprimerc>(p);
-        ctx = std::make_unique<Contexte>(Contexte{etat, q, p, *magasin, *erreurs});
         etat.nbJoueurs = 1;
-        etat.joueurCourant = 1;
-        etat.difficulteJoueur[1] = Difficulte::NiveauII;
-    }
-
-    CadreExercice::AfficheurStatut statut() {
-        return [this](const QString& t) { statuts << t; };
     }
 
     // The player's groups, tenses and families (the same family codes for each group).

@@ -7,6 +7,7 @@
 #include "engine/Moteur.h"
 #include "exercises/CadreExercice.h"
 #include "exercises/OuvertureExercice.h"
+#include "BancDEssai.h"
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "state/PlateformeScriptee.h"
@@ -25,30 +26,10 @@
 #include <functional>
 #include <memory>
 
-struct Monde {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    std::unique_ptr<Magasin> magasin;
-    std::unique_ptr<imprimerc> erreurs;
-    std::unique_ptr<Contexte> ctx;
-    QStringList statuts;
-
+struct Monde : BancDEssai {
     explicit Monde(int exo) {
-        etat.cheminAppli = QCoreApplication::applicationDirPath();
-        p.facteurVitesse = 0;
-        magasin = std::make_unique<Magasin>(dossier.filePath(QStringLiteral("zolma.ini")));
-        erreurs = std::make_unique<imprimerc>(p);
-        ctx = std::make_unique<Contexte>(Contexte{etat, q, p, *magasin, *erreurs});
-        etat.joueurCourant = 1;
-        etat.difficulteJoueur[1] = Difficulte::NiveauII;
         etat.notionsChoisies[1][17] = 1;
         etat.exoCourant = exo;
-    }
-
-    CadreExercice::AfficheurStatut statut() {
-        return [this](const QString& t) { statuts << t; };
     }
 
     void choisir(const QString& groupe, const QString& famille, const QString& temps) {

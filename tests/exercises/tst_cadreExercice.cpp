@@ -6,6 +6,7 @@
 #include "exercises/CadreExercice.h"
 #include "exercises/Exercice1.h"
 #include "exercises/OuvertureExercice.h"
+#include "BancDEssai.h"
 #include "help/Contexte.h"
 #include "help/TexteRiche.h"
 #include "help/aide.h"
@@ -29,25 +30,7 @@
 
 namespace {
 
-struct Monde {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    std::unique_ptr<Magasin> magasin;
-    std::unique_ptr<imprimerc> erreurs;
-    std::unique_ptr<Contexte> ctx;
-    QStringList statuts;
-    Monde() {
-        etat.cheminAppli = QCoreApplication::applicationDirPath();
-        p.facteurVitesse = 0;
-        magasin = std::make_unique<Magasin>(dossier.filePath(QStringLiteral("zolma.ini")));
-        erreurs = std::make_unique<imprimerc>(p);
-        ctx = std::make_unique<Contexte>(Contexte{etat, q, p, *magasin, *erreurs});
-    }
-    CadreExercice::AfficheurStatut statut() {
-        return [this](const QString& t) { statuts << t; };
-    }
+struct Monde : BancDEssai {
     // dormir, présent, "Je": the answer is "dors".
     void dormirPresent() {
         etat.joueurCourant = 1;

@@ -9,6 +9,7 @@
 #include "exercises/CadreExercice.h"
 #include "exercises/Exercice1.h"
 #include "exercises/OuvertureExercice.h"
+#include "BancDEssai.h"
 #include "help/Contexte.h"
 #include "help/aide.h"
 #include "help/imprimerc.h"
@@ -33,23 +34,8 @@ using Fenetres::enPixels;
 
 namespace {
 
-struct Monde {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    std::unique_ptr<Magasin> magasin;
-    std::unique_ptr<imprimerc> erreurs;
-    std::unique_ptr<Contexte> ctx;
-    QStringList statuts;
+struct Monde : BancDEssai {
     Monde() {
-        etat.cheminAppli = QCoreApplication::applicationDirPath();
-        p.facteurVitesse = 0;
-        magasin = std::make_unique<Magasin>(dossier.filePath(QStringLiteral("zolma.ini")));
-        erreurs = std::make_unique<imprimerc>(p);
-        ctx = std::make_unique<Contexte>(Contexte{etat, q, p, *magasin, *erreurs});
-        etat.joueurCourant = 1;
-        etat.difficulteJoueur[1] = Difficulte::NiveauII;
         etat.notionsChoisies[1][17] = 1;
         etat.exoCourant = 1;
     }

@@ -65,6 +65,23 @@ QPixmap Fenetres::image(const QString& cheminAppli, const QString& nom, QSize ta
     return pix;
 }
 
+QFont Fenetres::arial(qreal points, bool gras)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    return f;
+}
+
+void Fenetres::colorerTexte(QWidget* w, const QColor& couleur)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, couleur);
+    pal.setColor(QPalette::Text, couleur);
+    pal.setColor(QPalette::ButtonText, couleur);
+    w->setPalette(pal);
+}
+
 void Fenetres::texteBrut(QLabel* label, const QString& texte)
 {
     label->setTextFormat(Qt::PlainText);

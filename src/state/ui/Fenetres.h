@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QSize>
@@ -33,6 +34,11 @@ void fixerTaille(QWidget* w, int largeur, int hauteur);
 // A picture of the program folder by its program name ("de1.bmp"), drawn at the given
 // size in pixels (its natural size when empty). A missing file gives a drawn stand-in.
 QPixmap image(const QString& cheminAppli, const QString& nom, QSize taille = QSize());
+
+// The Arial lettering of the windows (Liberation Sans on Linux, metric-compatible).
+QFont arial(qreal points, bool gras = true);
+// Text colour of a label, button or text box.
+void colorerTexte(QWidget* w, const QColor& couleur);
 
 // A label that shows outside text (names, answers) as plain text only.
 void texteBrut(QLabel* label, const QString& texte);
