@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Francais.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
     QApplication appli(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tempolino"));
     QApplication::setApplicationVersion(QStringLiteral("27.9.2000"));
+    installerFrancais();
     Application tempolino;
     if (!tempolino.demarrer())
         return 0;
