@@ -69,7 +69,9 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
         b->setFont(Apparence::arial(12, true));
         b->setToolTip(k == 4 ? QStringLiteral("En bleu  l'exercice apparaîtra, en rouge non.")
                              : QStringLiteral("En bleu l'exercice apparaîtra, en rouge non."));
-        placer(b, 240, 840 + k * 270, 7680, 270);
+        // The boxes reach the window's right edge: the longest captions (exercises 5
+        // and 17) need the whole width not to lose their last word.
+        placer(b, 240, 840 + k * 270, 7815, 270);
         // A click of the pupil: blue when checked, red when not.
         connect(b, &QCheckBox::clicked, this, [this, k](bool coche) {
             ctx_.etat.choixExos[ctx_.etat.joueurCourant == 2 ? 2 : 1][size_t(k)] = coche ? 1 : 0;

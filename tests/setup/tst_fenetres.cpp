@@ -91,6 +91,7 @@ private Q_SLOTS:
     void familleStockeeRelue();
     // Exercises and pawns
     void exercicesCouleursEtRefus();
+    void exercicesLibellesEntiers();
     void exercicesStockesSelonNotions();
     void pionsDepart();
     void pionsRefusSansExercice();
@@ -606,6 +607,17 @@ void TestFenetres::exercicesCouleursEtRefus() {
     QVERIFY(!w.isVisible());
     QCOMPARE(b.choix("exo 18 5"), QString("1"));
     QCOMPARE(b.etat.choixExos[1][5], 1);
+}
+
+void TestFenetres::exercicesLibellesEntiers() {
+    // Each caption is read whole: its box is wide enough for it and stays in the window.
+    Banc b;
+    choixExo w(b.ctx);
+    w.show();
+    for (QCheckBox* c : w.Check1) {
+        QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(c->text()));
+        QVERIFY2(c->geometry().right() < w.width(), qPrintable(c->text()));
+    }
 }
 
 void TestFenetres::exercicesStockesSelonNotions() {
