@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using Fenetres::enPixels;
 using Fenetres::enTwips;
@@ -140,8 +141,13 @@ void Exercice1::disposer() {
         complementlb->clear();
         ajuster(complementlb, hautPhrase);
         ajuster(Label1, hautLabel1);
-        // Under the sentence, from where the text box starts.
-        Label1->move(enPixels(d.gaucheTexte), Label1->y());
+        // Under the sentence, from where the text box starts; a long complement is moved
+        // back to the left so that its end stays inside the window.
+        const int marge = enPixels(120);
+        const int gauche =
+            std::max(marge, std::min(enPixels(d.gaucheTexte),
+                                     enPixels(largeurFenetre) - marge - Label1->width()));
+        Label1->move(gauche, Label1->y());
     } else {
         complementlb->move(enPixels(d.gaucheComplement), complementlb->y());
     }

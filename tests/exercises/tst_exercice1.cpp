@@ -137,6 +137,7 @@ private Q_SLOTS:
     void imperatif();
     void phraseSurUneLigne();
     void phraseTropLarge();
+    void longComplementDansLaFenetre();
     void mauvaiseReponseOuvreLaTable();
     void toutesLesFamillesEtTousLesTemps();
 };
@@ -383,6 +384,21 @@ void TstExercice1::phraseSurUneLigne() {
     QCOMPARE(w.pronomLb->x(), enPixels((11535 - somme) / 2 - 80));
     QVERIFY(qAbs(w.ecrisVerbeTxt->x() - (w.pronomLb->x() + w.pronomLb->width() + enPixels(80))) <=
             1);
+    w.done(0);
+}
+
+void TstExercice1::longComplementDansLaFenetre() {
+    Monde m;
+    // choisir with "Annie, Corinne et Jeanne" and the longest complement of the game: on
+    // the second line it cannot start under the text box and still end inside the window.
+    m.poser(QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("i"), 30, {{11, 46}});
+    QCOMPARE(m.q.infinitif, QStringLiteral("choisir"));
+    Exercice1 w(*m.ctx);
+    w.show();
+    QCOMPARE(w.Label1->text(), m.q.complement);
+    QVERIFY(w.Label1->x() > 0);
+    QVERIFY(w.Label1->x() + w.Label1->fontMetrics().horizontalAdvance(w.Label1->text()) <
+            w.width());
     w.done(0);
 }
 
