@@ -75,6 +75,12 @@ void exercice4::poserQuestion() {
     phrase->setText(texte);
     phrase->setAlignment((JugementExercice4::aGauche(texte) ? Qt::AlignLeft : Qt::AlignHCenter) |
                          Qt::AlignTop);
+    // The longest sentences take three lines at the usual size and their last line would
+    // be cut by the box: the letters get smaller until the whole sentence fits.
+    for (qreal points = 18; points >= 12; points -= 0.75) {
+        phrase->setFont(arialGras(points));
+        if (phrase->heightForWidth(phrase->width()) <= phrase->height()) break;
+    }
     confondus_ = JugementExercice4::presentEtPasseSimpleConfondus(ctx().etat, q, ctx().p);
 }
 

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void choix();
     void phrases_data();
     void phrases();
+    void longuePhraseEntiere();
     void imperatifSansRadical();
     void rienChoisi();
     void bonneReponse();
@@ -169,6 +170,19 @@ void TstExercice4::phrases() {
     QCOMPARE(w.phrase->text(), texte);
     QCOMPARE(bool(w.phrase->alignment() & Qt::AlignLeft), aGauche);
     QCOMPARE(bool(w.phrase->alignment() & Qt::AlignHCenter), !aGauche);
+    w.done(0);
+}
+
+void TstExercice4::longuePhraseEntiere() {
+    // choisir with "Annie, Corinne et Jeanne" and the longest complement of the game: the
+    // whole sentence shows in its box, its last line included.
+    Monde m(4);
+    m.poser("b", "b", "i", 30, {{11, 46}});
+    QCOMPARE(m.q.infinitif, QStringLiteral("choisir"));
+    exercice4 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QVERIFY(w.phrase->heightForWidth(w.phrase->width()) <= w.phrase->height());
+    QCOMPARE(w.phrase->size(), QSize(8955 / 15, 1185 / 15));
     w.done(0);
 }
 
