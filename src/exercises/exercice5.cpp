@@ -6,8 +6,10 @@
 #include "state/ui/Fenetres.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Controles2a7;
 using Fenetres::enPixels;
@@ -87,7 +89,12 @@ void exercice5::poserQuestion() {
     phrase_[0]->move(enPixels(gauchePhrase), 0);
     ajuster(phrase_[0], hautPhrase);
     const int gaucheListe = gauchePhrase + largeurTwips(phrase_[0]) + ecartListe;
-    Fenetres::placer(choixAux, gaucheListe, hautPhrase - 60, largeurListe, hauteurListe);
+    // The list is taller than a line of the sentence: when the sentence wraps, its second
+    // line would slip under the list, so the list rises until it ends where that line starts.
+    const int hautSecondeLigne =
+        hautPhrase + Fenetres::enTwips(QFontMetrics(phrase_[1]->font()).lineSpacing());
+    const int hautListe = std::min(hautPhrase - 60, hautSecondeLigne - hauteurListe);
+    Fenetres::placer(choixAux, gaucheListe, hautListe, largeurListe, hauteurListe);
     choixAux->raise();
     const int espaces =
         JugementExercice5::nombreEspaces(largeurTwips(phrase_[0]), largeurTwips(choixAux));

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void choix();
     void phrase_data();
     void phrase();
+    void listeAuDessusDeLaSecondeLigne();
     void rienChoisi();
     void bonneReponse();
     void mauvaiseReponse();
@@ -122,6 +123,22 @@ void TstExercice5::phrase() {
     const int gauche = w.consigne->x();
     const int droite = w.width() - w.Label1->geometry().right();
     QVERIFY(qAbs(gauche - droite) < enPixels(400));
+    w.done(0);
+}
+
+void TstExercice5::listeAuDessusDeLaSecondeLigne() {
+    // choisir with "Annie, Corinne et Jeanne" and the longest complement: the sentence takes
+    // two lines and the list must not hide the beginning of the second one.
+    Monde m(5);
+    m.poser("b", "b", "i", 30, {{11, 46}});
+    QCOMPARE(m.q.infinitif, QStringLiteral("choisir"));
+    exercice5 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    const int ligne = w.phrase(1)->fontMetrics().lineSpacing();
+    QVERIFY2(w.phrase(1)->heightForWidth(w.phrase(1)->width()) > ligne,
+             "this sentence should wrap");
+    QVERIFY(w.choixAux->geometry().bottom() < w.phrase(1)->y() + ligne);
+    QVERIFY(w.choixAux->y() > w.Frame1->geometry().bottom());
     w.done(0);
 }
 
