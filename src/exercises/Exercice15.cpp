@@ -64,6 +64,9 @@ exercice15::exercice15(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
 
     verbe_ = etiquette(this, QStringLiteral("verbe0"), 18, noir);
     verbe_->setFrameShape(QFrame::Box);
+    // A framed label indents its text by default, which would push the end of the longest
+    // complements out of the box; the spaces around the text are margin enough.
+    verbe_->setIndent(0);
 
     Slider1 = new QSlider(Qt::Vertical, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));

@@ -298,6 +298,12 @@ void TstExercice15::toutesLesComplementsTiennent() {
             exercice15 w(*m.ctx);
             QCOMPARE(w.verbe(0)->text().trimmed(), C15::complements(t).at(k - 1).trimmed());
             QVERIFY2(w.rect().contains(w.verbe(0)->geometry()), qPrintable(w.verbe(0)->text()));
+            // ...and inside its own box: the text starts where the box's content does.
+            const QLabel* l = w.verbe(0);
+            QVERIFY2(l->frameWidth() + l->fontMetrics().horizontalAdvance(l->text()) <=
+                         l->contentsRect().right() + 1,
+                     qPrintable(l->text()));
+            QCOMPARE(l->indent(), 0);
             w.done(0);
         }
 }
