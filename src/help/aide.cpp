@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 constexpr quint32 fondJaune = 0x0000FFFF;
@@ -32,6 +33,22 @@ QLabel* etiquette(QWidget* parent, const QString& nom, qreal points) {
     l->setTextFormat(Qt::PlainText);
     l->setFont(arial(points));
     return l;
+}
+
+// French writes an elided word against the next one ("J'aime", "je m'étais assis"): the
+// blanks that separate the row's pieces are dropped after an apostrophe, and after an
+// elided subject the form starts at once.
+QString accoleApresApostrophe(const QString& sujet, const QString& verbe) {
+    static const QRegularExpression apresApostrophe(QStringLiteral("' +"));
+    QString texte = verbe;
+    texte.replace(apresApostrophe, QStringLiteral("'"));
+    if (sujet.endsWith(QLatin1Char('\''))) {
+        qsizetype debut = 0;
+        while (debut < texte.size() && texte.at(debut) == QLatin1Char(' '))
+            ++debut;
+        texte.remove(0, debut);
+    }
+    return texte;
 }
 } // namespace
 
@@ -110,7 +127,7 @@ void aide::construire() {
         colorer(sujet, couleur);
         colorer(verbe, couleur);
         sujet->setText(l.sujet);
-        verbe->setText(l.verbe);
+        verbe->setText(accoleApresApostrophe(l.sujet, l.verbe));
         sujet->adjustSize();
         verbe->adjustSize();
         const int gauche = TableCorrection::gaucheSujet(l.i);

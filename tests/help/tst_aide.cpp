@@ -94,7 +94,7 @@ void TstAide::tableau_data() {
         << "aimer"
         << "a"
         << "d" << 10 << 5600 << 3360
-        << QStringList{"1|J'|   aime|",    "2|Tu|   aimes|",    "3|Il|   aime|R",
+        << QStringList{"1|J'|aime|",    "2|Tu|   aimes|",    "3|Il|   aime|R",
                        "4|Elle|   aime|",  "5|Nous|   aimons|", "6|Vous|   aimez|",
                        "7|Ils|   aiment|", "8|Elles|   aiment|"};
     QTest::newRow("lever, présent, Les enfants: aucune ligne rouge")
@@ -155,7 +155,7 @@ void TstAide::tableau_data() {
         << "aimer"
         << "a"
         << "j" << 1 << 5600 << 3360
-        << QStringList{"1|J'|  aurai  aimé|R",  "2|Tu|  auras  aimé|",    "3|Il|  aura  aimé|",
+        << QStringList{"1|J'|aurai  aimé|R",  "2|Tu|  auras  aimé|",    "3|Il|  aura  aimé|",
                        "4|Elle|  aura  aimé|",  "5|Nous|  aurons  aimé|", "6|Vous|  aurez  aimé|",
                        "7|Ils|  auront  aimé|", "8|Elles|  auront  aimé|"};
     QTest::newRow("tomber, passé composé, Marie et Joanna: Elles en rouge")
@@ -175,9 +175,9 @@ void TstAide::tableau_data() {
         << "s"
         << "g" << 1 << 5600 << 3360
         << QStringList{"1|Je| me  suis  abrité(e)|R",
-                       "2|Tu| t' es  abrité(e)|",
-                       "3|Il| s' est  abrité|",
-                       "4|Elle| s' est  abritée|",
+                       "2|Tu| t'es  abrité(e)|",
+                       "3|Il| s'est  abrité|",
+                       "4|Elle| s'est  abritée|",
                        "5|Nous| nous  sommes  abrité(e)s|",
                        "6|Vous| vous  êtes  abrité(e)s|",
                        "7|Ils| se  sont  abrités|",
@@ -188,14 +188,14 @@ void TstAide::tableau_data() {
         << "V"
         << "s'asseoir"
         << "s"
-        << "i" << 5 << 5600 << 3360 << QStringList{"1|Je| m' étais  assis(e)|",
-                                                   "2|Tu| t' étais  assis(e)|",
-                                                   "3|Il| s' était  assis|",
-                                                   "4|Elle| s' était  assise|",
+        << "i" << 5 << 5600 << 3360 << QStringList{"1|Je| m'étais  assis(e)|",
+                                                   "2|Tu| t'étais  assis(e)|",
+                                                   "3|Il| s'était  assis|",
+                                                   "4|Elle| s'était  assise|",
                                                    "5|Nous| nous  étions  assis(es)|R",
                                                    "6|Vous| vous  étiez  assis(es)|",
-                                                   "7|Ils| s' étaient  assis|",
-                                                   "8|Elles| s' étaient  assises|"};
+                                                   "7|Ils| s'étaient  assis|",
+                                                   "8|Elles| s'étaient  assises|"};
 }
 
 void TstAide::tableau() {
