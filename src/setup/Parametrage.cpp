@@ -136,6 +136,8 @@ void Parametrage::activer() {
     Frame3->setVisible(m.lire(Magasin::sectionParametres,
                               Magasin::cleUtilisation(etat.joueurCourant)) == QLatin1String("1"));
     const bool deux = etat.nbJoueurs == 2;
+    // The line parts the two columns; alone, it would stand at the window's right edge.
+    Frame4->setVisible(deux);
     if (deux) {
         fixerTaille(this, 6390 - 90, 4650 - 405);
         placer(Frame3, 1800, 3060, 2790, 600);

@@ -233,10 +233,12 @@ void TestFenetres::niveauxPremierLancement() {
     // One player: only player 1's column shows.
     QVERIFY(w.width() < w.Label2[1]->x());
     QCOMPARE(w.Command1->x(), Fenetres::enPixels(225));
+    QVERIFY(!w.Frame4->isVisible()); // no parting line at the window's edge
     b.etat.nbJoueurs = 2;
     w.hide();
     w.show();
     QVERIFY(w.width() > w.Label2[1]->x() + w.Label2[1]->width());
+    QVERIFY(w.Frame4->isVisible());
     QCOMPARE(w.Command1->x(), Fenetres::enPixels(1905));
 }
 
