@@ -7,12 +7,21 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QString>
 #include <QWidget>
 
 // Small helpers shared by the windows of exercises 2 to 7: their labels are plain text in
 // bold Arial, coloured with the &H00BBGGRR& values of the windows, and many of them are
 // as wide as their text.
 namespace Controles2a7 {
+
+// The sentence as French writes it: an elided word against the next one ("Qu'il s'endorme",
+// "J'ai dormi"), where the pieces of the engine leave a blank after the apostrophe.
+inline QString accoleApresApostrophe(QString texte) {
+    static const QRegularExpression apresApostrophe(QStringLiteral("' +"));
+    return texte.replace(apresApostrophe, QStringLiteral("'"));
+}
 
 inline void colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
     QPalette pal = w->palette();

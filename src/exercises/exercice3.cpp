@@ -67,7 +67,7 @@ void exercice3::poserQuestion() {
     Question& q = ctx().q;
     // The subjunctive's "Que" becomes part of the subject, in the window and the record.
     q.sujet = JugementExercice3::sujetAffiche(q);
-    phrase->setText(JugementExercice3::phrase(q, q.sujet));
+    phrase->setText(accoleApresApostrophe(JugementExercice3::phrase(q, q.sujet)));
     phrase->setAlignment(
         (JugementExercice3::aGauche(q, q.sujet) ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
 }

@@ -71,7 +71,7 @@ void exercice4::poserQuestion() {
     Question& q = ctx().q;
     // The subjunctive's "Que" becomes part of the subject, in the window and the record.
     q.sujet = JugementExercice4::sujetAffiche(q);
-    const QString texte = JugementExercice4::phrase(q, q.sujet);
+    const QString texte = accoleApresApostrophe(JugementExercice4::phrase(q, q.sujet));
     phrase->setText(texte);
     phrase->setAlignment((JugementExercice4::aGauche(texte) ? Qt::AlignLeft : Qt::AlignHCenter) |
                          Qt::AlignTop);

@@ -78,16 +78,16 @@ void TstExercice3::phrases_data() {
     QTest::newRow("présent, Je") << "g"
                                  << "d" << 1 << dormir << "Je dors au moins" << true;
     QTest::newRow("pronominal, Je") << "g"
-                                    << "d" << 1 << endormir << "Je m' endors après" << false;
+                                    << "d" << 1 << endormir << "Je m'endors après" << false;
     QTest::newRow("subjonctif, Je") << "g"
                                     << "b" << 1 << dormir << "Que je dorme au" << true;
     QTest::newRow("subjonctif, Il") << "g"
-                                    << "b" << 3 << endormir << " Qu' il s' endorme après" << false;
+                                    << "b" << 3 << endormir << " Qu'il s'endorme après" << false;
     QTest::newRow("subjonctif, Alizé") << "g"
-                                       << "b" << 11 << endormir << " Qu' Alizé s' endorme" << true;
+                                       << "b" << 11 << endormir << " Qu'Alizé s'endorme" << true;
     QTest::newRow("subjonctif, Michaël")
         << "g"
-        << "b" << 10 << endormir << "Que Michaël s' endorme" << true;
+        << "b" << 10 << endormir << "Que Michaël s'endorme" << true;
     // 50 characters, counted with the empty subject and its space: centred.
     QTest::newRow("impératif") << "g"
                                << "c" << 1 << dormir << "Dors au moins" << false;

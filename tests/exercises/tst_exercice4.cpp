@@ -148,7 +148,7 @@ void TstExercice4::phrases_data() {
                                     << "b" << 1 << dormir << "Que je dorme " + vacances << true;
     QTest::newRow("subjonctif, Il")
         << "g"
-        << "b" << 3 << endormir << "Qu' il s' endorme après avoir regardé le film. " << false;
+        << "b" << 3 << endormir << "Qu'il s'endorme après avoir regardé le film. " << false;
     QTest::newRow("impératif") << "g"
                                << "c" << 1 << dormir << "Dors " + vacances << false;
     QTest::newRow("impératif pronominal")
