@@ -18,7 +18,8 @@ salutrv::salutrv(Contexte& ctx, QWidget* parent)
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    texteBrut(Label1, QStringLiteral("Ce programme a été écrit par ") + Coordonnees::auteur +
+    // The maker's name on a line of its own, so that it is never broken in two.
+    texteBrut(Label1, QStringLiteral("Ce programme a été écrit par\n") + Coordonnees::auteur +
                           QStringLiteral("\n") + Coordonnees::adressePostale);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);

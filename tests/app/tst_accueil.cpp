@@ -148,6 +148,11 @@ void TestAccueil::creditsEtRetour()
     QVERIFY(credits && credits->isVisible());
     QCOMPARE(credits->windowTitle(), QString(44, ' ') + "Bonjour");
     QVERIFY(credits->Label1->text().startsWith("Ce programme a été écrit par"));
+    // Every line is read whole: none is wider than the label, so none is broken.
+    for (const QString& ligne : credits->Label1->text().split('\n'))
+        QVERIFY2(credits->Label1->fontMetrics().horizontalAdvance(ligne) <=
+                     credits->Label1->width(),
+                 qPrintable(ligne));
     QCOMPARE(credits->picLogo->text(), QString("Clique ici pour retourner"));
 
     a.p.forcer(19, 24);
