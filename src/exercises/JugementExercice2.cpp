@@ -69,13 +69,16 @@ int JugementExercice2::motsDuVerbe(const Question& q) {
     return nombreDeMots(q.reponseAttendue);
 }
 
-QList<JugementExercice2::Place> JugementExercice2::placer(const QList<int>& largeurs,
-                                                          int largeurFenetre) {
+QList<JugementExercice2::Place>
+JugementExercice2::placer(const QList<int>& largeurs, int largeurFenetre, const QStringList& mots) {
     QList<Place> places;
     int gauche = gauchePremierMot;
     int haut = hautPremiereLigne;
     for (int i = 0; i < largeurs.size(); ++i) {
-        if (i > 0) gauche = places.last().gauche + largeurs.at(i - 1) + ecartMots;
+        if (i > 0) {
+            const bool elide = i - 1 < mots.size() && mots.at(i - 1).endsWith(QLatin1Char('\''));
+            gauche = places.last().gauche + largeurs.at(i - 1) + (elide ? 0 : ecartMots);
+        }
         if (gauche + largeurs.at(i) > largeurFenetre && i > 0) {
             gauche = gaucheNouvelleLigne;
             haut += ecartLignes;

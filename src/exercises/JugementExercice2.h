@@ -35,7 +35,9 @@ struct Place {
     int gauche;
     int haut;
 };
-QList<Place> placer(const QList<int>& largeurs, int largeurFenetre);
+// A word ending with an apostrophe (s', Qu') is set against the next one, as French writes
+// it, when the words are given.
+QList<Place> placer(const QList<int>& largeurs, int largeurFenetre, const QStringList& mots = {});
 
 // The coloured words joined in sentence order, each behind a space; in the pronominal
 // imperative they are joined with nothing between them ("Lève-" and "toi").

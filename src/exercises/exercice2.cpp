@@ -86,7 +86,7 @@ void exercice2::poserQuestion() {
         }
     }
     const QList<JugementExercice2::Place> places =
-        JugementExercice2::placer(largeurs, largeurFenetre);
+        JugementExercice2::placer(largeurs, largeurFenetre, mots_);
     for (int k = 1; k <= places.size(); ++k)
         labeler(k)->move(enPixels(places.at(k - 1).gauche), enPixels(places.at(k - 1).haut));
 

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void mauvaiseReponse();
     void subjonctifEnRouge();
     void phraseSurDeuxLignes();
+    void motsElides();
 };
 
 void TstExercice2::motsDUnePhrase_data() {
@@ -319,6 +320,30 @@ void TstExercice2::phraseSurDeuxLignes() {
             QVERIFY(qAbs(w.labeler(k)->x() -
                          (w.labeler(k - 1)->x() + w.labeler(k - 1)->width() + enPixels(80))) <= 1);
     }
+    w.done(0);
+}
+
+void TstExercice2::motsElides() {
+    // "Qu' il s' endorme après avoir regardé le film.": each word is still clicked on its
+    // own, but an elided word is set against the next one, as French writes it.
+    Monde m(2);
+    m.poser("c", "g", "b", 3, Tirages::endormir);
+    exercice2 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    int elides = 0;
+    for (int k = 1; k < w.nombreDeMots(); ++k) {
+        QLabel* mot = w.labeler(k);
+        QLabel* suivant = w.labeler(k + 1);
+        if (suivant->y() != mot->y()) continue;
+        const int ecart = suivant->x() - (mot->x() + mot->width());
+        if (mot->text().endsWith(QLatin1Char('\''))) {
+            ++elides;
+            QVERIFY2(qAbs(ecart) <= 1, qPrintable(mot->text()));
+        } else {
+            QVERIFY2(qAbs(ecart - enPixels(80)) <= 1, qPrintable(mot->text()));
+        }
+    }
+    QCOMPARE(elides, 2);
     w.done(0);
 }
 
