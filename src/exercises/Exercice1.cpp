@@ -101,7 +101,10 @@ void Exercice1::poserQuestion() {
     if (q.tempsDemande == Temps::subjonctif) {
         PrefixeSubjonctif prefixe{QStringLiteral(" Que")};
         prefixe.prefixeSubjonctif(q.sujet);
-        pronomLb->setText(prefixe.sujetPrecede(q.sujet));
+        // French writes the elided "Qu'" against the subject: "Qu'il", not "Qu' il".
+        QString sujet = prefixe.sujetPrecede(q.sujet);
+        sujet.replace(QStringLiteral("' "), QStringLiteral("'"));
+        pronomLb->setText(sujet);
     } else {
         pronomLb->setText(q.sujet);
     }

@@ -284,13 +284,13 @@ void TstExercice1::affichage_data() {
                                  << "au PRÉSENT";
     QTest::newRow("subjonctif, Je") << "b" << 1 << "Que je"
                                     << "au SUBJONCTIF PRÉSENT";
-    QTest::newRow("subjonctif, Il: voyelle") << "b" << 3 << " Qu' il"
+    QTest::newRow("subjonctif, Il: voyelle") << "b" << 3 << " Qu'il"
                                              << "au SUBJONCTIF PRÉSENT";
-    QTest::newRow("subjonctif, Elle") << "b" << 4 << " Qu' elle"
+    QTest::newRow("subjonctif, Elle") << "b" << 4 << " Qu'elle"
                                       << "au SUBJONCTIF PRÉSENT";
     QTest::newRow("subjonctif, Michaël: M") << "b" << 10 << "Que Michaël"
                                             << "au SUBJONCTIF PRÉSENT";
-    QTest::newRow("subjonctif, Alizé: A") << "b" << 11 << " Qu' Alizé"
+    QTest::newRow("subjonctif, Alizé: A") << "b" << 11 << " Qu'Alizé"
                                           << "au SUBJONCTIF PRÉSENT";
     QTest::newRow("subjonctif, Les enfants") << "b" << 12 << "Que les enfants"
                                              << "au SUBJONCTIF PRÉSENT";
