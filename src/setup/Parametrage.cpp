@@ -102,7 +102,10 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
 
     Frame3 = new QGroupBox(QStringLiteral("Réglages"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setStyleSheet(QStringLiteral("QGroupBox::title { color: #ffff00; }"));
+    // The yellow caption stands on a dark band: on the window's light grey it could not
+    // be read.
+    Frame3->setStyleSheet(QStringLiteral(
+        "QGroupBox::title { color: #ffff00; background-color: #000080; padding: 0px 3px; }"));
     Check1 = new QPushButton(QStringLiteral("Comme la dernière fois"), Frame3);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setCheckable(true);

@@ -314,6 +314,31 @@ void TestFenetres::curseurTouchePasseAuxDefauts() {
     Parametrage w(b.ctx);
     w.show();
     QVERIFY(w.Frame3->isVisible());
+    {
+        // The yellow caption "Réglages" can be read: what lies around its letters is dark.
+        const QImage vue = w.Frame3->grab().toImage();
+        QRect lettres;
+        qint64 somme = 0;
+        int autour = 0;
+        const int bande = w.Frame3->fontMetrics().height();
+        for (int y = 0; y < bande && y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x) {
+                const QColor c = vue.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() < 100)
+                    lettres |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(!lettres.isEmpty());
+        for (int y = lettres.top(); y <= lettres.bottom(); ++y)
+            for (int x = lettres.left(); x <= lettres.right(); ++x) {
+                const QColor c = vue.pixelColor(x, y);
+                if (c.blue() >= 100 || c.red() <= 200) {
+                    somme += qGray(c.rgb());
+                    ++autour;
+                }
+            }
+        QVERIFY(autour > 0);
+        QVERIFY2(somme / autour < 100, qPrintable(QString::number(somme / autour)));
+    }
     QVERIFY(!w.parDefaut());
     QSlider* s = w.Slider1[1];
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(4, s->height() / 2));
