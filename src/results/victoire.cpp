@@ -99,6 +99,14 @@ void victoire::trouverVainqueur() {
 
     Fenetres::texteBrut(label3_, etat.nomVainqueur);
     label3_->adjustSize();
+    // At this size a name of seven wide letters is wider than the window: the window
+    // grows so that the name is read whole and stops short of "Suite".
+    const int margeSuite = width() - suite_->x();
+    const int largeurUtile = Fenetres::enPixels(960) + label3_->width() + Fenetres::enPixels(120);
+    if (largeurUtile + margeSuite > width()) {
+        setFixedWidth(largeurUtile + margeSuite);
+        suite_->move(largeurUtile, suite_->y());
+    }
     QPalette p3 = label3_->palette();
     p3.setColor(QPalette::WindowText,
                 Fenetres::couleurBGR(vainqueur_ == 1 ? couleurJoueur1 : couleurJoueur2));

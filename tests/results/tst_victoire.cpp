@@ -43,6 +43,8 @@ private Q_SLOTS:
     void vainqueur_data();
     void vainqueur();
     void nomEnTexteBrut();
+    void nomEntierAvantSuite_data();
+    void nomEntierAvantSuite();
     void suiteClassementPuisQuestion_data();
     void suiteClassementPuisQuestion();
 };
@@ -118,6 +120,26 @@ void TestVictoire::nomEnTexteBrut() {
     victoire fenetre(b.ctx);
     QCOMPARE(fenetre.Label3()->textFormat(), Qt::PlainText);
     QCOMPARE(fenetre.Label3()->text(), QString("<b>Al</b>"));
+}
+
+// The winner's name, seven letters at most, is read whole once it has slid into place:
+// inside the window and left of "Suite".
+void TestVictoire::nomEntierAvantSuite_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("court") << "Lou";
+    QTest::newRow("sept lettres") << "Mohamed";
+    QTest::newRow("sept lettres larges") << "Mmmmmmm";
+}
+
+void TestVictoire::nomEntierAvantSuite() {
+    QFETCH(QString, nom);
+    Banc b;
+    b.etat.nomJoueur1 = nom;
+    b.etat.caseJoueur[1] = 57;
+    victoire fenetre(b.ctx);
+    const QLabel* l = fenetre.Label3();
+    QVERIFY(l->x() + l->fontMetrics().horizontalAdvance(nom) <= fenetre.Command1()->x());
+    QVERIFY(fenetre.Command1()->geometry().right() < fenetre.width());
 }
 
 // "Suite": the victory window goes, the leaderboard opens on the winner's level with the
