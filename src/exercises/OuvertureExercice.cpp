@@ -1,25 +1,14 @@
-#include "OuvertureExercice.h"
+#include "exercises/OuvertureExercice.h"
 
-#include "Exercice1.h"
-#include "FabriquesExercices.h"
+#include "exercises/RegistreExercices.h"
 #include "help/Contexte.h"
 
 #include <memory>
 
 namespace {
 using Fabrique = FabriqueExercice;
-
-// The window of each exercise, by number.
 Fabrique fabrique(int n) {
-    if (n == 1)
-        return &fabriquerExercice<Exercice1>;
-    if (n >= 2 && n <= 7)
-        return fabriqueExercices2a7(n);
-    if (n >= 8 && n <= 13)
-        return fabriqueExercices8a13(n);
-    if (n >= 14 && n <= 19)
-        return fabriqueExercices14a19(n);
-    return nullptr;
+    return RegistreExercices::fabrique(n);
 }
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "board/De.h"
 #include "board/plateau.h"
 #include "board/tempolino.h"
-#include "exercises/Exercice1.h"
+#include "exercises/e01_conjuguer/Exercice1.h"
 #include "help/Contexte.h"
 #include "help/aide.h"
 #include "help/imprimerc.h"

@@ -4,7 +4,7 @@
 // scripted platform, a store in a temporary folder, the error records), the lines of a
 // record as the pupil sees them, and a way to open an exercise as the board does.
 #include "engine/Moteur.h"
-#include "exercises/CadreExercice.h"
+#include "exercises/cadre/CadreExercice.h"
 #include "exercises/OuvertureExercice.h"
 #include "BancDEssai.h"
 #include "help/Contexte.h"

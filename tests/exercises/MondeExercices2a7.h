@@ -5,7 +5,7 @@
 // by the real generator with forced draws, the record's lines as the pupil sees them,
 // and the opening of an exercise as the board does it.
 #include "engine/Moteur.h"
-#include "exercises/CadreExercice.h"
+#include "exercises/cadre/CadreExercice.h"
 #include "exercises/OuvertureExercice.h"
 #include "BancDEssai.h"
 #include "help/Contexte.h"

@@ -2,11 +2,11 @@
 // rounding of the end time, the subjunctive prefix, the table of the nineteen kinds, the
 // layout of exercise 1 and its judging on questions from the real generator.
 #include "engine/Moteur.h"
-#include "exercises/DispositionExercice1.h"
-#include "exercises/JugementExercice1.h"
-#include "exercises/PrefixeSubjonctif.h"
-#include "exercises/TableExercices.h"
-#include "exercises/TempsExercice.h"
+#include "exercises/e01_conjuguer/DispositionExercice1.h"
+#include "exercises/e01_conjuguer/JugementExercice1.h"
+#include "exercises/cadre/PrefixeSubjonctif.h"
+#include "exercises/cadre/TableExercices.h"
+#include "exercises/cadre/TempsExercice.h"
 #include "state/EtatJeu.h"
 #include "state/PlateformeScriptee.h"
 

@@ -1,0 +1,307 @@
+#include "exercises/cadre/CadreExercice.h"
+
+#include "exercises/cadre/TempsExercice.h"
+#include "help/Contexte.h"
+#include "help/aide.h"
+#include "help/imprimerc.h"
+#include "help/texteaide.h"
+#include "state/ui/Fenetres.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+
+const QString CadreExercice::texteRegardeCorrection =
+    QStringLiteral("Regarde la correction puis clique sur suite.");
+const QString CadreExercice::infobulleAide =
+    QStringLiteral("En cliquant sur ce bouton, la valeur de votre dé sera abaissée.");
+const QString CadreExercice::infobulleSuite = QStringLiteral("Suite du jeu.");
+
+namespace {
+constexpr int largeurCrayon = 735;
+constexpr int hauteurCrayon = 615;
+constexpr int cotePicto = 34;
+
+QPixmap toile(QSize taille) {
+    QPixmap pix(taille);
+    pix.fill(Qt::transparent);
+    return pix;
+}
+
+// A little keyboard: the windows answered by typing.
+QPixmap clavier(QSize taille) {
+    QPixmap pix = toile(taille);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal l = taille.width();
+    const qreal h = taille.height();
+    p.setPen(QPen(QColor(50, 50, 50), qMax(1.0, l / 30)));
+    p.setBrush(QColor(215, 215, 215));
+    p.drawRoundedRect(QRectF(l * 0.04, h * 0.22, l * 0.92, h * 0.56), l * 0.06, l * 0.06);
+    p.setBrush(Qt::white);
+    const qreal touche = l * 0.12;
+    for (int rang = 0; rang < 2; ++rang)
+        for (int i = 0; i < 6; ++i)
+            p.drawRect(
+                QRectF(l * 0.1 + i * l * 0.135, h * 0.3 + rang * h * 0.16, touche, h * 0.11));
+    p.drawRect(QRectF(l * 0.28, h * 0.62, l * 0.44, h * 0.1));
+    return pix;
+}
+
+// A little mouse: the windows answered by clicking.
+QPixmap souris(QSize taille) {
+    QPixmap pix = toile(taille);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal l = taille.width();
+    const qreal h = taille.height();
+    p.setPen(QPen(QColor(50, 50, 50), qMax(1.0, l / 30)));
+    QPainterPath fil;
+    fil.moveTo(l * 0.5, h * 0.22);
+    fil.cubicTo(l * 0.5, h * 0.05, l * 0.8, h * 0.12, l * 0.85, h * 0.02);
+    p.drawPath(fil);
+    p.setBrush(QColor(215, 215, 215));
+    p.drawRoundedRect(QRectF(l * 0.27, h * 0.22, l * 0.46, h * 0.72), l * 0.22, l * 0.22);
+    p.drawLine(QPointF(l * 0.27, h * 0.48), QPointF(l * 0.73, h * 0.48));
+    p.drawLine(QPointF(l * 0.5, h * 0.22), QPointF(l * 0.5, h * 0.48));
+    return pix;
+}
+} // namespace
+
+QFont CadreExercice::arialGras(qreal points) {
+    return Fenetres::arial(points, true);
+}
+
+CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
+                             AfficheurStatut afficherStatut)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx),
+      genre_(TableExercices::genre(numero) ? *TableExercices::genre(numero)
+                                           : *TableExercices::genre(1)),
+      afficherStatut_(std::move(afficherStatut)) {
+    // The time starts as soon as the window loads.
+    debutExercice_ = ctx_.p.secondesDepuisMinuit();
+    // The board reads this flag once the window has closed; it starts at 0 here.
+    ctx_.etat.reponseFausse = 0;
+
+    setObjectName(QString::fromLatin1(genre_.fenetre));
+    setWindowTitle(genre_.titreTexte().trimmed());
+    setModal(true);
+    setAutoFillBackground(true);
+
+    const QString& dossier = ctx_.etat.cheminAppli;
+    const QSize tailleCrayon(Fenetres::enPixels(largeurCrayon) - 8,
+                             Fenetres::enPixels(hauteurCrayon) - 8);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral("Clique ici pour obtenir la correction"));
+    Command1->setCursor(Qt::PointingHandCursor);
+    Command1->setIconSize(tailleCrayon);
+    const QIcon crayon(Fenetres::image(dossier, QStringLiteral("crayon.gif"), tailleCrayon));
+    const QIcon crayonEnfonce(
+        Fenetres::image(dossier, QStringLiteral("crayon1.gif"), tailleCrayon));
+    Command1->setIcon(crayon);
+    connect(Command1, &QPushButton::pressed, this,
+            [this, crayonEnfonce] { Command1->setIcon(crayonEnfonce); });
+    connect(Command1, &QPushButton::released, this, [this, crayon] { Command1->setIcon(crayon); });
+    Command1->setDefault(true);
+    Command1->resize(Fenetres::enPixels(largeurCrayon), Fenetres::enPixels(hauteurCrayon));
+    connect(Command1, &QPushButton::clicked, this, &CadreExercice::verifier);
+
+    Command2 = new QPushButton(QStringLiteral("&Aide"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setFont(arialGras(12));
+    // Enter in a text box presses the pencil, never "Aide".
+    Command2->setAutoDefault(false);
+    Command2->resize(Fenetres::enPixels(1335), Fenetres::enPixels(450));
+    connect(Command2, &QPushButton::clicked, this, &CadreExercice::boutonAideOuSuite);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &CadreExercice::finDuSourire);
+
+    sourire = new QLabel(this);
+    sourire->setObjectName(QStringLiteral("sourire"));
+    sourire->setScaledContents(true);
+    sourire->setPixmap(Fenetres::image(dossier, QString::fromLatin1(genre_.pouce), QSize(64, 64)));
+    sourire->resize(Fenetres::enPixels(900), Fenetres::enPixels(900));
+    sourire->hide();
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::HLine);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    Frame1->resize(width(), Fenetres::enPixels(75));
+
+    iconeSaisie = new QLabel(this);
+    iconeSaisie->setObjectName(genre_.nomIconeSaisie());
+    iconeSaisie->setToolTip(genre_.infobulleSaisie());
+    const QSize picto(cotePicto, cotePicto);
+    iconeSaisie->setPixmap(genre_.clavier ? clavier(picto) : souris(picto));
+    iconeSaisie->resize(picto);
+}
+
+CadreExercice::~CadreExercice() {
+    // A window destroyed without closing through its buttons still counts its time.
+    compterEtRemettre();
+}
+
+void CadreExercice::placerFenetre() {
+    Fenetres::centrerFenetre(this, ctx_.p);
+}
+
+void CadreExercice::afficherStatut(const QString& texte) const {
+    if (afficherStatut_) afficherStatut_(texte);
+}
+
+void CadreExercice::noteErreur(const QString& texte, int couleur, int poids) {
+    ctx_.erreurs.noteErreur(ctx_.etat.joueurCourant, texte, couleur, poids);
+}
+
+void CadreExercice::verifier() {
+    // Only a question waiting for its answer is checked: a second press of Enter during
+    // the thumbs-up or under a correction changes nothing.
+    if (etape_ != Etape::Question) return;
+    if (!reponseDonnee()) {
+        ctx_.p.afficherMessage(texteRienRepondu(), titreRienRepondu(), Plateforme::Icone::Question);
+        donnerFocus();
+        return;
+    }
+    if (juger())
+        bonneReponse();
+    else
+        mauvaiseReponse();
+}
+
+void CadreExercice::bonneReponse() {
+    etape_ = Etape::Fermeture;
+    if (!genre_.gardeAideSiJuste) Command2->setEnabled(false);
+    sourire->show();
+    sourire->raise();
+    Timer1->setInterval(ctx_.p.dureeReelle(1000));
+    Timer1->start();
+}
+
+void CadreExercice::finDuSourire() {
+    // Should the tick come while the help viewer is open, the window closes after it.
+    if (aideOuverte_) {
+        fermerApresAide_ = true;
+        return;
+    }
+    sourire->hide();
+    Timer1->stop();
+    decharger();
+}
+
+void CadreExercice::mauvaiseReponse() {
+    if (genre_.style == StyleCorrection::TableDeCorrection)
+        corrigerParLaTable();
+    else
+        corrigerDansLaFenetre();
+}
+
+void CadreExercice::corrigerDansLaFenetre() {
+    etape_ = Etape::Corrigee;
+    if (genre_.sonErreur) ctx_.p.sonErreur();
+    for (const LigneErreur& l : lignesErreur())
+        noteErreur(l.texte, l.couleur, l.poids);
+    ctx_.etat.reponseFausse = 1;
+    Command1->hide();
+    Command1->setDefault(false);
+    Command2->setText(QStringLiteral("Suite"));
+    Command2->setToolTip(infobulleSuite);
+    Command2->setDefault(true);
+    Command2->setFocus();
+    montrerCorrection();
+    afficherStatut(texteRegardeCorrection);
+}
+
+void CadreExercice::corrigerParLaTable() {
+    etape_ = Etape::SousLaTable;
+    for (const LigneErreur& l : lignesErreur())
+        noteErreur(l.texte, l.couleur, l.poids);
+    // The table conjugates the same verb in the same tense for every person.
+    ctx_.q.modeCorrection = 1;
+    ctx_.q.garderTemps = 1;
+    Command2->hide();
+    montrerCorrection();
+    if (genre_.sonErreur) ctx_.p.sonErreur();
+    ctx_.etat.reponseFausse = 1;
+    Command1->hide();
+    move(x(), Fenetres::enPixels(hautSousLaTable()));
+    aide::montrer(ctx_, this);
+    finirCorrection();
+    Command1->show();
+    Command2->show();
+    decharger();
+}
+
+void CadreExercice::boutonAideOuSuite() {
+    if (etape_ == Etape::Corrigee) {
+        Command1->show();
+        Command2->setText(QStringLiteral("&Aide"));
+        Command2->setToolTip(infobulleAide);
+        finirCorrection();
+        decharger();
+        return;
+    }
+    if (etape_ != Etape::Question && etape_ != Etape::Fermeture) return;
+    if (aideOuverte_) return;
+    avantAide();
+    aideOuverte_ = true;
+    afficherAide(ctx_, QString::fromLatin1(genre_.docAide), genre_.largeurAide, genre_.hauteurAide,
+                 this);
+    aideOuverte_ = false;
+    if (fermerApresAide_) {
+        finDuSourire();
+        return;
+    }
+    apresAide();
+}
+
+void CadreExercice::apresAide() {
+    donnerFocus();
+}
+
+void CadreExercice::donnerFocus() {
+    if (QWidget* zone = zoneReponse()) zone->setFocus();
+}
+
+void CadreExercice::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (etape_ == Etape::Question) donnerFocus();
+}
+
+void CadreExercice::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && etape_ == Etape::Question)
+        donnerFocus();
+}
+
+void CadreExercice::decharger() {
+    accept();
+}
+
+void CadreExercice::done(int resultat) {
+    compterEtRemettre();
+    QDialog::done(resultat);
+}
+
+void CadreExercice::compterEtRemettre() {
+    if (compte_) return;
+    compte_ = true;
+    etape_ = Etape::Dechargee;
+    Timer1->stop();
+    finExercice_ = TempsExercice::finExercice(ctx_.p.secondesDepuisMinuit());
+    TempsExercice::ajouteTemps(ctx_.etat, ctx_.etat.joueurCourant, debutExercice_, finExercice_,
+                               ctx_.etat.reponseFausse);
+    Question& q = ctx_.q;
+    if (genre_.remises & RemetAccordEtre) q.accordEtre = 0;
+    if (genre_.remises & RemetGarderTemps) q.garderTemps = 0;
+    if (genre_.remises & RemetPresentSeul) q.presentSeul = 0;
+    if (genre_.remises & RemetQuatreTemps) q.quatreTemps = 0;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "exercises/cadre/TableExercices.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+struct Contexte;
+
+// What every exercise window shares. The frame times the exercise, carries the check
+// button (the pencil), the "Aide"/"Suite" button, the thumbs-up and its one-second close,
+// the separator and the keyboard or mouse picture; it writes a wrong answer into the
+// player's error record, shows the correction in one of the two ways (in the window with
+// a "Suite" button, or in the correction table), adds the time to the player's score and
+// puts the exercise's question flags back when the window unloads.
+//
+// An exercise window derives from it and supplies only its question, its widgets and its
+// judging, through the virtual functions below.
+class CadreExercice : public QDialog {
+    Q_OBJECT
+public:
+    using AfficheurStatut = std::function<void(const QString&)>;
+
+    enum class Etape {
+        Question,    // waiting for the answer
+        Fermeture,   // right: the thumbs-up shows, the window closes in a second
+        Corrigee,    // wrong: the correction shows in the window, "Suite" closes it
+        SousLaTable, // wrong: the correction table is open over the window
+        Dechargee,   // unloaded: the score is counted
+    };
+
+    // One line of the error record: colour 1 red, 2 blue, other black; weight 1 bold.
+    struct LigneErreur {
+        QString texte;
+        int couleur = 0;
+        int poids = 0;
+    };
+
+    static const QString texteRegardeCorrection; // the board's status line after a wrong answer
+    static const QString infobulleAide;          // "Aide" after "Suite"
+    static const QString infobulleSuite;
+
+    ~CadreExercice() override;
+
+    const GenreExercice& genre() const { return genre_; }
+    Etape etape() const { return etape_; }
+    // Times of day in seconds: the start with its fractions, the end rounded when unloading.
+    double debutExercice() const { return debutExercice_; }
+    double finExercice() const { return finExercice_; }
+
+    // Appends a line to the current player's error record.
+    void noteErreur(const QString& texte, int couleur, int poids);
+
+    // Leaving by the window's own buttons only: Escape and the window manager do not
+    // skip an exercise. done() unloads (and counts the time) once.
+    void done(int resultat) override;
+    void reject() override {}
+
+    // A bold Arial font of that point size, the lettering of the exercises.
+    static QFont arialGras(qreal points);
+
+    // The common controls.
+    QPushButton* Command1 = nullptr; // the pencil: check the answer
+    QPushButton* Command2 = nullptr; // "&Aide", or "Suite" after a correction in the window
+    QTimer* Timer1 = nullptr;        // closes the window a second after a right answer
+    QLabel* sourire = nullptr;       // the thumbs-up
+    QFrame* Frame1 = nullptr;        // separator under the instruction
+    QLabel* iconeSaisie = nullptr;   // Picture3 (keyboard) or Picture7 (mouse)
+
+protected:
+    CadreExercice(Contexte& ctx, int numero, QWidget* parent, AfficheurStatut afficherStatut);
+
+    // --- What each exercise supplies ---
+    // Has the pupil answered at all? When not, the message below is shown and nothing
+    // else happens.
+    virtual bool reponseDonnee() const = 0;
+    virtual QString texteRienRepondu() const = 0;
+    virtual QString titreRienRepondu() const = 0;
+    // The judging of the answer given.
+    virtual bool juger() = 0;
+    // The record lines of a wrong answer, in order.
+    virtual QList<LigneErreur> lignesErreur() const = 0;
+    // What the window shows of the correction: in the window (heading, right answer in
+    // red), or, with the correction table, what stays visible under it.
+    virtual void montrerCorrection() = 0;
+    // "Suite" pressed, or the correction table closed: colours back before unloading.
+    virtual void finirCorrection() {}
+    // With the correction table: the window's top (twips) while the table is open.
+    virtual int hautSousLaTable() const { return 5000; }
+    // Around the help viewer.
+    virtual void avantAide() {}
+    virtual void apresAide();
+    // The text box of the exercises answered by typing, which gets the focus.
+    virtual QWidget* zoneReponse() const { return nullptr; }
+
+    // --- Services for the exercises ---
+    Contexte& ctx() const { return ctx_; }
+    // The common placement: centred, 250 twips lower.
+    void placerFenetre();
+    // The board's status line.
+    void afficherStatut(const QString& texte) const;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void verifier();
+    void bonneReponse();
+    void mauvaiseReponse();
+    void corrigerDansLaFenetre();
+    void corrigerParLaTable();
+    void boutonAideOuSuite();
+    void finDuSourire();
+    void decharger();
+    void compterEtRemettre();
+    void donnerFocus();
+
+    Contexte& ctx_;
+    const GenreExercice& genre_;
+    AfficheurStatut afficherStatut_;
+    Etape etape_ = Etape::Question;
+    double debutExercice_ = 0;
+    double finExercice_ = 0;
+    bool compte_ = false;
+    bool aideOuverte_ = false;
+    bool fermerApresAide_ = false;
+};

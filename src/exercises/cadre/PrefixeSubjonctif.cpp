@@ -1,0 +1,20 @@
+#include "exercises/cadre/PrefixeSubjonctif.h"
+
+QString PrefixeSubjonctif::prefixeSubjonctif(const QString& sujet) {
+    sujetMajuscule = 0;
+    const QChar premier = sujet.isEmpty() ? QChar() : sujet.at(0);
+    // Only capital vowels elide: the subjects of the program all begin with a capital,
+    // and a subject already lowered keeps the full "Que".
+    if (!sujet.isEmpty() && QStringLiteral("AEIOUY").contains(premier)) {
+        prefixeQue.chop(1);
+        prefixeQue += QStringLiteral("' ");
+    } else {
+        prefixeQue = QStringLiteral("Que ");
+    }
+    if (!sujet.isEmpty() && QStringLiteral("AMS").contains(premier)) sujetMajuscule = 1;
+    return prefixeQue;
+}
+
+QString PrefixeSubjonctif::sujetPrecede(const QString& sujet) const {
+    return prefixeQue + (sujetMajuscule == 1 ? sujet : sujet.toLower());
+}

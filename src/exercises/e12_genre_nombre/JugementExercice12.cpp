@@ -1,0 +1,42 @@
+#include "exercises/e12_genre_nombre/JugementExercice12.h"
+
+namespace {
+struct Valeur {
+    char lettre;
+    const char* mot; // UTF-8
+};
+constexpr Valeur valeurs[4] = {
+    {'m', "masculin"},
+    {'f', "féminin"},
+    {'s', "singulier"},
+    {'p', "pluriel"},
+};
+} // namespace
+
+JugementExercice12::Cases JugementExercice12::admises(const Accords& a) {
+    // a[genre][nombre]: genre 0 masculine, 1 feminine; nombre 0 singular, 1 plural.
+    return {a[0][0] == 1 || a[0][1] == 1, a[1][0] == 1 || a[1][1] == 1,
+            a[0][0] == 1 || a[1][0] == 1, a[0][1] == 1 || a[1][1] == 1};
+}
+
+JugementExercice12::GenreNombre JugementExercice12::ecrire(const Cases& cases) {
+    GenreNombre g;
+    for (int i = 0; i < 4; ++i) {
+        if (!cases[size_t(i)]) continue;
+        g.lettres += QLatin1Char(valeurs[i].lettre);
+        g.mots += QString::fromUtf8(valeurs[i].mot) + QLatin1Char(' ');
+    }
+    return g;
+}
+
+bool JugementExercice12::genreIndique(const Cases& cases) {
+    return cases[Masculin] || cases[Feminin];
+}
+
+bool JugementExercice12::nombreIndique(const Cases& cases) {
+    return cases[Singulier] || cases[Pluriel];
+}
+
+bool JugementExercice12::estJuste(const Cases& cochees, const Accords& accordSujet) {
+    return ecrire(cochees).lettres == ecrire(admises(accordSujet)).lettres;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "exercises/cadre/CadreExercice.h"
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QSlider;
+class ZoneCliquable;
+
+// Exercise 15: a time complement ("hier", "demain", "en ce moment"...) and a three-position
+// slider on which the pupil shows the time it speaks of: the past, the present or the
+// future. The complements come from the exercise's own lists.
+class exercice15 : public CadreExercice {
+    Q_OBJECT
+public:
+    exercice15(Contexte& ctx, QWidget* parent = nullptr, AfficheurStatut afficherStatut = {});
+
+    static constexpr int largeurFenetre = 8400;
+    static constexpr int hauteurFenetre = 4470;
+
+    QLabel* consigne = nullptr;
+    QLabel* verbe(int i) const { return i == 0 ? verbe_ : nullptr; } // the complement
+    QSlider* Slider1 = nullptr;
+    ZoneCliquable* Label1(int i) const { return label1_.at(size_t(i)); }
+    QLabel* Picture1 = nullptr; // the picture of the chosen time
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+
+    int tempsJuste() const { return TtpS_; } // 0 past, 1 present, 2 future
+    // The picture Picture1 shows ("temps0.wmf".."temps2.wmf").
+    QString imageAffichee() const { return image_; }
+
+protected:
+    bool reponseDonnee() const override;
+    QString texteRienRepondu() const override;
+    QString titreRienRepondu() const override;
+    bool juger() override;
+    QList<LigneErreur> lignesErreur() const override;
+    void montrerCorrection() override;
+
+private:
+    void montrerSelection();
+    void deplacer(int position);
+    bool enQuestion() const;
+
+    QLabel* verbe_ = nullptr;
+    std::array<ZoneCliquable*, 3> label1_{};
+    int TtpS_ = 0;
+    QString valer_;
+    QString copoi_;
+    QString tempo_;
+    int bouj_ = 1;
+    QString image_;
+};

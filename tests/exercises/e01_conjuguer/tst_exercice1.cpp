@@ -1,0 +1,555 @@
+// Exercise 1 in its real window, offscreen: typed answers against questions of the real
+// generator, the sentence and instruction as the pupil sees them (subjunctive, imperative,
+// a sentence too wide), the empty answer, and the wrong answer that opens the correction
+// table and gives the question back intact.
+#include "engine/FamillesGroupe1.h"
+#include "engine/FamillesGroupe2.h"
+#include "engine/FamillesGroupe3.h"
+#include "engine/Moteur.h"
+#include "exercises/cadre/CadreExercice.h"
+#include "exercises/e01_conjuguer/Exercice1.h"
+#include "exercises/OuvertureExercice.h"
+#include "BancDEssai.h"
+#include "help/Contexte.h"
+#include "help/aide.h"
+#include "help/imprimerc.h"
+#include "state/PlateformeScriptee.h"
+#include "state/ui/Fenetres.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using Fenetres::enPixels;
+
+namespace {
+
+struct Monde : BancDEssai {
+    Monde() {
+        etat.notionsChoisies[1][17] = 1;
+        etat.exoCourant = 1;
+    }
+
+    // The player's only group, tense and family; the subject forced; then the family's
+    // own draws (sub-list, verb) and the agreement draw r.
+    void poser(const QString& groupe, const QString& famille, const QString& temps, int sujet,
+               const QList<QPoint>& tiragesFamille, double accord = 0.0) {
+        choisir(groupe, famille, temps);
+        p.forcer({{1, 1}, {1, 1}, {sujet, 37}, {1, 1}});
+        for (const QPoint& t : tiragesFamille)
+            p.forcer(t.x(), t.y());
+        p.tirages.push_back(accord);
+        genererQuestion(etat, q, p);
+    }
+
+    void choisir(const QString& groupe, const QString& famille, const QString& temps) {
+        etat.groupesJoueur[1] = groupe;
+        etat.tempsJoueur[1] = temps;
+        etat.verbesGroupe1[1] = famille;
+        etat.verbesGroupe2[1] = famille;
+        etat.verbesGroupe3[1] = famille;
+    }
+};
+
+// dormir: family "g" of the third group, sub-list "a" (2 of "sa"), its one verb.
+const QList<QPoint> dormir{{2, 2}, {1, 1}};
+const QList<QPoint> endormir{{1, 2}, {1, 2}};
+const QList<QPoint> aller{{1, 1}, {1, 1}};
+const QList<QPoint> etre{{1, 1}, {1, 1}};
+const QList<QPoint> payer{{9, 12}};
+const QList<QPoint> asseoir{{2, 2}, {1, 2}};
+
+// Types a text into a widget key by key, accented letters included (QTest::keyClicks
+// takes only plain ASCII).
+void taper(QWidget* w, const QString& texte) {
+    for (QChar c : texte) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &appui);
+        QApplication::sendEvent(w, &relache);
+    }
+}
+
+// Opens exercise 1 as the board does, types the answer and presses the pencil. A
+// correction table that opens is looked at by `table` and closed with its button.
+// Returns whether the table was shown.
+bool jouer(Monde& m, const QString& tape,
+           const std::function<void(aide*, Exercice1*)>& table = {}) {
+    bool tableVue = false;
+    QObject portee;
+    QTimer::singleShot(0, &portee, [&] {
+        auto* w = qobject_cast<Exercice1*>(QApplication::activeModalWidget());
+        if (!w) return;
+        taper(w->ecrisVerbeTxt, tape);
+        QTimer::singleShot(0, &portee, [&, w] {
+            auto* t = qobject_cast<aide*>(QApplication::activeModalWidget());
+            if (!t) return;
+            tableVue = true;
+            if (table) table(t, w);
+            QTest::mouseClick(t->Command1, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+    });
+    // Should anything stay open, it is closed so that the test always ends.
+    QTimer filet;
+    QObject::connect(&filet, &QTimer::timeout, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* t = qobject_cast<aide*>(w))
+            t->Command1->click();
+        else if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(0);
+    });
+    filet.start(20000);
+    OuvertureExercice::ouvrir(*m.ctx, 1, nullptr, [&m](const QString& t) { m.statuts << t; });
+    return tableVue;
+}
+
+int largeurTwips(const QWidget* w) {
+    return Fenetres::enTwips(w->width());
+}
+
+} // namespace
+
+class TstExercice1 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reponses_data();
+    void reponses();
+    void rienEcrit();
+    void entreeVerifie();
+    void vingtCinqCaracteres();
+    void affichage_data();
+    void affichage();
+    void imperatif();
+    void phraseSurUneLigne();
+    void phraseTropLarge();
+    void longComplementDansLaFenetre();
+    void mauvaiseReponseOuvreLaTable();
+    void toutesLesFamillesEtTousLesTemps();
+};
+
+void TstExercice1::reponses_data() {
+    QTest::addColumn<QString>("groupe");
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QList<QPoint>>("tirages");
+    QTest::addColumn<double>("accord");
+    QTest::addColumn<QString>("attendue");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("juste");
+
+    auto ligne = [](const char* nom, const char* g, const char* f, const char* t, int s,
+                    const QList<QPoint>& tir, double acc, const char* att, const char* tape,
+                    bool juste) {
+        QTest::newRow(nom) << QString::fromUtf8(g) << QString::fromUtf8(f) << QString::fromUtf8(t)
+                           << s << tir << acc << QString::fromUtf8(att) << QString::fromUtf8(tape)
+                           << juste;
+    };
+    // Subjects: 1 Je, 3 Il, 4 Elle, 5 Nous.
+    ligne("dors", "c", "g", "d", 1, dormir, 0, "dors", "dors", true);
+    ligne("DORS", "c", "g", "d", 1, dormir, 0, "dors", "DORS", true);
+    ligne("dors entre des espaces", "c", "g", "d", 1, dormir, 0, "dors", "   dors  ", true);
+    ligne("je dors", "c", "g", "d", 1, dormir, 0, "dors", "je dors", true);
+    ligne("dor", "c", "g", "d", 1, dormir, 0, "dors", "dor", false);
+    ligne("dorss", "c", "g", "d", 1, dormir, 0, "dors", "dorss", false);
+    ligne("dort pour je", "c", "g", "d", 1, dormir, 0, "dors", "dort", false);
+    ligne("ai dormi", "c", "g", "g", 1, dormir, 0, "ai dormi", "ai dormi", true);
+    ligne("ai, deux espaces, dormi", "c", "g", "g", 1, dormir, 0, "ai dormi", "ai  dormi", true);
+    ligne("aidormi", "c", "g", "g", 1, dormir, 0, "ai dormi", "aidormi", false);
+    ligne("as dormi pour je", "c", "g", "g", 1, dormir, 0, "ai dormi", "as dormi", false);
+    ligne("Elle: est allée", "c", "W", "g", 4, aller, 0, "est allée", "est allée", true);
+    ligne("Elle: est allé", "c", "W", "g", 4, aller, 0, "est allée", "est allé", false);
+    ligne("Elle: est allés", "c", "W", "g", 4, aller, 0, "est allée", "est allés", false);
+    ligne("Je: suis allé", "c", "W", "g", 1, aller, 0, "suis allé", "suis allé", true);
+    ligne("Je: suis allée", "c", "W", "g", 1, aller, 0, "suis allé", "suis allée", true);
+    ligne("Je: suis allées", "c", "W", "g", 1, aller, 0, "suis allé", "suis allées", false);
+    ligne("Je, tiré au féminin: suis allé", "c", "W", "g", 1, aller, 0.75, "suis allée",
+          "suis allé", true);
+    ligne("étais", "c", "x", "f", 1, etre, 0, "étais", "étais", true);
+    ligne("ÉTAIS", "c", "x", "f", 1, etre, 0, "étais", "ÉTAIS", true);
+    ligne("etais sans accent", "c", "x", "f", 1, etre, 0, "étais", "etais", false);
+    ligne("m'endors", "c", "g", "d", 1, endormir, 0, "m'endors", "m'endors", true);
+    ligne("paie", "a", "j", "d", 1, payer, 0, "paie", "paie", true);
+    ligne("paye, la seconde forme", "a", "j", "d", 1, payer, 0, "paie", "paye", true);
+    ligne("PAYE", "a", "j", "d", 1, payer, 0, "paie", "PAYE", true);
+    ligne("paies pour je", "a", "j", "d", 1, payer, 0, "paie", "paies", false);
+    ligne("assois, seconde forme plus courte", "c", "V", "d", 1, asseoir, 0, "assieds", "assois",
+          true);
+    ligne("assieds", "c", "V", "d", 1, asseoir, 0, "assieds", "assieds", true);
+}
+
+void TstExercice1::reponses() {
+    QFETCH(QString, groupe);
+    QFETCH(QString, famille);
+    QFETCH(QString, temps);
+    QFETCH(int, sujet);
+    QFETCH(QList<QPoint>, tirages);
+    QFETCH(double, accord);
+    QFETCH(QString, attendue);
+    QFETCH(QString, tape);
+    QFETCH(bool, juste);
+    Monde m;
+    m.poser(groupe, famille, temps, sujet, tirages, accord);
+    QCOMPARE(m.q.reponseAttendue, attendue);
+    Question avant = m.q;
+    avant.accordEtre = 0;
+
+    const bool tableVue = jouer(m, tape);
+
+    QCOMPARE(m.etat.reponseFausse, juste ? 0 : 1);
+    QCOMPARE(tableVue, !juste);
+    QCOMPARE(m.p.sons, juste ? QStringList{} : QStringList{QStringLiteral("w.wav")});
+    QCOMPARE(m.erreurs->rtb(1)->toPlainText().isEmpty(), juste);
+    QCOMPARE(m.etat.scoreJoueur[1], juste ? 0 : 500);
+    QVERIFY(m.p.messages.isEmpty());
+    // Exercise 1 leaves the board's status line alone.
+    QVERIFY(m.statuts.isEmpty());
+    // The question comes back whole, the correction table having re-used it.
+    QCOMPARE(m.q, avant);
+}
+
+void TstExercice1::rienEcrit() {
+    Monde m;
+    m.poser(QStringLiteral("c"), QStringLiteral("g"), QStringLiteral("d"), 1, dormir);
+    Exercice1 w(*m.ctx);
+    w.show();
+    QTest::keyClicks(w.ecrisVerbeTxt, QStringLiteral("    "));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(m.p.messages.size(), 1);
+    QCOMPARE(m.p.messages[0].texte, QStringLiteral("Tu n'as rien écrit !  Recommence."));
+    QCOMPARE(m.p.messages[0].titre, QStringLiteral("Attention"));
+    QCOMPARE(m.p.messages[0].icone, Plateforme::Icone::Question);
+    QVERIFY(m.erreurs->rtb(1)->toPlainText().isEmpty());
+    QVERIFY(m.p.sons.isEmpty());
+    QCOMPARE(m.etat.reponseFausse, 0);
+    QCOMPARE(w.etape(), CadreExercice::Etape::Question);
+    QCOMPARE(w.ecrisVerbeTxt->text(), QStringLiteral("    "));
+    QVERIFY(w.Command1->isVisible());
+    QVERIFY(w.Command2->isVisible());
+    QVERIFY(!w.sourire->isVisible());
+    QVERIFY(w.isVisible());
+    QVERIFY(w.ecrisVerbeTxt->hasFocus() || QApplication::focusWidget() == w.ecrisVerbeTxt ||
+            w.focusWidget() == w.ecrisVerbeTxt);
+    w.done(0);
+}
+
+void TstExercice1::entreeVerifie() {
+    Monde m;
+    m.poser(QStringLiteral("c"), QStringLiteral("g"), QStringLiteral("d"), 1, dormir);
+    Exercice1 w(*m.ctx);
+    w.show();
+    QTest::keyClicks(w.ecrisVerbeTxt, QStringLiteral("dors"));
+    QTest::keyClick(w.ecrisVerbeTxt, Qt::Key_Return);
+    // Right: the thumbs-up shows and "Aide" stays usable in this exercise.
+    QVERIFY(w.sourire->isVisible());
+    QVERIFY(w.Command2->isEnabled());
+    QCOMPARE(w.etape(), CadreExercice::Etape::Fermeture);
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(m.etat.reponseFausse, 0);
+}
+
+void TstExercice1::vingtCinqCaracteres() {
+    Monde m;
+    m.poser(QStringLiteral("c"), QStringLiteral("g"), QStringLiteral("d"), 1, dormir);
+    Exercice1 w(*m.ctx);
+    w.show();
+    QTest::keyClicks(w.ecrisVerbeTxt, QString(30, QLatin1Char('a')));
+    QCOMPARE(w.ecrisVerbeTxt->text().size(), 25);
+    QCOMPARE(w.ecrisVerbeTxt->toolTip(), QStringLiteral("Ecris ici le verbe"));
+    w.done(0);
+}
+
+void TstExercice1::affichage_data() {
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QString>("pronom");
+    QTest::addColumn<QString>("tempsAffiche");
+
+    QTest::newRow("présent, Je") << "d" << 1 << "Je"
+                                 << "au PRÉSENT";
+    QTest::newRow("subjonctif, Je") << "b" << 1 << "Que je"
+                                    << "au SUBJONCTIF PRÉSENT";
+    QTest::newRow("subjonctif, Il: voyelle") << "b" << 3 << " Qu'il"
+                                             << "au SUBJONCTIF PRÉSENT";
+    QTest::newRow("subjonctif, Elle") << "b" << 4 << " Qu'elle"
+                                      << "au SUBJONCTIF PRÉSENT";
+    QTest::newRow("subjonctif, Michaël: M") << "b" << 10 << "Que Michaël"
+                                            << "au SUBJONCTIF PRÉSENT";
+    QTest::newRow("subjonctif, Alizé: A") << "b" << 11 << " Qu'Alizé"
+                                          << "au SUBJONCTIF PRÉSENT";
+    QTest::newRow("subjonctif, Les enfants") << "b" << 12 << "Que les enfants"
+                                             << "au SUBJONCTIF PRÉSENT";
+    QTest::newRow("futur, Sophie et moi") << "e" << 14 << "Sophie et moi"
+                                          << "au FUTUR";
+}
+
+void TstExercice1::affichage() {
+    QFETCH(QString, temps);
+    QFETCH(int, sujet);
+    QFETCH(QString, pronom);
+    QFETCH(QString, tempsAffiche);
+    Monde m;
+    m.poser(QStringLiteral("c"), QStringLiteral("g"), temps, sujet, dormir);
+    QCOMPARE(m.q.tempsDemande, tempsAffiche);
+    Exercice1 w(*m.ctx);
+    w.show();
+    QCOMPARE(w.consigne(0)->text(), QStringLiteral("Conjugue le verbe "));
+    QCOMPARE(w.consigne(1)->text(), QStringLiteral("dormir"));
+    QCOMPARE(w.consigne(2)->text(), tempsAffiche);
+    QCOMPARE(w.pronomLb->text(), pronom);
+    QCOMPARE(w.Label2->text(), QString());
+    QCOMPARE(w.personne->text(), QString());
+    // The complement ends the sentence line, or goes under it when the line is too wide.
+    QCOMPARE(w.complementlb->text() + w.Label1->text(), m.q.complement);
+    QCOMPARE(w.consigne(1)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(w.consigne(0)->palette().color(QPalette::WindowText), QColor(0x40, 0x40, 0x40));
+    // The sentence reads left to right: subject, text box, complement, 80 twips apart.
+    // (Centring keeps 80 twips between the pieces, so a sentence that just fits may end
+    // up to 30 twips past the edge: a blank after the full stop.)
+    QVERIFY(w.pronomLb->geometry().right() < w.ecrisVerbeTxt->x());
+    if (!w.complementlb->text().isEmpty()) {
+        QVERIFY(w.ecrisVerbeTxt->geometry().right() < w.complementlb->x());
+        QVERIFY(w.complementlb->geometry().right() < w.width() + enPixels(30));
+    }
+    // The instruction is one line of three labels, centred.
+    QVERIFY(w.consigne(0)->geometry().right() < w.consigne(1)->x());
+    QVERIFY(w.consigne(1)->geometry().right() < w.consigne(2)->x());
+    const int gauche = w.consigne(0)->x();
+    const int droite = w.width() - w.consigne(2)->geometry().right();
+    QVERIFY(qAbs(gauche - droite) < enPixels(600));
+    QCOMPARE(w.width(), enPixels(11535));
+    QCOMPARE(w.height(), enPixels(2550));
+    QVERIFY(w.findChild<QLabel*>(QStringLiteral("Picture3")));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Picture3"))->toolTip(),
+             QStringLiteral("Utilise le clavier "));
+    w.done(0);
+}
+
+void TstExercice1::imperatif() {
+    Monde m;
+    m.poser(QStringLiteral("c"), QStringLiteral("g"), QStringLiteral("c"), 1, dormir);
+    QCOMPARE(m.q.reponseAttendue, QStringLiteral("dors"));
+    Exercice1 w(*m.ctx);
+    w.show();
+    // No subject; the instruction's second line names the person.
+    QCOMPARE(w.pronomLb->text(), QString());
+    QCOMPARE(w.Label2->text(), QStringLiteral("à la "));
+    QCOMPARE(w.personne->text(), QStringLiteral("2 ème personne du singulier"));
+    QCOMPARE(w.consigne(2)->text(), QStringLiteral("à l'IMPÉRATIF PRÉSENT"));
+    QCOMPARE(w.Label2->x(), w.consigne(0)->x());
+    QVERIFY(w.Label2->y() > w.consigne(0)->y());
+    QCOMPARE(w.personne->y(), w.Label2->y());
+    QVERIFY(qAbs(w.personne->x() - (w.Label2->geometry().right() + 1 + enPixels(80))) <= 1);
+    QCOMPARE(w.personne->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    w.done(0);
+
+    // The record's instruction line carries the person too.
+    Monde m2;
+    m2.poser(QStringLiteral("c"), QStringLiteral("g"), QStringLiteral("c"), 5, dormir);
+    QCOMPARE(m2.q.reponseAttendue, QStringLiteral("dormons"));
+    QVERIFY(jouer(m2, QStringLiteral("dormez")));
+    const QStringList lignes = m2.erreurs->rtb(1)->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lignes.value(1),
+             QStringLiteral("Conjugue le verbe  dormir à l'IMPÉRATIF PRÉSENT à la  1 ère personne "
+                            "du pluriel"));
+    QCOMPARE(lignes.value(2), QString(9, QLatin1Char(' ')) + QString(25, QLatin1Char('_')) +
+                                  m2.q.complement + QStringLiteral(" "));
+}
+
+void TstExercice1::phraseSurUneLigne() {
+    Monde m;
+    m.poser(QStringLiteral("c"), QStringLiteral("g"), QStringLiteral("d"), 1, dormir);
+    Exercice1 w(*m.ctx);
+    w.show();
+    const int somme =
+        largeurTwips(w.pronomLb) + largeurTwips(w.ecrisVerbeTxt) + largeurTwips(w.complementlb);
+    QVERIFY2(11535 - somme >= 100, "this sentence should fit on one line");
+    QCOMPARE(w.complementlb->text(), m.q.complement);
+    QCOMPARE(w.Label1->text(), QString());
+    QCOMPARE(w.pronomLb->x(), enPixels((11535 - somme) / 2 - 80));
+    QVERIFY(qAbs(w.ecrisVerbeTxt->x() - (w.pronomLb->x() + w.pronomLb->width() + enPixels(80))) <=
+            1);
+    w.done(0);
+}
+
+void TstExercice1::longComplementDansLaFenetre() {
+    Monde m;
+    // choisir with "Annie, Corinne et Jeanne" and the longest complement of the game: on
+    // the second line it cannot start under the text box and still end inside the window.
+    m.poser(QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("i"), 30, {{11, 46}});
+    QCOMPARE(m.q.infinitif, QStringLiteral("choisir"));
+    Exercice1 w(*m.ctx);
+    w.show();
+    QCOMPARE(w.Label1->text(), m.q.complement);
+    QVERIFY(w.Label1->x() > 0);
+    QVERIFY(w.Label1->x() + w.Label1->fontMetrics().horizontalAdvance(w.Label1->text()) <
+            w.width());
+    w.done(0);
+}
+
+void TstExercice1::phraseTropLarge() {
+    Monde m;
+    // payer with "Les uns et les autres" and its long complement.
+    m.poser(QStringLiteral("a"), QStringLiteral("j"), QStringLiteral("d"), 33, payer);
+    QCOMPARE(m.q.sujet, QStringLiteral("Les uns et les autres"));
+    const QString complement = m.q.complement;
+    Exercice1 w(*m.ctx);
+    w.show();
+    const QFontMetrics mesure(w.pronomLb->font());
+    const int somme = Fenetres::enTwips(mesure.horizontalAdvance(m.q.sujet)) +
+                      largeurTwips(w.ecrisVerbeTxt) +
+                      Fenetres::enTwips(mesure.horizontalAdvance(complement));
+    QVERIFY2(11535 - somme < 100, "this sentence should be too wide");
+    // The complement goes under the sentence, which starts at 1000 twips.
+    QCOMPARE(w.complementlb->text(), QString());
+    QCOMPARE(w.Label1->text(), complement);
+    QCOMPARE(w.pronomLb->x(), enPixels(1000));
+    QVERIFY(qAbs(w.ecrisVerbeTxt->x() - (w.pronomLb->x() + w.pronomLb->width() + enPixels(80))) <=
+            1);
+    QVERIFY(w.Label1->y() > w.ecrisVerbeTxt->geometry().bottom());
+    QVERIFY(w.Label1->geometry().right() < w.width());
+    w.done(0);
+
+    // In the record the moved complement follows the underscores.
+    Monde m2;
+    m2.poser(QStringLiteral("a"), QStringLiteral("j"), QStringLiteral("d"), 33, payer);
+    QVERIFY(jouer(m2, QStringLiteral("payons")));
+    const QStringList lignes = m2.erreurs->rtb(1)->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lignes.value(2), QString(9, QLatin1Char(' ')) +
+                                  QStringLiteral("Les uns et les autres") +
+                                  QString(25, QLatin1Char('_')) + QStringLiteral(" ") + complement);
+}
+
+void TstExercice1::mauvaiseReponseOuvreLaTable() {
+    Monde m;
+    m.poser(QStringLiteral("c"), QStringLiteral("g"), QStringLiteral("d"), 1, dormir);
+    const Question avant = m.q;
+    struct Vu {
+        QString texte;
+        QColor couleur;
+        bool crayon = true;
+        bool aide = true;
+        int haut = 0;
+        int faux = 0;
+        int lignes = 0;
+        QStringList sons;
+        QString infinitif;
+        QString temps;
+        QString ligneRouge;
+        bool modal = false;
+    } vu;
+    QColor couleurApres;
+    const bool table = jouer(m, QStringLiteral("dormis"), [&](aide* t, Exercice1* w) {
+        vu.texte = w->ecrisVerbeTxt->text();
+        vu.couleur = w->ecrisVerbeTxt->palette().color(QPalette::Text);
+        vu.crayon = w->Command1->isVisible();
+        vu.aide = w->Command2->isVisible();
+        vu.haut = w->y();
+        vu.faux = m.etat.reponseFausse;
+        vu.lignes = m.erreurs->rtb(1)->document()->blockCount();
+        vu.sons = m.p.sons;
+        vu.infinitif = t->Label3->text();
+        vu.temps = t->Label4->text();
+        vu.modal = t->isModal() && t->isVisible();
+        for (int i = 1; i <= 8; ++i)
+            if (t->v(i)->palette().color(QPalette::WindowText) == QColor(255, 0, 0))
+                vu.ligneRouge += t->p(i)->text() + t->v(i)->text();
+        QObject::connect(w, &QDialog::finished, w, [&couleurApres, w] {
+            couleurApres = w->ecrisVerbeTxt->palette().color(QPalette::Text);
+        });
+    });
+    QVERIFY(table);
+    // Under the table: the expected answer in red in the text box, both buttons hidden,
+    // the window moved down to 5000 twips.
+    QCOMPARE(vu.texte, QStringLiteral("dors"));
+    QCOMPARE(vu.couleur, QColor(255, 0, 0));
+    QVERIFY(!vu.crayon);
+    QVERIFY(!vu.aide);
+    QCOMPARE(vu.haut, enPixels(5000));
+    QCOMPARE(vu.faux, 1);
+    QCOMPARE(vu.lignes, 5);
+    QCOMPARE(vu.sons, QStringList{QStringLiteral("w.wav")});
+    QVERIFY(vu.modal);
+    // The table conjugates the same verb in the same tense, the asked person in red.
+    QCOMPARE(vu.infinitif, QStringLiteral("DORMIR"));
+    QCOMPARE(vu.temps, QStringLiteral("au PRÉSENT"));
+    QVERIFY2(vu.ligneRouge.contains(QStringLiteral("dors")), qPrintable(vu.ligneRouge));
+    QCOMPARE(couleurApres, QColor(0, 0, 0));
+    // Closed: the question is the one asked, the flags are down, the score counts 500.
+    QCOMPARE(m.q, avant);
+    QCOMPARE(m.q.modeCorrection, 0);
+    QCOMPARE(m.q.garderTemps, 0);
+    QCOMPARE(m.etat.reponseFausse, 1);
+    QCOMPARE(m.etat.scoreJoueur[1], 500);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TstExercice1::toutesLesFamillesEtTousLesTemps() {
+    const QString temps = QStringLiteral("abcdefghijk");
+    struct Groupe {
+        const char* code;
+        const std::vector<EntreeFamille>* familles;
+    };
+    const Groupe groupes[] = {{"a", &famillesGroupe1()},
+                              {"b", &famillesGroupe2()},
+                              {"c", &famillesGroupe3Ir()},
+                              {"c", &famillesGroupe3Re()}};
+    int questions = 0;
+    int secondes = 0;
+    QStringList fautes;
+    for (const Groupe& g : groupes)
+        for (const EntreeFamille& f : *g.familles)
+            for (QChar t : temps) {
+                Monde m;
+                m.choisir(QString::fromLatin1(g.code), QString(QLatin1Char(f.code)), t);
+                genererQuestion(m.etat, m.q, m.p);
+                if (m.q.reponseAttendue.isEmpty()) continue; // a tense this verb has not
+                const QString nom =
+                    QStringLiteral("%1/%2/%3: ")
+                        .arg(QLatin1String(g.code), QString(QLatin1Char(f.code)), QString(t));
+                QStringList formes{m.q.reponseAttendue};
+                if (m.q.deuxReponses == 1 && !m.q.autreTerminaison.isEmpty()) {
+                    formes << m.q.autreReponse;
+                    ++secondes;
+                }
+                for (const QString& forme : formes) {
+                    Exercice1 w(*m.ctx);
+                    w.show();
+                    taper(w.ecrisVerbeTxt, forme);
+                    if (w.ecrisVerbeTxt->text() != forme)
+                        fautes << nom + forme + QStringLiteral(" (ne se tape pas)");
+                    // A wrong judgement would open the correction table: it is closed.
+                    QObject portee;
+                    QTimer::singleShot(0, &portee, [] {
+                        if (auto* t = qobject_cast<aide*>(QApplication::activeModalWidget()))
+                            t->Command1->click();
+                    });
+                    QTest::mouseClick(w.Command1, Qt::LeftButton);
+                    if (w.etape() != CadreExercice::Etape::Fermeture) fautes << nom + forme;
+                    w.done(0);
+                    ++questions;
+                }
+            }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+    // Every family gave questions in most tenses, some with a second admitted form.
+    QVERIFY(questions > 600);
+    QVERIFY(secondes > 10);
+}
+
+QTEST_MAIN(TstExercice1)
+#include "tst_exercice1.moc"

@@ -1,0 +1,256 @@
+// Exercise 5 in its real window, offscreen: the sentence around the list of the two
+// auxiliaries (subject, reflexive pronoun, bracket, list, bracket, agreed participle), the
+// auxiliary chosen judged for avoir, être and pronominal verbs, nothing chosen, the right
+// answer's thumbs-up and the wrong answer's correction with its record lines.
+#include "exercises/MondeExercices2a7.h"
+#include "exercises/e05_auxiliaire/JugementExercice5.h"
+#include "exercises/e05_auxiliaire/exercice5.h"
+#include "state/ui/Fenetres.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using Fenetres::enPixels;
+using Fenetres::enTwips;
+
+class TstExercice5 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void choix_data();
+    void choix();
+    void phrase_data();
+    void phrase();
+    void listeAuDessusDeLaSecondeLigne();
+    void rienChoisi();
+    void bonneReponse();
+    void mauvaiseReponse();
+};
+
+void TstExercice5::choix_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<QList<QPoint>>("tirages");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("juste");
+
+    using namespace Tirages;
+    QTest::newRow("dormir: avoir") << "g"
+                                   << "g" << dormir << 0 << true;
+    QTest::newRow("dormir: être") << "g"
+                                  << "i" << dormir << 1 << false;
+    QTest::newRow("aller: être") << "W"
+                                 << "j" << aller << 1 << true;
+    QTest::newRow("aller: avoir") << "W"
+                                  << "k" << aller << 0 << false;
+    QTest::newRow("s'endormir: être") << "g"
+                                      << "g" << endormir << 1 << true;
+    QTest::newRow("s'endormir: avoir") << "g"
+                                       << "g" << endormir << 0 << false;
+}
+
+void TstExercice5::choix() {
+    QFETCH(QString, famille);
+    QFETCH(QString, temps);
+    QFETCH(QList<QPoint>, tirages);
+    QFETCH(int, index);
+    QFETCH(bool, juste);
+    Monde m(5);
+    m.poser("c", famille, temps, 1, tirages);
+    exercice5 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QCOMPARE(w.choixAux->count(), 2);
+    QCOMPARE(w.choixAux->itemText(0), QStringLiteral("avoir"));
+    QCOMPARE(w.choixAux->itemText(1), QStringLiteral("être"));
+    QCOMPARE(w.choixAux->currentIndex(), -1);
+    w.choixAux->setCurrentIndex(index);
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(w.etape(), juste ? CadreExercice::Etape::Fermeture : CadreExercice::Etape::Corrigee);
+    QCOMPARE(m.etat.reponseFausse, juste ? 0 : 1);
+    w.done(0);
+}
+
+void TstExercice5::phrase_data() {
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QList<QPoint>>("tirages");
+    QTest::addColumn<double>("accord");
+    QTest::addColumn<QString>("debut");
+    QTest::addColumn<QString>("participe");
+
+    using namespace Tirages;
+    // Subjects: 1 Je, 4 Elle, 8 Elles, 5 Nous.
+    QTest::newRow("avoir") << "g" << 1 << dormir << 0.0 << "J'  ( "
+                           << "dormi";
+    QTest::newRow("être, Elle") << "W" << 4 << aller << 0.0 << "Elle  ( "
+                                << "allée";
+    QTest::newRow("être, Elles") << "W" << 8 << aller << 0.0 << "Elles  ( "
+                                 << "allées";
+    QTest::newRow("pronominal, Je") << "g" << 1 << endormir << 0.0 << "Je me  ( "
+                                    << "endormi";
+    QTest::newRow("pronominal, Nous, féminin") << "g" << 5 << endormir << 0.75 << "Nous nous  ( "
+                                               << "endormies";
+}
+
+void TstExercice5::phrase() {
+    QFETCH(QString, famille);
+    QFETCH(int, sujet);
+    QFETCH(QList<QPoint>, tirages);
+    QFETCH(double, accord);
+    QFETCH(QString, debut);
+    QFETCH(QString, participe);
+    Monde m(5);
+    m.poser("c", famille, "g", sujet, tirages, accord);
+    const QString complement = m.q.complement;
+    const QString infinitif = m.q.infinitif;
+    exercice5 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QCOMPARE(w.Label1->text(), infinitif);
+    QCOMPARE(w.phrase(0)->text(), debut);
+    // The exercise keeps the verb without its auxiliary as the answer.
+    QCOMPARE(m.q.reponseAttendue, participe);
+    const int espaces = (enTwips(w.phrase(0)->width()) + enTwips(w.choixAux->width()) + 300) / 75;
+    QCOMPARE(w.phrase(1)->text(), QString(espaces, QLatin1Char(' ')) + QStringLiteral(" ) ") +
+                                      participe + QStringLiteral(" ") + complement);
+    // Left to right: the beginning at 1185, the list 160 twips after it.
+    QCOMPARE(w.phrase(0)->x(), enPixels(1185));
+    QCOMPARE(w.phrase(1)->x(), enPixels(1185));
+    QVERIFY(qAbs(w.choixAux->x() - (w.phrase(0)->x() + w.phrase(0)->width() + enPixels(160))) <= 1);
+    QCOMPARE(w.choixAux->width(), enPixels(1725));
+    // The instruction and the infinitive side by side, centred together.
+    QVERIFY(w.consigne->geometry().right() < w.Label1->x());
+    const int gauche = w.consigne->x();
+    const int droite = w.width() - w.Label1->geometry().right();
+    QVERIFY(qAbs(gauche - droite) < enPixels(400));
+    w.done(0);
+}
+
+void TstExercice5::listeAuDessusDeLaSecondeLigne() {
+    // choisir with "Annie, Corinne et Jeanne" and the longest complement: the sentence takes
+    // two lines and the list must not hide the beginning of the second one.
+    Monde m(5);
+    m.poser("b", "b", "i", 30, {{11, 46}});
+    QCOMPARE(m.q.infinitif, QStringLiteral("choisir"));
+    exercice5 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    const int ligne = w.phrase(1)->fontMetrics().lineSpacing();
+    QVERIFY2(w.phrase(1)->heightForWidth(w.phrase(1)->width()) > ligne,
+             "this sentence should wrap");
+    QVERIFY(w.choixAux->geometry().bottom() < w.phrase(1)->y() + ligne);
+    QVERIFY(w.choixAux->y() > w.Frame1->geometry().bottom());
+    w.done(0);
+}
+
+void TstExercice5::rienChoisi() {
+    Monde m(5);
+    m.poser("c", "g", "g", 1, Tirages::dormir);
+    exercice5 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(m.p.messages.size(), 1);
+    QCOMPARE(m.p.messages[0].texte, QStringLiteral("Tu n'as rien choisi !\r\n\r\n Recommence."));
+    QCOMPARE(m.p.messages[0].titre, QStringLiteral("Attention"));
+    QCOMPARE(m.p.messages[0].icone, Plateforme::Icone::Question);
+    QVERIFY(m.erreurs->rtb(1)->toPlainText().isEmpty());
+    QVERIFY(m.p.sons.isEmpty());
+    QCOMPARE(w.etape(), CadreExercice::Etape::Question);
+    w.done(0);
+}
+
+void TstExercice5::bonneReponse() {
+    Monde m(5);
+    m.poser("c", "W", "g", 4, Tirages::aller);
+    QVERIFY(OuvertureExercice::existe(5));
+    struct {
+        QString consigne;
+        QColor fond, couleurConsigne, couleurLabel1;
+        bool sourire = false, aide = true;
+    } vu;
+    m.ouvrir(5, [&](QDialog* d) {
+        auto* w = qobject_cast<exercice5*>(d);
+        QVERIFY(w);
+        vu.consigne = w->consigne->text();
+        vu.couleurConsigne = w->consigne->palette().color(QPalette::WindowText);
+        vu.couleurLabel1 = w->Label1->palette().color(QPalette::WindowText);
+        vu.fond = w->palette().color(QPalette::Window);
+        w->choixAux->setCurrentIndex(1);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        vu.sourire = w->sourire->isVisible();
+        vu.aide = w->Command2->isEnabled();
+    });
+    QCOMPARE(
+        vu.consigne,
+        QStringLiteral("Dans cette phrase, indique l'auxiliaire qui se conjugue avec le verbe :"));
+    QCOMPARE(vu.couleurConsigne, QColor(0x80, 0x80, 0x80));
+    QCOMPARE(vu.couleurLabel1, QColor(0, 0, 255));
+    QCOMPARE(vu.fond, QColor(0xC0, 0xFF, 0xC0));
+    QVERIFY(vu.sourire);
+    QVERIFY(!vu.aide);
+    QCOMPARE(m.etat.reponseFausse, 0);
+    QVERIFY(m.erreurs->rtb(1)->toPlainText().isEmpty());
+    QCOMPARE(m.q.accordEtre, 0);
+}
+
+void TstExercice5::mauvaiseReponse() {
+    Monde m(5);
+    m.poser("c", "g", "i", 1, Tirages::endormir);
+    const QString complement = m.q.complement;
+    QString debut, fin;
+    struct {
+        QString consigne, aide;
+        QStringList items;
+        QColor couleurConsigne;
+        bool label1 = true, crayon = true;
+    } vu;
+    m.ouvrir(5, [&](QDialog* d) {
+        auto* w = qobject_cast<exercice5*>(d);
+        QVERIFY(w);
+        debut = w->phrase(0)->text();
+        fin = w->phrase(1)->text();
+        w->choixAux->setCurrentIndex(0);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        vu.consigne = w->consigne->text();
+        vu.couleurConsigne = w->consigne->palette().color(QPalette::WindowText);
+        for (int i = 0; i < w->choixAux->count(); ++i)
+            vu.items << w->choixAux->itemText(i);
+        if (w->choixAux->currentIndex() != 0) vu.items << QStringLiteral("(rien de choisi)");
+        vu.label1 = w->Label1->isVisible();
+        vu.crayon = w->Command1->isVisible();
+        vu.aide = w->Command2->text();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+    });
+    // Plus-que-parfait: the pronoun is elided before "étais", with the space of every
+    // exercise but the first.
+    QCOMPARE(debut, QStringLiteral("Je m'  ( "));
+    QCOMPARE(vu.consigne, QStringLiteral("Voici la correction :") + QString(22, QLatin1Char(' ')));
+    QCOMPARE(vu.couleurConsigne, QColor(255, 0, 0));
+    QCOMPARE(vu.items, QStringList{QStringLiteral("être")});
+    QVERIFY(!vu.label1);
+    QVERIFY(!vu.crayon);
+    QCOMPARE(vu.aide, QStringLiteral("Suite"));
+
+    const QList<LigneVue> l = lignesDuRecord(*m.erreurs);
+    QCOMPARE(l.size(), 5);
+    QCOMPARE(l[1].texte, QStringLiteral("Dans cette phrase, indique l'auxiliaire qui se conjugue "
+                                        "avec le verbe :     S'ENDORMIR"));
+    QVERIFY(l[1].gras);
+    QCOMPARE(l[2].texte,
+             QString(9, QLatin1Char(' ')) + debut + QStringLiteral(" ________________ ") + fin);
+    QVERIFY(fin.endsWith(QStringLiteral(" ) endormi ") + complement));
+    QVERIFY(!l[2].gras);
+    QCOMPARE(l[3].texte, QStringLiteral("Ta réponse :        avoir"));
+    QCOMPARE(l[3].couleur, QColor(255, 0, 0));
+    QVERIFY(l[3].gras);
+    QCOMPARE(l[4].texte, QStringLiteral("Correction :         être"));
+    QCOMPARE(l[4].couleur, QColor(0, 0, 255));
+    QVERIFY(!l[4].gras);
+    QCOMPARE(m.p.sons, QStringList{QStringLiteral("w.wav")});
+    QCOMPARE(m.statuts,
+             QStringList{QStringLiteral("Regarde la correction puis clique sur suite.")});
+    QCOMPARE(m.etat.reponseFausse, 1);
+    QCOMPARE(m.etat.scoreJoueur[1], 500);
+}
+
+QTEST_MAIN(TstExercice5)
+#include "tst_exercice5.moc"

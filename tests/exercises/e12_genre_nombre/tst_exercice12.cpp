@@ -1,0 +1,273 @@
+// Exercise 12, gender and number of a subject: the rule on the real subject table, then
+// the real window offscreen, for a right answer, a wrong one and the forgotten boxes.
+#include "exercises/Monde8a13.h"
+#include "exercises/e12_genre_nombre/JugementExercice12.h"
+#include "exercises/e12_genre_nombre/exercice12.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using JugementExercice12::Cases;
+
+namespace {
+// The boxes of a text of letters "mfsp".
+Cases cases(const QString& lettres) {
+    return {lettres.contains(QLatin1Char('m')), lettres.contains(QLatin1Char('f')),
+            lettres.contains(QLatin1Char('s')), lettres.contains(QLatin1Char('p'))};
+}
+
+JugementExercice12::Accords accords(int numSujet) {
+    const Sujet& s = Sujets::sujet(numSujet);
+    return {{{s.ms, s.mp}, {s.fs, s.fp}}};
+}
+
+QColor texte(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+void cocher(exercice12* w, const QString& lettres) {
+    const Cases c = cases(lettres);
+    for (int i = 0; i < 4; ++i)
+        if (c[size_t(i)]) QTest::mouseClick(w->Check1(i), Qt::LeftButton, {}, QPoint(8, 8));
+}
+} // namespace
+
+class TstExercice12 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void jugement_data();
+    void jugement();
+    void motsDuRecord();
+    void fenetre();
+    void bonneReponse();
+    void mauvaiseReponse();
+    void casesOubliees_data();
+    void casesOubliees();
+    void aideRemetLesCasesEnNoir();
+};
+
+void TstExercice12::jugement_data() {
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QString>("admis");
+    QTest::addColumn<QString>("coche");
+    QTest::addColumn<bool>("juste");
+    QTest::newRow("Je: m f s") << 1 << "mfs"
+                               << "mfs" << true;
+    QTest::newRow("Je: tout coché") << 1 << "mfs"
+                                    << "mfsp" << false;
+    QTest::newRow("Je: masculin seul") << 1 << "mfs"
+                                       << "ms" << false;
+    QTest::newRow("Il: m s") << 3 << "ms"
+                             << "ms" << true;
+    QTest::newRow("Il: m f s") << 3 << "ms"
+                               << "mfs" << false;
+    QTest::newRow("Les enfants: m f p") << 12 << "mfp"
+                                        << "mfp" << true;
+    QTest::newRow("Les enfants: m p") << 12 << "mfp"
+                                      << "mp" << false;
+    QTest::newRow("Ils: m p") << 7 << "mp"
+                              << "mp" << true;
+    QTest::newRow("Ils: m f p") << 7 << "mp"
+                                << "mfp" << false;
+    QTest::newRow("Marie et Joanna: f p") << 37 << "fp"
+                                          << "fp" << true;
+    QTest::newRow("Elles: m p") << 8 << "fp"
+                                << "mp" << false;
+    QTest::newRow("Nous: m f p") << 5 << "mfp"
+                                 << "mfp" << true;
+    QTest::newRow("Toi et lui: m p") << 15 << "mp"
+                                     << "mp" << true;
+    QTest::newRow("Cette élève: f s") << 28 << "fs"
+                                      << "fs" << true;
+    QTest::newRow("Cette élève: f p") << 28 << "fs"
+                                      << "fp" << false;
+}
+
+void TstExercice12::jugement() {
+    QFETCH(int, sujet);
+    QFETCH(QString, admis);
+    QFETCH(QString, coche);
+    QFETCH(bool, juste);
+    QCOMPARE(JugementExercice12::ecrire(JugementExercice12::admises(accords(sujet))).lettres,
+             admis);
+    QCOMPARE(JugementExercice12::estJuste(cases(coche), accords(sujet)), juste);
+}
+
+void TstExercice12::motsDuRecord() {
+    QCOMPARE(JugementExercice12::ecrire(cases(QStringLiteral("mfsp"))).mots,
+             QStringLiteral("masculin féminin singulier pluriel "));
+    QCOMPARE(JugementExercice12::ecrire(cases(QStringLiteral("mp"))).mots,
+             QStringLiteral("masculin pluriel "));
+    QVERIFY(!JugementExercice12::genreIndique(cases(QStringLiteral("sp"))));
+    QVERIFY(!JugementExercice12::nombreIndique(cases(QStringLiteral("mf"))));
+    QVERIFY(JugementExercice12::genreIndique(cases(QStringLiteral("f"))));
+    QVERIFY(JugementExercice12::nombreIndique(cases(QStringLiteral("p"))));
+}
+
+void TstExercice12::fenetre() {
+    Monde8a13 m;
+    m.q.tempsDemande = Temps::imperatif;
+    m.p.forcer(30, 37);
+    exercice12 w(*m.ctx);
+    w.show();
+    // The subject is drawn in the present, so that the imperative's subjects never replace
+    // it: "Annie, Corinne et Jeanne" stays itself.
+    QCOMPARE(m.q.tempsDemande, QStringLiteral("au PRÉSENT"));
+    QCOMPARE(w.pronom->text(), QStringLiteral("Annie, Corinne et Jeanne"));
+    QCOMPARE(texte(w.pronom), QColor(0, 0, 255));
+    QCOMPARE(w.consigne(0)->text(),
+             QStringLiteral("Coche le genre et le nombre de ce groupe sujet."));
+    QCOMPARE(texte(w.consigne(0)), QColor(255, 255, 255));
+    QVERIFY(w.consigne(0)->font().italic());
+    QCOMPARE(w.cadreGenre->title(), QStringLiteral("Genre"));
+    QCOMPARE(w.cadreNombre->title(), QStringLiteral("Nombre"));
+    QCOMPARE(w.Check1(0)->text(), QStringLiteral("Masculin "));
+    QCOMPARE(w.Check1(1)->text(), QStringLiteral("Féminin "));
+    QCOMPARE(w.Check1(2)->text(), QStringLiteral("Singulier"));
+    QCOMPARE(w.Check1(3)->text(), QStringLiteral("Pluriel"));
+    QCOMPARE(w.Check1(1)->parentWidget(), w.cadreGenre);
+    QCOMPARE(w.Check1(3)->parentWidget(), w.cadreNombre);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!w.Check1(i)->isChecked());
+    QCOMPARE(w.attendu().lettres, QStringLiteral("fp"));
+    QCOMPARE(w.attendu().mots, QStringLiteral("féminin pluriel "));
+    auto* picto = w.findChild<QLabel*>(QStringLiteral("Picture7"));
+    QVERIFY(picto);
+    QCOMPARE(picto->toolTip(), QStringLiteral("Utilise la souris"));
+    QVERIFY(w.findChild<QFrame*>(QStringLiteral("Frame3")));
+    // Everything the pupil needs lies inside the window.
+    for (QWidget* c : {static_cast<QWidget*>(w.pronom), static_cast<QWidget*>(w.cadreNombre),
+                       static_cast<QWidget*>(w.Command1), static_cast<QWidget*>(w.consigne(0))})
+        QVERIFY(w.rect().contains(c->geometry()));
+    w.done(0);
+}
+
+void TstExercice12::bonneReponse() {
+    Monde8a13 m;
+    m.p.forcer(1, 37);
+    bool pouce = false;
+    bool aide = true;
+    ouvrirEtJouer<exercice12>(m, 12, [&](exercice12* w) {
+        QCOMPARE(w->pronom->text(), QStringLiteral("Je"));
+        cocher(w, QStringLiteral("mfs"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        pouce = w->sourire->isVisible();
+        aide = w->Command2->isEnabled();
+    });
+    QVERIFY(pouce);
+    QVERIFY(!aide);
+    QCOMPARE(m.etat.reponseFausse, 0);
+    QVERIFY(m.p.sons.isEmpty());
+    QVERIFY(m.p.messages.isEmpty());
+    QVERIFY(m.erreurs->rtb(1)->toPlainText().isEmpty());
+    QVERIFY(m.statuts.isEmpty());
+    QCOMPARE(m.etat.scoreJoueur[1], 0);
+}
+
+void TstExercice12::mauvaiseReponse() {
+    Monde8a13 m;
+    m.p.forcer(8, 37); // Elles
+    exercice12 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    cocher(&w, QStringLiteral("mp"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+
+    QCOMPARE(m.etat.reponseFausse, 1);
+    QCOMPARE(m.p.sons, QStringList{QStringLiteral("w.wav")});
+    const QList<LigneVue> l = lignesVues(m.erreurs->rtb(1));
+    QCOMPARE(l.size(), 5);
+    QCOMPARE(l[1].texte, QStringLiteral("Coche le genre et le nombre de ce groupe sujet."));
+    QVERIFY(l[1].gras);
+    QCOMPARE(l[1].couleur, QColor(0, 0, 0));
+    QCOMPARE(l[2].texte, QStringLiteral("Elles"));
+    QVERIFY(!l[2].gras);
+    QCOMPARE(l[3].texte, QStringLiteral("Ta réponse :        masculin pluriel "));
+    QCOMPARE(l[3].couleur, QColor(255, 0, 0));
+    QVERIFY(l[3].gras);
+    QCOMPARE(l[4].texte, QStringLiteral("Correction:         féminin pluriel "));
+    QCOMPARE(l[4].couleur, QColor(0, 0, 255));
+    QVERIFY(!l[4].gras);
+
+    // The window shows the right boxes ticked in red, the others unticked.
+    QCOMPARE(w.consigne(0)->text(), QStringLiteral("    Voici la correction. "));
+    QCOMPARE(texte(w.consigne(0)), QColor(255, 0, 0));
+    QVERIFY(!w.Check1(0)->isChecked());
+    QVERIFY(w.Check1(1)->isChecked());
+    QVERIFY(!w.Check1(2)->isChecked());
+    QVERIFY(w.Check1(3)->isChecked());
+    QCOMPARE(texte(w.Check1(1)), QColor(255, 0, 0));
+    QCOMPARE(texte(w.Check1(3)), QColor(255, 0, 0));
+    QCOMPARE(texte(w.Check1(0)), QColor(0, 0, 0));
+    QVERIFY(!w.Command1->isVisible());
+    QCOMPARE(w.Command2->text(), QStringLiteral("Suite"));
+    QCOMPARE(w.Command2->toolTip(), QStringLiteral("Suite du jeu."));
+    QCOMPARE(m.statuts,
+             QStringList{QStringLiteral("Regarde la correction puis clique sur suite.")});
+
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(texte(w.consigne(0)), QColor(255, 255, 255));
+    QCOMPARE(m.etat.scoreJoueur[1], 500);
+}
+
+void TstExercice12::casesOubliees_data() {
+    QTest::addColumn<QString>("coche");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rien") << ""
+                          << "Tu as oublié d'indiquer le GENRE.";
+    QTest::newRow("le nombre seul") << "s"
+                                    << "Tu as oublié d'indiquer le GENRE.";
+    QTest::newRow("le genre seul") << "mf"
+                                   << "Tu as oublié d'indiquer le NOMBRE.";
+}
+
+void TstExercice12::casesOubliees() {
+    QFETCH(QString, coche);
+    QFETCH(QString, message);
+    Monde8a13 m;
+    m.p.forcer(1, 37);
+    exercice12 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    cocher(&w, coche);
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(m.p.messages.size(), 1);
+    QCOMPARE(m.p.messages[0].texte, message);
+    QCOMPARE(m.p.messages[0].titre, QStringLiteral("Attention !"));
+    QCOMPARE(m.p.messages[0].icone, Plateforme::Icone::Question);
+    QVERIFY(m.erreurs->rtb(1)->toPlainText().isEmpty());
+    QVERIFY(m.p.sons.isEmpty());
+    QCOMPARE(m.etat.reponseFausse, 0);
+    QCOMPARE(w.etape(), CadreExercice::Etape::Question);
+    // The boxes stay as the pupil ticked them.
+    QVERIFY(cases(coche) == (Cases{w.Check1(0)->isChecked(), w.Check1(1)->isChecked(),
+                                   w.Check1(2)->isChecked(), w.Check1(3)->isChecked()}));
+    w.done(0);
+}
+
+void TstExercice12::aideRemetLesCasesEnNoir() {
+    Monde8a13 m;
+    m.p.forcer(1, 37);
+    exercice12 w(*m.ctx);
+    w.show();
+    bool vu = false;
+    QObject portee;
+    QTimer::singleShot(0, &portee, [&] {
+        QWidget* v = QApplication::activeModalWidget();
+        if (!v || v == &w) return;
+        vu = true;
+        qobject_cast<QDialog*>(v)->done(0);
+    });
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    QVERIFY(vu);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(texte(w.Check1(i)), QColor(0, 0, 0));
+    QCOMPARE(w.etape(), CadreExercice::Etape::Question);
+    QCOMPARE(m.etat.scoreJoueur[1], 0);
+    w.done(0);
+}
+
+QTEST_MAIN(TstExercice12)
+#include "tst_exercice12.moc"

@@ -1,0 +1,277 @@
+// Exercise 16, the time word of a sentence: the word of each tense, the sentence with its
+// blank (names keep their capital, an elided "J'" is joined to its verb), and the real
+// window offscreen with a right and a wrong choice, the four-tense flag put back after.
+#include "exercises/Monde14a19.h"
+#include "engine/FamillesGroupe1.h"
+#include "engine/FamillesGroupe2.h"
+#include "engine/FamillesGroupe3.h"
+#include "exercises/cadre/CadreExercice.h"
+#include "exercises/e16_mot_de_temps/exercice16.h"
+#include "exercises/e16_mot_de_temps/JugementExercice16.h"
+#include "exercises/OuvertureExercice.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Essais14a19;
+
+namespace {
+const QString blanc = QString(26, QLatin1Char(' ')) + QStringLiteral(", ");
+
+// The player plays dormir (third group, family g) with the tenses `temps`; the window's
+// question takes tense k of "defg" (présent, futur, imparfait, passé composé) and
+// subject `sujet`.
+void poser(Monde& m, int k, int sujet, const QString& temps = QStringLiteral("h")) {
+    m.choisir(QStringLiteral("c"), temps, QStringLiteral("g"));
+    m.p.forcer({{1, 1}, {k, 4}, {sujet, 37}, {1, 1}, {2, 2}, {1, 1}});
+}
+} // namespace
+
+class TstExercice16 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void jugement_data();
+    void jugement();
+    void phrase_data();
+    void phrase();
+    void fenetre();
+    void rienChoisi();
+    void bonneReponse();
+    void mauvaiseReponse();
+    void quatreTempsRemis();
+    void toutesLesPhrasesTiennent();
+    void ouvertureParLePlateau();
+};
+
+void TstExercice16::jugement_data() {
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<QString>("choix");
+    QTest::addColumn<bool>("juste");
+    QTest::newRow("présent, Aujourd'hui") << Temps::present << "Aujourd'hui" << true;
+    QTest::newRow("présent, Hier") << Temps::present << "Hier" << false;
+    QTest::newRow("futur, Demain") << Temps::futur << "Demain" << true;
+    QTest::newRow("futur, Aujourd'hui") << Temps::futur << "Aujourd'hui" << false;
+    QTest::newRow("imparfait, Hier") << Temps::imparfait << "Hier" << true;
+    QTest::newRow("imparfait, Demain") << Temps::imparfait << "Demain" << false;
+    QTest::newRow("passé composé, Hier") << Temps::passeCompose << "Hier" << true;
+    QTest::newRow("passé composé, Aujourd'hui") << Temps::passeCompose << "Aujourd'hui" << false;
+    QTest::newRow("passé simple, Hier") << Temps::passeSimple << "Hier" << false;
+    QTest::newRow("présent, rien") << Temps::present << "" << false;
+}
+
+void TstExercice16::jugement() {
+    QFETCH(QString, temps);
+    QFETCH(QString, choix);
+    QFETCH(bool, juste);
+    QCOMPARE(JugementExercice16::estJuste(temps, choix), juste);
+}
+
+void TstExercice16::phrase_data() {
+    QTest::addColumn<QString>("sujet");
+    QTest::addColumn<QString>("verbe");
+    QTest::addColumn<QString>("phrase");
+    const QString c = QStringLiteral("au soleil.");
+    QTest::newRow("Michaël") << "Michaël"
+                             << "dort" << blanc + "Michaël dort au soleil.";
+    QTest::newRow("Sophie et moi") << "Sophie et moi"
+                                   << "dormons" << blanc + "Sophie et moi dormons au soleil.";
+    QTest::newRow("Alizé") << "Alizé"
+                           << "dormait" << blanc + "Alizé dormait au soleil.";
+    QTest::newRow("Les enfants") << "Les enfants"
+                                 << "dorment" << blanc + "les enfants dorment au soleil.";
+    QTest::newRow("Je") << "Je"
+                        << "dormirai" << blanc + "je dormirai au soleil.";
+    QTest::newRow("J' élidé") << "J'"
+                              << "ai dormi" << blanc + "j'ai dormi au soleil.";
+    QTest::newRow("Elle") << "Elle"
+                          << "a dormi" << blanc + "elle a dormi au soleil.";
+}
+
+void TstExercice16::phrase() {
+    QFETCH(QString, sujet);
+    QFETCH(QString, verbe);
+    QFETCH(QString, phrase);
+    QCOMPARE(JugementExercice16::phrase(sujet, verbe, QStringLiteral("au soleil.")), phrase);
+}
+
+void TstExercice16::fenetre() {
+    Monde m;
+    poser(m, 4, 1); // passé composé, Je: "J'" + "ai dormi"
+    exercice16 w(*m.ctx);
+    w.show();
+    QCOMPARE(m.q.tempsDemande, Temps::passeCompose);
+    QCOMPARE(m.q.sujet, QStringLiteral("J'"));
+    QCOMPARE(w.Label1->text(), blanc + QStringLiteral("j'ai dormi ") + m.q.complement);
+    QCOMPARE(w.consigne->text(), QStringLiteral("Mets le mot qui convient devant cette phrase"));
+    QCOMPARE(w.consigne->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QCOMPARE(w.Label1->palette().color(QPalette::WindowText), QColor(0x40, 0x40, 0x40));
+    QCOMPARE(w.Label1->font().pointSizeF(), 15.75);
+    QStringList items;
+    for (int i = 0; i < w.choixPron->count(); ++i)
+        items << w.choixPron->itemText(i);
+    QCOMPARE(items, (QStringList{QStringLiteral("Hier"), QStringLiteral("Aujourd'hui"),
+                                 QStringLiteral("Demain")}));
+    QCOMPARE(w.choixPron->currentIndex(), -1);
+    QVERIFY(!w.Label2->isVisible());
+    // The list stands over the blank, before the comma; every word fits in it.
+    QCOMPARE(w.choixPron->x(),
+             w.Label1->x() -
+                 (w.choixPron->width() -
+                  QFontMetrics(w.Label1->font()).horizontalAdvance(QString(26, QLatin1Char(' ')))));
+    QVERIFY(w.choixPron->width() >= w.choixPron->sizeHint().width());
+    QVERIFY(w.rect().contains(w.Label1->geometry()));
+    QCOMPARE(m.q.quatreTemps, 1);
+    w.done(0);
+    QCOMPARE(m.q.quatreTemps, 0);
+}
+
+void TstExercice16::rienChoisi() {
+    Monde m;
+    poser(m, 1, 10);
+    exercice16 w(*m.ctx);
+    w.show();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(m.p.messages.size(), 1);
+    QCOMPARE(m.p.messages[0].texte, QStringLiteral("Tu n'as rien choisi !\r\n\r\n Recommence."));
+    QCOMPARE(m.p.messages[0].titre, QStringLiteral("Attention"));
+    QCOMPARE(m.p.messages[0].icone, Plateforme::Icone::Question);
+    QVERIFY(m.erreurs->rtb(1)->toPlainText().isEmpty());
+    QCOMPARE(w.etape(), CadreExercice::Etape::Question);
+    w.done(0);
+}
+
+void TstExercice16::bonneReponse() {
+    Monde m;
+    poser(m, 2, 10); // futur, Michaël
+    exercice16 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QCOMPARE(m.q.tempsDemande, Temps::futur);
+    QCOMPARE(w.Label1->text(), blanc + QStringLiteral("Michaël dormira ") + m.q.complement);
+    choisirDansListe(w.choixPron, QStringLiteral("Demain"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QVERIFY(w.sourire->isVisible());
+    QVERIFY(!w.Command2->isEnabled());
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(m.etat.reponseFausse, 0);
+    QVERIFY(m.erreurs->rtb(1)->toPlainText().isEmpty());
+    QCOMPARE(m.q.quatreTemps, 0);
+}
+
+void TstExercice16::mauvaiseReponse() {
+    Monde m;
+    poser(m, 3, 12); // imparfait, Les enfants
+    exercice16 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QCOMPARE(m.q.tempsDemande, Temps::imparfait);
+    const QString complement = m.q.complement;
+    choisirDansListe(w.choixPron, QStringLiteral("Aujourd'hui"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+
+    // No sound in this exercise.
+    QVERIFY(m.p.sons.isEmpty());
+    QCOMPARE(m.etat.reponseFausse, 1);
+    const QList<Ligne> attendues{
+        {QStringLiteral("Mets le mot qui convient devant cette phrase"), noir, true},
+        {QStringLiteral("__________________, les enfants dormaient ") + complement, noir, false},
+        {QStringLiteral("Ta réponse :        AUJOURD'HUI"), rouge, true},
+        {QStringLiteral("Correction:         Il fallait choisir :  HIER     car le verbe DORMIR "
+                        "est conjugué à l'IMPARFAIT"),
+         bleu, false},
+    };
+    const QList<Ligne> vues = lignes(m.erreurs->rtb(1));
+    QCOMPARE(vues.value(0).texte, QString());
+    QCOMPARE(vues.mid(1), attendues);
+    QVERIFY(w.Label2->isVisible());
+    QCOMPARE(w.Label2->text(), QStringLiteral("le verbe DORMIR est conjugué à l'IMPARFAIT"));
+    QCOMPARE(w.Label2->palette().color(QPalette::WindowText), bleu);
+    QCOMPARE(w.consigne->text(), QStringLiteral(" Voici la correction "));
+    QCOMPARE(w.consigne->palette().color(QPalette::WindowText), rouge);
+    QCOMPARE(w.choixPron->palette().color(QPalette::ButtonText), rouge);
+    QCOMPARE(w.choixPron->count(), 1);
+    QCOMPARE(w.choixPron->currentText(), QStringLiteral("Hier"));
+    QVERIFY(!w.Command1->isVisible());
+    QCOMPARE(w.Command2->text(), QStringLiteral("Suite"));
+    QCOMPARE(w.Command2->toolTip(), QStringLiteral("Suite du jeu."));
+    QCOMPARE(m.statuts,
+             QStringList{QStringLiteral("Regarde la correction puis clique sur suite.")});
+
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.Label2->isVisible());
+    QCOMPARE(w.consigne->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QCOMPARE(w.choixPron->palette().color(QPalette::ButtonText), QColor(255, 255, 255));
+    QCOMPARE(m.etat.scoreJoueur[1], 500);
+    QCOMPARE(m.q.quatreTemps, 0);
+}
+
+void TstExercice16::quatreTempsRemis() {
+    // After the exercise, questions take the player's own tenses again.
+    Monde m;
+    poser(m, 1, 10, QStringLiteral("h"));
+    {
+        exercice16 w(*m.ctx);
+        QCOMPARE(m.q.tempsDemande, Temps::present);
+        w.done(0);
+    }
+    for (int i = 0; i < 20; ++i) {
+        genererQuestion(m.etat, m.q, m.p);
+        QCOMPARE(m.q.tempsDemande, Temps::passeSimple);
+    }
+}
+
+void TstExercice16::toutesLesPhrasesTiennent() {
+    // Every family, with its longest subjects, gives a sentence that fits in its label.
+    struct Groupe {
+        const char* code;
+        const std::vector<EntreeFamille>* familles;
+    };
+    const Groupe groupes[] = {{"a", &famillesGroupe1()},
+                              {"b", &famillesGroupe2()},
+                              {"c", &famillesGroupe3Ir()},
+                              {"c", &famillesGroupe3Re()}};
+    int phrases = 0;
+    for (const Groupe& g : groupes)
+        for (const EntreeFamille& f : *g.familles)
+            for (int essai = 0; essai < 4; ++essai) {
+                Monde m;
+                m.choisir(QString::fromLatin1(g.code), QStringLiteral("d"),
+                          QString(QLatin1Char(f.code)));
+                // "Annie, Corinne et Jeanne" and "Les uns et les autres", then chance.
+                if (essai < 2) m.p.forcer({{1, 1}, {4 - essai, 4}, {30 + 3 * essai, 37}});
+                exercice16 w(*m.ctx);
+                const QRect place(0, 0, w.Label1->width(), 10000);
+                const int hauteur = QFontMetrics(w.Label1->font())
+                                        .boundingRect(place, Qt::TextWordWrap, w.Label1->text())
+                                        .height();
+                QVERIFY2(hauteur <= w.Label1->height(), qPrintable(w.Label1->text()));
+                QVERIFY(w.rect().contains(w.Label1->geometry()));
+                w.done(0);
+                ++phrases;
+            }
+    QVERIFY(phrases > 200);
+}
+
+void TstExercice16::ouvertureParLePlateau() {
+    QVERIFY(OuvertureExercice::existe(16));
+    Monde m;
+    poser(m, 1, 14); // présent, Sophie et moi
+    Filet filet;
+    QObject portee;
+    QString phrase;
+    QTimer::singleShot(0, &portee, [&] {
+        auto* w = qobject_cast<exercice16*>(QApplication::activeModalWidget());
+        if (!w) return;
+        phrase = w->Label1->text();
+        choisirDansListe(w->choixPron, QStringLiteral("Aujourd'hui"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+    });
+    OuvertureExercice::ouvrir(*m.ctx, 16, nullptr, m.statut());
+    QVERIFY(phrase.startsWith(blanc + QStringLiteral("Sophie et moi dormons ")));
+    QCOMPARE(m.etat.reponseFausse, 0);
+    QCOMPARE(m.q.quatreTemps, 0);
+}
+
+QTEST_MAIN(TstExercice16)
+#include "tst_exercice16.moc"
