@@ -7,9 +7,13 @@
 #include "help/texteaide.h"
 #include "state/ui/Fenetres.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -148,6 +152,38 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
 CadreExercice::~CadreExercice() {
     // A window destroyed without closing through its buttons still counts its time.
     compterEtRemettre();
+}
+
+void CadreExercice::appuyerSur(QWidget* controle) {
+    if (!controle) return;
+    const QPointF milieu = QRectF(controle->rect()).center();
+    const QPointF global = controle->mapToGlobal(milieu);
+    QMouseEvent appui(QEvent::MouseButtonPress, milieu, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(controle, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, milieu, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(controle, &relache);
+}
+
+void CadreExercice::ecrire(QLineEdit* boite, const QString& texte) {
+    if (!boite) return;
+    boite->setFocus();
+    boite->clear();
+    boite->insert(texte);
+}
+
+QStringList CadreExercice::elements(const QComboBox* liste) {
+    QStringList l;
+    for (int i = 0; liste && i < liste->count(); ++i)
+        l << liste->itemText(i);
+    return l;
+}
+
+void CadreExercice::choisirDansListe(QComboBox* liste, const Reponse& reponse) {
+    if (!liste) return;
+    const int i = reponse.choix.isEmpty() ? -1 : reponse.choix.last();
+    liste->setCurrentIndex(i >= 0 && i < liste->count() ? i : -1);
 }
 
 void CadreExercice::placerFenetre() {

@@ -5,10 +5,13 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QFrame;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 struct Contexte;
@@ -65,6 +68,25 @@ public:
     // A bold Arial font of that point size, the lettering of the exercises.
     static QFont arialGras(qreal points);
 
+    // --- An answer given on purpose: the tests and the robot player answer right, or wrong
+    // in a chosen way, through the window's own controls ---
+    // What the pupil answers: the text typed in the answer box, or the controls picked
+    // (words, boxes, list items, options, slider marks) by their place in choixProposes().
+    struct Reponse {
+        QString texte;
+        QList<int> choix;
+        bool operator==(const Reponse&) const = default;
+    };
+    // The captions of the controls the pupil picks among, in order; empty for a window
+    // answered by typing.
+    virtual QStringList choixProposes() const { return {}; }
+    // The answer the window shows as its correction, in the terms of its own controls.
+    virtual Reponse reponseJuste() const = 0;
+    // Sets the window's controls to that answer as the pupil would (typing, clicking,
+    // choosing in a list), earlier choices undone; a window of one choice keeps the last
+    // one given, and an empty answer leaves nothing chosen. Checking is left to the pencil.
+    virtual void donnerReponse(const Reponse& reponse) = 0;
+
     // The common controls.
     QPushButton* Command1 = nullptr; // the pencil: check the answer
     QPushButton* Command2 = nullptr; // "&Aide", or "Suite" after a correction in the window
@@ -100,6 +122,15 @@ protected:
     virtual QWidget* zoneReponse() const { return nullptr; }
 
     // --- Services for the exercises ---
+    // A press and release of the left button in the middle of a control, the way the pupil
+    // clicks the words and boxes that are not buttons.
+    static void appuyerSur(QWidget* controle);
+    // Typing in a text box: what was there goes, the text comes as far as the box takes it.
+    static void ecrire(QLineEdit* boite, const QString& texte);
+    // A drop-down list's items, and the choice of the answer's last item in it (none when
+    // the answer is empty).
+    static QStringList elements(const QComboBox* liste);
+    static void choisirDansListe(QComboBox* liste, const Reponse& reponse);
     Contexte& ctx() const { return ctx_; }
     // The common placement: centred, 250 twips lower.
     void placerFenetre();

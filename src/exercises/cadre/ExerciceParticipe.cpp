@@ -93,3 +93,11 @@ void ExerciceParticipe::finirCorrection() {
 QWidget* ExerciceParticipe::zoneReponse() const {
     return verbepp;
 }
+
+CadreExercice::Reponse ExerciceParticipe::reponseJuste() const {
+    return {correction(), {}};
+}
+
+void ExerciceParticipe::donnerReponse(const Reponse& reponse) {
+    ecrire(verbepp, reponse.texte);
+}

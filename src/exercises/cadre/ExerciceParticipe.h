@@ -18,6 +18,9 @@ public:
     QLabel* phrase = nullptr;   // the infinitive
     QLineEdit* verbepp = nullptr;
 
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
+
 protected:
     struct Apparence {
         quint32 fond;         // window colour, &H00BBGGRR&

@@ -208,3 +208,11 @@ void Exercice1::avantAide() {
 QWidget* Exercice1::zoneReponse() const {
     return ecrisVerbeTxt;
 }
+
+CadreExercice::Reponse Exercice1::reponseJuste() const {
+    return {JugementExercice1::sansEspacesAutour(ctx().q.reponseAttendue), {}};
+}
+
+void Exercice1::donnerReponse(const Reponse& reponse) {
+    ecrire(ecrisVerbeTxt, reponse.texte);
+}

@@ -28,6 +28,8 @@ public:
     QLabel* complementlb = nullptr; // the complement on the sentence line
     QLabel* Label1 = nullptr;       // the complement under a sentence too wide
 
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

@@ -175,3 +175,20 @@ void exercice2::montrerCorrection() {
 void exercice2::finirCorrection() {
     Line1->show();
 }
+
+QStringList exercice2::choixProposes() const {
+    return mots_;
+}
+
+CadreExercice::Reponse exercice2::reponseJuste() const {
+    // The words the correction colours: the verb's, right after the subject's.
+    Reponse r;
+    for (int k = NombredeMotdanspron + 1; k <= NombredeMotdanspron + NombredeMotdansAecrire; ++k)
+        if (k <= nombreDeMots()) r.choix << k - 1;
+    return r;
+}
+
+void exercice2::donnerReponse(const Reponse& reponse) {
+    for (int k = 1; k <= nombreDeMots(); ++k)
+        if (estColorie(k) != reponse.choix.contains(k - 1)) appuyerSur(labeler(k));
+}

@@ -32,6 +32,9 @@ public:
     int NombredeMotdanspron = 0;
     int NombredeMotdansAecrire = 0;
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

@@ -113,3 +113,11 @@ void exercice3::finirCorrection() {
 QWidget* exercice3::zoneReponse() const {
     return verbeInf;
 }
+
+CadreExercice::Reponse exercice3::reponseJuste() const {
+    return {ctx().q.infinitif, {}};
+}
+
+void exercice3::donnerReponse(const Reponse& reponse) {
+    ecrire(verbeInf, reponse.texte);
+}

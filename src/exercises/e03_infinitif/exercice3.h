@@ -19,6 +19,8 @@ public:
     QLabel* phrase = nullptr;   // the sentence
     QLineEdit* verbeInf = nullptr;
 
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

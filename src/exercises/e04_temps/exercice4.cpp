@@ -136,3 +136,20 @@ int exercice4::hautSousLaTable() const {
     const TableCorrection t = TableCorrection::construire(m);
     return hautTable + t.hauteur + ecartSousLaTable;
 }
+
+QStringList exercice4::choixProposes() const {
+    return elements(choixtemps);
+}
+
+CadreExercice::Reponse exercice4::reponseJuste() const {
+    // The tense the correction shows, as the list writes it.
+    Reponse r;
+    const QStringList choix = choixProposes();
+    for (int i = 0; i < choix.size() && r.choix.isEmpty(); ++i)
+        if (choix.at(i).compare(ctx().q.tempsDemande, Qt::CaseInsensitive) == 0) r.choix << i;
+    return r;
+}
+
+void exercice4::donnerReponse(const Reponse& reponse) {
+    choisirDansListe(choixtemps, reponse);
+}

@@ -20,6 +20,9 @@ public:
     QLabel* phrase = nullptr; // the sentence
     QComboBox* choixtemps = nullptr;
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

@@ -144,3 +144,18 @@ void exercice5::finirCorrection() {
     colorer(consigne, QPalette::WindowText, Fenetres::couleurBGR(blanc));
     Label1->show();
 }
+
+QStringList exercice5::choixProposes() const {
+    return elements(choixAux);
+}
+
+CadreExercice::Reponse exercice5::reponseJuste() const {
+    Reponse r;
+    const int i = choixProposes().indexOf(JugementExercice5::correction(ctx().q));
+    if (i >= 0) r.choix << i;
+    return r;
+}
+
+void exercice5::donnerReponse(const Reponse& reponse) {
+    choisirDansListe(choixAux, reponse);
+}

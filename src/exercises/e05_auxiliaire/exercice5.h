@@ -23,6 +23,9 @@ public:
     QLabel* phrase(int i) const { return phrase_.at(size_t(i)); }
     QComboBox* choixAux = nullptr;
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

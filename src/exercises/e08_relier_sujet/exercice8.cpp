@@ -189,3 +189,21 @@ void exercice8::paintEvent(QPaintEvent* e) {
     p.drawLine(QPointF(lienGauche / 15.0, departLigne_ / 15.0),
                QPointF(lienDroite / 15.0, lienBas / 15.0));
 }
+
+QStringList exercice8::choixProposes() const {
+    QStringList l;
+    for (const ZoneCliquable* p : pronom_)
+        l << p->text();
+    return l;
+}
+
+CadreExercice::Reponse exercice8::reponseJuste() const {
+    // The box the correction links: the first subject drawn.
+    return {{}, {0}};
+}
+
+void exercice8::donnerReponse(const Reponse& reponse) {
+    if (reponse.choix.isEmpty()) return; // a drawn link cannot be taken back
+    const int i = reponse.choix.last();
+    if (i >= 0 && i < CandidatsExercice8::nombre) appuyerSur(pronom_[size_t(i)]);
+}

@@ -35,6 +35,9 @@ public:
     QColor couleurLigne() const { return couleurLigne_; }
     int departLigne() const { return departLigne_; } // twips
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

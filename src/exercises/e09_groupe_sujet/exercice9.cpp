@@ -196,3 +196,23 @@ void exercice9::finirCorrection() {
     consigne_[0]->show();
     consigne_[2]->show();
 }
+
+QStringList exercice9::choixProposes() const {
+    QStringList l;
+    for (int k = 1; k <= nombreMots_; ++k)
+        l << labeler(k)->text();
+    return l;
+}
+
+CadreExercice::Reponse exercice9::reponseJuste() const {
+    // The words the correction shows on red: the first ones, those of the subject.
+    Reponse r;
+    for (int k = 1; k <= qMin(nombreMotsSujet_, nombreMots_); ++k)
+        r.choix << k - 1;
+    return r;
+}
+
+void exercice9::donnerReponse(const Reponse& reponse) {
+    for (int k = 1; k <= nombreMots_; ++k)
+        if (selectionne(k) != reponse.choix.contains(k - 1)) appuyerSur(labeler(k));
+}

@@ -34,6 +34,9 @@ public:
     // A word is selected while its background is opaque.
     bool selectionne(int k) const;
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

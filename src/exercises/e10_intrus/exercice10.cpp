@@ -151,3 +151,20 @@ void exercice10::montrerCorrection() {
 void exercice10::finirCorrection() {
     colorerTexte(verbe(bono_), blancPur());
 }
+
+QStringList exercice10::choixProposes() const {
+    QStringList l;
+    for (const ZoneCliquable* v : verbe_)
+        l << v->text();
+    return l;
+}
+
+CadreExercice::Reponse exercice10::reponseJuste() const {
+    return {{}, {bono_}};
+}
+
+void exercice10::donnerReponse(const Reponse& reponse) {
+    if (reponse.choix.isEmpty()) return; // a word coloured stays so until another is
+    const int i = reponse.choix.last();
+    if (i >= 0 && i < int(verbe_.size())) appuyerSur(verbe_[size_t(i)]);
+}

@@ -32,6 +32,9 @@ public:
     void chosons(const QString& mot0, const QString& mot1, const QString& mot2, const QString& mot3,
                  int intrus, const QString& korekxion);
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

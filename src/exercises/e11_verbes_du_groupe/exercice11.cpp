@@ -141,3 +141,23 @@ void exercice11::montrerCorrection() {
 void exercice11::finirCorrection() {
     colorerTexte(consigne_[0], blancPur());
 }
+
+QStringList exercice11::choixProposes() const {
+    QStringList l;
+    for (const ZoneCliquable* v : verbe_)
+        l << v->text();
+    return l;
+}
+
+CadreExercice::Reponse exercice11::reponseJuste() const {
+    // The verbs the correction writes in red: those of the group asked (maybe none).
+    Reponse r;
+    for (int i = 0; i < VerbesExercice11::nombre; ++i)
+        if (verbes_[size_t(i)].duGroupe) r.choix << i;
+    return r;
+}
+
+void exercice11::donnerReponse(const Reponse& reponse) {
+    for (int i = 0; i < VerbesExercice11::nombre; ++i)
+        if (choisi(i) != reponse.choix.contains(i)) appuyerSur(verbe_[size_t(i)]);
+}

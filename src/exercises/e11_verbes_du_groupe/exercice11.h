@@ -28,6 +28,9 @@ public:
     // A label is chosen while its background is red.
     bool choisi(int i) const;
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override { return true; }
     QString texteRienRepondu() const override { return {}; }

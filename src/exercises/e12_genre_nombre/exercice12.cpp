@@ -142,3 +142,23 @@ void exercice12::avantAide() {
     for (QCheckBox* c : check1_)
         colorerTexte(c, noirPur());
 }
+
+QStringList exercice12::choixProposes() const {
+    QStringList l;
+    for (const QCheckBox* c : check1_)
+        l << c->text();
+    return l;
+}
+
+CadreExercice::Reponse exercice12::reponseJuste() const {
+    // The boxes the correction ticks.
+    Reponse r;
+    for (int i = 0; i < 4; ++i)
+        if (admises_[size_t(i)]) r.choix << i;
+    return r;
+}
+
+void exercice12::donnerReponse(const Reponse& reponse) {
+    for (int i = 0; i < 4; ++i)
+        if (check1_[size_t(i)]->isChecked() != reponse.choix.contains(i)) check1_[size_t(i)]->click();
+}

@@ -30,6 +30,9 @@ public:
     // What the subject admits: "mfs" and "masculin féminin singulier ".
     const JugementExercice12::GenreNombre& attendu() const { return attendu_; }
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

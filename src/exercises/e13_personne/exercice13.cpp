@@ -140,3 +140,23 @@ void exercice13::montrerCorrection() {
 void exercice13::finirCorrection() {
     colorerTexte(consigne0_, blancPur());
 }
+
+QStringList exercice13::choixProposes() const {
+    QStringList l;
+    for (const QRadioButton* o : option1_)
+        l << o->text();
+    return l;
+}
+
+CadreExercice::Reponse exercice13::reponseJuste() const {
+    // The option the correction leaves usable: the subject's person.
+    Reponse r;
+    if (person_ >= 1 && person_ <= 6) r.choix << person_ - 1;
+    return r;
+}
+
+void exercice13::donnerReponse(const Reponse& reponse) {
+    if (reponse.choix.isEmpty()) return; // an option chosen stays so until another is
+    const int i = reponse.choix.last();
+    if (i >= 0 && i < int(option1_.size())) option1_[size_t(i)]->click();
+}

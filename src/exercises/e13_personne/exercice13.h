@@ -30,6 +30,9 @@ public:
     int person() const { return person_; }
     int personne() const { return personne_; }
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

@@ -106,3 +106,11 @@ void exercice14::montrerCorrection() {
 QWidget* exercice14::zoneReponse() const {
     return verbepp;
 }
+
+CadreExercice::Reponse exercice14::reponseJuste() const {
+    return {ctx().q.infinitif, {}};
+}
+
+void exercice14::donnerReponse(const Reponse& reponse) {
+    ecrire(verbepp, reponse.texte);
+}

@@ -20,6 +20,8 @@ public:
     QLabel* Label1 = nullptr;   // "Trouve son  INFINITIF", then " son INFINITIF est : "
     QLineEdit* verbepp = nullptr;
 
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

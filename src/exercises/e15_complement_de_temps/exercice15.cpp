@@ -198,3 +198,21 @@ void exercice15::montrerCorrection() {
     }
     montrerSelection();
 }
+
+QStringList exercice15::choixProposes() const {
+    QStringList l;
+    for (const ZoneCliquable* m : label1_)
+        l << m->text();
+    return l;
+}
+
+CadreExercice::Reponse exercice15::reponseJuste() const {
+    // The mark the correction moves the slider to.
+    return {{}, {TtpS_}};
+}
+
+void exercice15::donnerReponse(const Reponse& reponse) {
+    if (reponse.choix.isEmpty()) return; // the slider always shows a time
+    const int i = reponse.choix.last();
+    if (i >= 0 && i < int(label1_.size())) appuyerSur(label1_[size_t(i)]);
+}

@@ -32,6 +32,9 @@ public:
     // The picture Picture1 shows ("temps0.wmf".."temps2.wmf").
     QString imageAffichee() const { return image_; }
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

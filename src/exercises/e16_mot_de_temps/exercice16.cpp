@@ -130,3 +130,18 @@ void exercice16::finirCorrection() {
 QWidget* exercice16::zoneReponse() const {
     return choixPron;
 }
+
+QStringList exercice16::choixProposes() const {
+    return elements(choixPron);
+}
+
+CadreExercice::Reponse exercice16::reponseJuste() const {
+    Reponse r;
+    const int i = choixProposes().indexOf(JugementExercice16::motJuste(ctx().q.tempsDemande));
+    if (i >= 0) r.choix << i;
+    return r;
+}
+
+void exercice16::donnerReponse(const Reponse& reponse) {
+    choisirDansListe(choixPron, reponse);
+}

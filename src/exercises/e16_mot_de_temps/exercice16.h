@@ -21,6 +21,9 @@ public:
     QComboBox* choixPron = nullptr; // "Hier", "Aujourd'hui", "Demain", over the blank
     QLabel* Label2 = nullptr;       // the reason of the correction
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

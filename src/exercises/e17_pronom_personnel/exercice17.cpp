@@ -100,3 +100,19 @@ void exercice17::finirCorrection() {
 QWidget* exercice17::zoneReponse() const {
     return choixPron;
 }
+
+QStringList exercice17::choixProposes() const {
+    return elements(choixPron);
+}
+
+CadreExercice::Reponse exercice17::reponseJuste() const {
+    // The first pronoun the correction shows.
+    Reponse r;
+    const int i = choixProposes().indexOf(admis_.premier);
+    if (i >= 0) r.choix << i;
+    return r;
+}
+
+void exercice17::donnerReponse(const Reponse& reponse) {
+    choisirDansListe(choixPron, reponse);
+}

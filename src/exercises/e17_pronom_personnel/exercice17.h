@@ -20,6 +20,9 @@ public:
     QLabel* Label1 = nullptr;       // the subject
     QComboBox* choixPron = nullptr; // the eight personal pronouns
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

@@ -147,3 +147,20 @@ void exercice18::montrerCorrection() {
 void exercice18::finirCorrection() {
     colorerTexte(consigne, Fenetres::couleurBGR(blanc));
 }
+
+QStringList exercice18::choixProposes() const {
+    QStringList l;
+    for (const QRadioButton* o : option1_)
+        l << o->text();
+    return l;
+}
+
+CadreExercice::Reponse exercice18::reponseJuste() const {
+    return {{}, {bono_}};
+}
+
+void exercice18::donnerReponse(const Reponse& reponse) {
+    if (reponse.choix.isEmpty()) return; // an option chosen stays so until another is
+    const int i = reponse.choix.last();
+    if (i >= 0 && i < int(option1_.size())) option1_[size_t(i)]->click();
+}

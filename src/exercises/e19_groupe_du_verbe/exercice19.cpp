@@ -101,3 +101,19 @@ void exercice19::finirCorrection() {
 QWidget* exercice19::zoneReponse() const {
     return choixPron;
 }
+
+QStringList exercice19::choixProposes() const {
+    return elements(choixPron);
+}
+
+CadreExercice::Reponse exercice19::reponseJuste() const {
+    // The group the correction leaves in the list.
+    Reponse r;
+    const int i = choixProposes().indexOf(JugementExercice19::nomGroupe(ctx().q.codeGroupe));
+    if (i >= 0) r.choix << i;
+    return r;
+}
+
+void exercice19::donnerReponse(const Reponse& reponse) {
+    choisirDansListe(choixPron, reponse);
+}

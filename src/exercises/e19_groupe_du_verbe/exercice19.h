@@ -19,6 +19,9 @@ public:
     QLabel* Label1 = nullptr;       // the infinitive
     QComboBox* choixPron = nullptr; // the group names offered
 
+    QStringList choixProposes() const override;
+    Reponse reponseJuste() const override;
+    void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;
     QString texteRienRepondu() const override;

@@ -73,6 +73,9 @@ public:
     QLineEdit* reponse = nullptr;
     QLabel* titreCorrection = nullptr;
     int corrections = 0;
+
+    Reponse reponseJuste() const override { return {QStringLiteral("juste"), {}}; }
+    void donnerReponse(const Reponse& r) override { ecrire(reponse, r.texte); }
     int fins = 0;
     int aides = 0;
 
