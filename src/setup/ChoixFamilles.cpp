@@ -74,6 +74,8 @@ void ChoixFamilles::toutCocher(bool coche) {
 
 void ChoixFamilles::confirmerRetour() {
     EtatJeu& etat = ctx_.etat;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(ctx_.magasin);
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     QString& codes = Familles::codes(etat, groupe_, j);
     codes.clear();

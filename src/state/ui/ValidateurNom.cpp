@@ -1,0 +1,12 @@
+#include "ValidateurNom.h"
+
+#include "state/NomJoueur.h"
+
+QValidator::State ValidateurNom::validate(QString& texte, int& position) const
+{
+    if (NomJoueur::longueur(texte) > NomJoueur::longueurMax) {
+        texte = NomJoueur::couper(texte);
+        position = std::min(position, int(texte.size()));
+    }
+    return Acceptable;
+}
