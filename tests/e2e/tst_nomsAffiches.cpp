@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -37,7 +38,8 @@ void TestNomsAffiches::nomsHostiles_data() {
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("montre");
     const QString famille = QString::fromUtf8("👨‍👩‍👧");
-    QTest::newRow("balises") << "<b>Li</b>" << "<b>li</b>";
+    QTest::newRow("balises coupées") << "<b>Li</b>" << "<b>li</";
+    QTest::newRow("balise") << "<i>Zo" << "<i>zo";
     QTest::newRow("esperluette") << "A & B" << "A & B";
     QTest::newRow("entité") << "&amp;" << "&amp;";
     QTest::newRow("emoji en septième") << QString::fromUtf8("abcdef😀") << QString::fromUtf8("Abcdef😀");

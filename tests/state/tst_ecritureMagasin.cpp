@@ -1,5 +1,6 @@
 // How the store reaches the disk: in one piece, never shorter than before, once per
 // action, and never stuck on something that is not a plain file.
+#include "DisqueEssai.h"
 #include "results/classementTable.h"
 #include "state/AccesDisque.h"
 #include "state/Magasin.h"
@@ -24,32 +25,6 @@
 #include <unistd.h>
 
 namespace {
-// A way to the disk that counts replacements and can fail like a full disk (after a
-// number of bytes) or a protected file or folder (at opening).
-struct DisqueEssai : AccesDisque {
-    int ouvertures = 0;
-    int remplacements = 0;
-    qint64 octetsPossibles = -1; // -1: as many as asked
-    bool refuserOuverture = false;
-
-    bool ouvrir(QSaveFile& f) override {
-        ++ouvertures;
-        return !refuserOuverture && AccesDisque::ouvrir(f);
-    }
-    bool ecrire(QSaveFile& f, const QByteArray& octets) override {
-        if (octetsPossibles < 0 || octets.size() <= octetsPossibles)
-            return AccesDisque::ecrire(f, octets);
-        // The first bytes really reach the temporary file, then the disk is full.
-        AccesDisque::ecrire(f, octets.left(octetsPossibles));
-        return false;
-    }
-    bool valider(QSaveFile& f) override {
-        const bool ok = AccesDisque::valider(f);
-        if (ok) ++remplacements;
-        return ok;
-    }
-};
-
 QByteArray contenu(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

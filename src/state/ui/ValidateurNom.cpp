@@ -2,6 +2,8 @@
 
 #include "state/NomJoueur.h"
 
+#include <algorithm>
+
 QValidator::State ValidateurNom::validate(QString& texte, int& position) const
 {
     if (NomJoueur::longueur(texte) > NomJoueur::longueurMax) {
