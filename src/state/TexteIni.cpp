@@ -14,9 +14,8 @@ bool estLettreOuChiffreAscii(char16_t c) {
 }
 } // namespace
 
-QByteArray TexteIni::nomEchappe(const QString& nom) {
-    QByteArray resultat;
-    resultat.reserve(nom.size() * 3 / 2);
+namespace {
+void ajouterNom(QByteArray& resultat, const QString& nom) {
     for (const QChar qc : nom) {
         char16_t c = qc.unicode();
         if (c == u'/') {
@@ -37,23 +36,25 @@ QByteArray TexteIni::nomEchappe(const QString& nom) {
             resultat.append(quatre, 4);
         }
     }
-    return resultat;
 }
 
-QByteArray TexteIni::valeurEchappee(const QString& valeur) {
+void ajouterValeur(QByteArray& resultat, const QString& valeur) {
     // A text beginning with '@' would be taken for a typed value ("@Invalid()",
     // "@ByteArray(...)"): the reader turns "@@" back into "@".
-    const QString texte = valeur.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + valeur : valeur;
+    const bool arobase = valeur.startsWith(QLatin1Char('@'));
+    // Quotes keep ',' from making a list, and outer blanks from being trimmed.
+    bool guillemets = valeur.startsWith(QLatin1Char(' ')) || valeur.endsWith(QLatin1Char(' '));
+    for (const QChar qc : valeur)
+        if (qc == QLatin1Char(';') || qc == QLatin1Char(',') || qc == QLatin1Char('='))
+            guillemets = true;
 
-    QByteArray resultat;
-    resultat.reserve(texte.size() * 3 / 2);
-    bool guillemets = false;
+    if (guillemets) resultat += '"';
+    if (arobase) resultat += '@';
     // After a \x or \0 escape a hexadecimal digit would be read as part of it.
     bool echapperChiffreSuivant = false;
     QStringEncoder versUtf8(QStringEncoder::Utf8);
-    for (const QChar qc : texte) {
+    for (const QChar qc : valeur) {
         const char16_t c = qc.unicode();
-        if (c == u';' || c == u',' || c == u'=') guillemets = true;
         if (echapperChiffreSuivant && estChiffreHexa(c)) {
             resultat += "\\x" + QByteArray::number(uint(c), 16);
             continue;
@@ -80,20 +81,36 @@ QByteArray TexteIni::valeurEchappee(const QString& valeur) {
             if (c <= 0x1F) {
                 resultat += "\\x" + QByteArray::number(uint(c), 16);
                 echapperChiffreSuivant = true;
+            } else if (c < 0x80) {
+                resultat += char(c); // most of a store: no need for the encoder
             } else {
+                // The encoder keeps the first half of a surrogate pair until the second.
                 resultat += QByteArray(versUtf8(QStringView(&qc, 1)));
             }
         }
     }
-    if (guillemets || resultat.startsWith(' ') || resultat.endsWith(' ')) {
-        resultat.prepend('"');
-        resultat += '"';
-    }
+    if (guillemets) resultat += '"';
+}
+} // namespace
+
+QByteArray TexteIni::nomEchappe(const QString& nom) {
+    QByteArray resultat;
+    ajouterNom(resultat, nom);
+    return resultat;
+}
+
+QByteArray TexteIni::valeurEchappee(const QString& valeur) {
+    QByteArray resultat;
+    ajouterValeur(resultat, valeur);
     return resultat;
 }
 
 QByteArray TexteIni::ecrire(const Sections& sections) {
+    qsizetype taille = 0;
+    for (const auto& cles : sections)
+        for (auto c = cles.cbegin(); c != cles.cend(); ++c) taille += c.key().size() + c.value().size() + 8;
     QByteArray texte;
+    texte.reserve(taille * 5 / 4 + 64);
     bool premiere = true;
     for (auto s = sections.cbegin(); s != sections.cend(); ++s) {
         if (s.value().isEmpty()) continue;
@@ -101,14 +118,21 @@ QByteArray TexteIni::ecrire(const Sections& sections) {
         premiere = false;
         // Keys outside any section go under [General]; a section really called
         // "General" is told apart by a '%'.
-        if (s.key().isEmpty())
+        if (s.key().isEmpty()) {
             texte += "[General]\n";
-        else if (s.key() == QLatin1String("General"))
+        } else if (s.key() == QLatin1String("General")) {
             texte += "[%General]\n";
-        else
-            texte += '[' + nomEchappe(s.key()) + "]\n";
-        for (auto c = s.value().cbegin(); c != s.value().cend(); ++c)
-            texte += nomEchappe(c.key()) + '=' + valeurEchappee(c.value()) + '\n';
+        } else {
+            texte += '[';
+            ajouterNom(texte, s.key());
+            texte += "]\n";
+        }
+        for (auto c = s.value().cbegin(); c != s.value().cend(); ++c) {
+            ajouterNom(texte, c.key());
+            texte += '=';
+            ajouterValeur(texte, c.value());
+            texte += '\n';
+        }
     }
     return texte;
 }
