@@ -85,6 +85,7 @@ void ChoixFamilles::confirmerRetour() {
         if (flag == 1) codes += Familles::code(groupe_, k);
         ChoixStockes::ecrireFamille(ctx_.magasin, groupe_, j, k, flag);
     }
+    lot.valider(); // saved before the next window opens
     Q_EMIT retour();
     accept();
 }

@@ -197,6 +197,7 @@ void Parametrage::confirmer() {
         m.ecrire(Magasin::sectionReglages, Magasin::cleSouvslid(n),
                  Magasin::espace(niveau[size_t(n)]));
     }
+    lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     hide();
 }

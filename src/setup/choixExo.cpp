@@ -162,6 +162,7 @@ void choixExo::confirmer() {
             QStringLiteral("Attention"), Plateforme::Icone::Question);
         return;
     }
+    lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     accept();
 }

@@ -264,6 +264,7 @@ void choixtemps::confirmer() {
         ChoixStockes::ecrireNotion(m, j, a, boites_[size_t(a)]->isChecked());
     for (int g = 1; g <= 3; ++g)
         ChoixStockes::ecrireFamilles(m, etat, g, j);
+    lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     accept();
 }

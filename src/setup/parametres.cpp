@@ -181,6 +181,7 @@ void parametres::confirmer() {
     ctx_.etat.nomJoueur1 = NomJoueur::recaser(Text1[0]->text());
     ctx_.etat.nomJoueur2 = NomJoueur::recaser(Text1[1]->text());
     ctx_.etat.nbJoueurs = deux ? 2 : 1;
+    lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     accept();
 }
