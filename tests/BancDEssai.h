@@ -28,7 +28,7 @@ struct BancDEssai {
     {
         etat.cheminAppli = QCoreApplication::applicationDirPath();
         p.facteurVitesse = 0;
-        magasin = std::make_unique<Magasin>(dossier.filePath(QStringLiteral("zolma.ini")));
+        magasin = std::make_unique<Magasin>(dossier.filePath(QStringLiteral("zolma.ini")), &p);
         erreurs = std::make_unique<imprimerc>(p);
         ctx = std::make_unique<Contexte>(Contexte{etat, q, p, *magasin, *erreurs});
         etat.joueurCourant = 1;

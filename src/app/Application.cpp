@@ -7,7 +7,7 @@
 
 Application::Application()
     : plateforme_(Ressources::dossierProgramme())
-    , magasin_(Magasin::cheminParDefaut())
+    , magasin_(Magasin::cheminParDefaut(), &plateforme_)
     , erreurs_(plateforme_)
     , contexte_{etat_, question_, plateforme_, magasin_, erreurs_}
 {

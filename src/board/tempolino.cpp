@@ -270,8 +270,8 @@ void tempolino::construireMenus() {
 
 void tempolino::charger() {
     EtatJeu& etat = ctx_.etat;
-    mnj[1]->setText(etat.nomJoueur1.trimmed());
-    mnj[2]->setText(etat.nomJoueur2.trimmed());
+    mnj[1]->setText(Fenetres::libelleBrut(etat.nomJoueur1.trimmed()));
+    mnj[2]->setText(Fenetres::libelleBrut(etat.nomJoueur2.trimmed()));
     mnj[2]->setVisible(etat.nbJoueurs == 2);
 
     etat.reglagesFaits[1] = 1;
@@ -301,6 +301,8 @@ void tempolino::tirerQuiCommence() {
 void tempolino::activer() {
     if (ferme_) return;
     EtatJeu& etat = ctx_.etat;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(ctx_.magasin);
     // The choices just played become "the last time's" for the next setup.
     for (int n = 1; n <= etat.nbJoueurs && n <= 2; ++n)
         ctx_.magasin.ecrire(Magasin::sectionParametres, Magasin::cleUtilisation(n),
@@ -711,8 +713,10 @@ void tempolino::clignoter() {
         pion[2]->setPixmap(tetes_[impair ? 3 : 2]);
     }
     if (ctx_.etat.nbJoueurs == 2)
-        pion[2]->setToolTip(QStringLiteral("Ce pion appartient à ") + Label1[1]->text());
-    pion[1]->setToolTip(QStringLiteral("Ce pion appartient à ") + Label1[0]->text());
+        pion[2]->setToolTip(
+            Fenetres::infoBulleBrute(QStringLiteral("Ce pion appartient à ") + Label1[1]->text()));
+    pion[1]->setToolTip(
+        Fenetres::infoBulleBrute(QStringLiteral("Ce pion appartient à ") + Label1[0]->text()));
     if (clignote_ == 2) clignote_ = 0;
 }
 
@@ -749,6 +753,8 @@ void tempolino::decharger() {
 void tempolino::enregistrerEtArreter() {
     if (ferme_) return;
     EtatJeu& etat = ctx_.etat;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(ctx_.magasin);
     // The notions of this game, which the exercise choice compares with next time.
     int n = 1;
     for (; n <= etat.nbJoueurs && n <= 2; ++n) {

@@ -14,13 +14,6 @@ constexpr int largeurRecord = 8700;
 constexpr int hauteurRecord = 5910;
 constexpr int hautBoutons = 6000;
 
-// A name is shown as it was typed: "&" must not turn into a keyboard shortcut.
-QString libelleBouton(const QString& nom) {
-    QString t = nom;
-    t.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return t;
-}
-
 QPushButton* boutonGraphique(QWidget* parent, const char* nom, const QString& style) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(nom));
@@ -113,8 +106,8 @@ void imprimerc::montrerJoueur(int joueur) {
 
 void imprimerc::afficherErreurs(const EtatJeu& etat, int joueur) {
     montrerJoueur(joueur);
-    Command5->setText(libelleBouton(etat.nomJoueur1));
-    Command6->setText(libelleBouton(etat.nomJoueur2));
+    Command5->setText(Fenetres::libelleBrut(etat.nomJoueur1));
+    Command6->setText(Fenetres::libelleBrut(etat.nomJoueur2));
     Command6->setVisible(etat.nbJoueurs == 2);
     Command2->show();
     if (!place_) {

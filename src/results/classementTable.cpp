@@ -1,6 +1,7 @@
 #include "classementTable.h"
 
 #include "state/Magasin.h"
+#include "state/NomJoueur.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -49,20 +50,8 @@ int ClassementTable::lirePoints(const QString& texte) {
     return chiffres.toInt();
 }
 
-QString ClassementTable::nomRecasse(const QString& nom) {
-    QStringList mots = nom.split(QLatin1Char(' '));
-    for (QString& mot : mots)
-        if (!mot.isEmpty()) mot = mot.left(1).toUpper() + mot.mid(1).toLower();
-    return mots.join(QLatin1Char(' '));
-}
-
 QString ClassementTable::texteNettoye(const QString& texte, int longueurMax) {
-    QString propre = texte.left(longueurMax);
-    for (QChar& c : propre)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    return propre;
+    return NomJoueur::couper(NomJoueur::sansControles(texte), longueurMax);
 }
 
 QString ClassementTable::dateCourte(const QDateTime& instant) {
@@ -106,6 +95,8 @@ ClassementTable ClassementTable::lire(const Magasin& magasin, int niveau) {
 void ClassementTable::enregistrer(Magasin& magasin, int niveau) const {
     const int n = niveauValide(niveau);
     const QString& section = Magasin::sectionClassement;
+    // The forty values reach the disk in one replacement.
+    Magasin::Lot lot(magasin);
     for (int i = 0; i < nbPlaces; ++i) {
         const PlaceClassement& place = places[i];
         magasin.ecrire(section, Magasin::cleClassement(n, motPoints, i), sixChiffres(place.points));
@@ -150,7 +141,9 @@ ClassementTable::Ouverture ClassementTable::ouvrir(Magasin& magasin, int niveau,
         ouverture.resultatPropose = true;
         PlaceClassement candidat;
         candidat.points = ouverture.points;
-        candidat.nom = texteNettoye(nomVainqueur, longueurNomMax);
+        // The name as the board and the victory window show it; the names already in
+        // the table keep the spelling they were stored with.
+        candidat.nom = texteNettoye(NomJoueur::recaser(nomVainqueur), longueurNomMax);
         candidat.date = dateCourte(maintenant);
         candidat.heure = heureCourte(maintenant);
         ouverture.rang = table.proposer(candidat);
@@ -158,8 +151,6 @@ ClassementTable::Ouverture ClassementTable::ouvrir(Magasin& magasin, int niveau,
         ouverture.refus = !ouverture.entre;
     }
 
-    for (PlaceClassement& place : table.places)
-        place.nom = nomRecasse(place.nom);
     table.enregistrer(magasin, niveau);
     return ouverture;
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include "state/NomJoueur.h"
 #include <array>
 
 class Magasin;
@@ -33,7 +34,7 @@ public:
     // The six-digit form holds nothing higher; better results are counted as this.
     static constexpr int pointsMax = 999999;
     // The name boxes of the program take at most seven characters.
-    static constexpr int longueurNomMax = 7;
+    static constexpr int longueurNomMax = NomJoueur::longueurMax;
     // Dates and times longer than this can only come from a damaged store.
     static constexpr int longueurDateMax = 16;
 
@@ -57,10 +58,9 @@ public:
     static QString affichagePoints(int points);
     // Points of a stored text ("001666", " 1666"); -1 when empty or damaged.
     static int lirePoints(const QString& texte);
-    // First letter of each space-separated word in upper case, the others in lower case.
-    static QString nomRecasse(const QString& nom);
     // A name, date or time from outside made safe to keep: control characters become
-    // blanks, and the text is cut to the given length.
+    // blanks, and the text is cut to the given number of characters (as a reader counts
+    // them: an emoji is one).
     static QString texteNettoye(const QString& texte, int longueurMax);
     // French short date ("12/12/2026") and "h:mm" time ("9:05").
     static QString dateCourte(const QDateTime& instant);
@@ -86,8 +86,8 @@ public:
     int proposer(const PlaceClassement& candidat);
 
     // The whole opening of the leaderboard for a level: read the stored table, turn the
-    // pending time into points and offer it when there is one, rank, re-case the names,
-    // and save. scoreVainqueur <= 0 means no pending result.
+    // pending time into points and offer it when there is one (under its name re-cased
+    // by the one rule of NomJoueur), rank, and save. scoreVainqueur <= 0 means no pending result.
     static Ouverture ouvrir(Magasin& magasin, int niveau, int scoreVainqueur,
                             const QString& nomVainqueur, const QDateTime& maintenant,
                             ClassementTable& table);

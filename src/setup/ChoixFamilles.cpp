@@ -74,6 +74,8 @@ void ChoixFamilles::toutCocher(bool coche) {
 
 void ChoixFamilles::confirmerRetour() {
     EtatJeu& etat = ctx_.etat;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(ctx_.magasin);
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     QString& codes = Familles::codes(etat, groupe_, j);
     codes.clear();
@@ -83,6 +85,7 @@ void ChoixFamilles::confirmerRetour() {
         if (flag == 1) codes += Familles::code(groupe_, k);
         ChoixStockes::ecrireFamille(ctx_.magasin, groupe_, j, k, flag);
     }
+    lot.valider(); // saved before the next window opens
     Q_EMIT retour();
     accept();
 }

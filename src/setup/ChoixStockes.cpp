@@ -44,6 +44,7 @@ void ChoixStockes::ecrireFamille(Magasin& m, int groupe, int j, int k, int valeu
 }
 
 void ChoixStockes::ecrireFamilles(Magasin& m, const EtatJeu& etat, int groupe, int j) {
+    Magasin::Lot lot(m);
     for (int k = Familles::premier(groupe); k <= Familles::dernier(groupe); ++k)
         ecrireFamille(m, groupe, j, k, Familles::choix(etat, groupe, j, k));
 }

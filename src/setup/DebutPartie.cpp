@@ -52,6 +52,8 @@ QString DebutPartie::refus(const EtatJeu& etat, const Textes& t, int i) {
 }
 
 QString DebutPartie::demarrer(EtatJeu& etat, Magasin& magasin) {
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(magasin);
     const int nb = etat.nbJoueurs == 2 ? 2 : 1;
     std::array<Textes, 3> t;
     for (int i = 1; i <= nb; ++i) {

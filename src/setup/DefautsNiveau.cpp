@@ -76,6 +76,8 @@ bool DefautsNiveau::famille(int niveau, int groupe, int k) {
 }
 
 void DefautsNiveau::calculerDefauts(EtatJeu& etat, Magasin& magasin, int niveau1, int niveau2) {
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(magasin);
     const std::array<int, 3> niveaux{0, niveau1, niveau2};
     for (int n = 1; n <= 2; ++n) {
         // A player whose last choices are to be reused keeps the stored exercise choice:

@@ -171,6 +171,8 @@ void Parametrage::activer() {
 void Parametrage::confirmer() {
     EtatJeu& etat = ctx_.etat;
     Magasin& m = ctx_.magasin;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(m);
     const std::array<int, 3> niveau{0, Slider1[1]->value(), Slider1[2]->value()};
     for (int i = 1; i <= etat.nbJoueurs && i <= 2; ++i)
         etat.niveauJoueur[i] = niveau[size_t(i)];
@@ -195,6 +197,7 @@ void Parametrage::confirmer() {
         m.ecrire(Magasin::sectionReglages, Magasin::cleSouvslid(n),
                  Magasin::espace(niveau[size_t(n)]));
     }
+    lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     hide();
 }

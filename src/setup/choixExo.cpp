@@ -144,6 +144,8 @@ void choixExo::colorer(int k) {
 
 void choixExo::confirmer() {
     EtatJeu& etat = ctx_.etat;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(ctx_.magasin);
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     int sansExercice = 0;
     for (int k = 0; k < 19; ++k) {
@@ -160,6 +162,7 @@ void choixExo::confirmer() {
             QStringLiteral("Attention"), Plateforme::Icone::Question);
         return;
     }
+    lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     accept();
 }

@@ -182,6 +182,8 @@ void choixtemps::activer() {
 void choixtemps::changementGroupe(int groupe, bool coche) {
     EtatJeu& etat = ctx_.etat;
     Magasin& m = ctx_.magasin;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(m);
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     if (coche) {
         if (ChoixStockes::reutilisable(m, j)) {
@@ -221,6 +223,8 @@ void choixtemps::ouvrirGroupe(int groupe) {
 void choixtemps::confirmer() {
     EtatJeu& etat = ctx_.etat;
     Magasin& m = ctx_.magasin;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(m);
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     const QString attention = QStringLiteral("Attention");
     const QString aucunVerbe = QStringLiteral("Aucun verbe n'a été sélectionné.");
@@ -260,6 +264,7 @@ void choixtemps::confirmer() {
         ChoixStockes::ecrireNotion(m, j, a, boites_[size_t(a)]->isChecked());
     for (int g = 1; g <= 3; ++g)
         ChoixStockes::ecrireFamilles(m, etat, g, j);
+    lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     accept();
 }

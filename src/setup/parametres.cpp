@@ -1,7 +1,8 @@
 #include "parametres.h"
 
 #include "Apparence.h"
-#include "NomJoueur.h"
+#include "state/NomJoueur.h"
+#include "state/ui/ValidateurNom.h"
 #include "help/Contexte.h"
 #include "state/Magasin.h"
 #include "state/ui/Fenetres.h"
@@ -65,7 +66,7 @@ parametres::parametres(Contexte& ctx, QWidget* parent)
         placer(Label1[size_t(i)], 240, 270 + i * 930, 2000, 270);
         auto* t = new QLineEdit(Frame9);
         t->setObjectName(nomIndexe("Text1", i));
-        t->setMaxLength(7);
+        t->setValidator(new ValidateurNom(t));
         t->setFont(Apparence::arial(14.25, true));
         Apparence::couleurTexte(t, couleurBGR(couleurs[size_t(i)]));
         placer(t, 240, 540 + i * 930, 2220, 450);
@@ -164,6 +165,8 @@ void parametres::entreeDansNom() {
 
 void parametres::confirmer() {
     Magasin& m = ctx_.magasin;
+    // One replacement of the store file for the whole action.
+    Magasin::Lot lot(m);
     m.ecrire(Magasin::sectionParametres, Magasin::cleNom(1), Text1[0]->text());
     m.ecrire(Magasin::sectionParametres, Magasin::cleNom(2), Text1[1]->text());
     const bool deux = Option1[2]->isChecked();
@@ -178,6 +181,7 @@ void parametres::confirmer() {
     ctx_.etat.nomJoueur1 = NomJoueur::recaser(Text1[0]->text());
     ctx_.etat.nomJoueur2 = NomJoueur::recaser(Text1[1]->text());
     ctx_.etat.nbJoueurs = deux ? 2 : 1;
+    lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     accept();
 }

@@ -1,13 +1,29 @@
 #pragma once
 
+#include "TexteIni.h"
+
 #include <QString>
+#include <QStringList>
 #include <memory>
 
-class QSettings;
+class AccesDisque;
+class Plateforme;
 
 // The per-user settings store of application "zolma": texts addressed by section and
-// key. Section and key names are matched without regard to case; every write reaches
-// the file at once. A damaged or unreadable store reads as absent values.
+// key, kept in an INI file. Section and key names are matched without regard to case.
+//
+// The file is read once when the store opens and written whole, in one step, through a
+// temporary file that replaces the old one only when every byte of it was written: a
+// full disk or a write-protected folder leaves the previous store as it was, and the
+// failure is returned to the caller and told to the user once. The writes of one action
+// of the user (the 40 keys of the leaderboard, a setup window's choices) are grouped in
+// a Lot and reach the disk in one replacement; outside a Lot each write is saved at once.
+//
+// A store that is not a plain file (a folder, a FIFO…: a symbolic link to a plain file
+// is fine), is larger than tailleMax or holds no key of the program's sections is
+// damaged: it is moved aside as "zolma.ini.endommage-<date>" (or left alone when it
+// cannot be moved), the game starts from the defaults and the user is told once. A
+// damaged or hand-edited store otherwise reads as absent values.
 //
 // Numbers appear in keys and values in two forms: plain ("18") and spaced (" 18", the
 // blank standing where a minus sign would go). The cle...() helpers build every key
@@ -18,9 +34,17 @@ public:
     static inline const QString sectionReglages = QStringLiteral("reglages");
     static inline const QString sectionChoix = QStringLiteral("choix");
     static inline const QString sectionClassement = QStringLiteral("classement");
+    // Every section the program keeps; a store holding none of their keys is damaged.
+    // A new section is added here too.
+    static const QStringList& sectionsDuProgramme();
 
-    // Opens the store kept in the given INI file.
-    explicit Magasin(const QString& cheminFichier);
+    // A real store is a few kilobytes; one above this size is damaged (and would make
+    // every save slow).
+    static constexpr qint64 tailleMax = 1024 * 1024;
+
+    // Opens the store kept in the given INI file. Messages for the user (a damaged
+    // store, a failed save) go through the platform when one is given.
+    explicit Magasin(const QString& cheminFichier, Plateforme* plateforme = nullptr);
     ~Magasin();
     Magasin(const Magasin&) = delete;
     Magasin& operator=(const Magasin&) = delete;
@@ -29,7 +53,39 @@ public:
     static QString cheminParDefaut();
 
     QString lire(const QString& section, const QString& cle) const;
-    void ecrire(const QString& section, const QString& cle, const QString& valeur);
+    // Sets the value; outside a Lot it is saved at once. False when it could not be saved
+    // (the value is kept for this run and saved with the next write that succeeds).
+    bool ecrire(const QString& section, const QString& cle, const QString& valeur);
+    // Saves what is not on disk yet (nothing happens inside a Lot). False on failure.
+    bool enregistrer();
+
+    // The writes made while a Lot lives reach the disk in one replacement, when the
+    // outermost Lot ends (or valider() is called).
+    class Lot {
+    public:
+        explicit Lot(Magasin& magasin);
+        ~Lot();
+        Lot(const Lot&) = delete;
+        Lot& operator=(const Lot&) = delete;
+        // Ends the Lot now; false when the save failed.
+        bool valider();
+
+    private:
+        Magasin& magasin_;
+        bool fini_ = false;
+        bool resultat_ = true;
+    };
+
+    // Why the last save failed, in French; empty when it worked.
+    QString derniereErreur() const { return erreur_; }
+    // Every value written is on disk.
+    bool toutEnregistre() const { return modifs_.isEmpty(); }
+    // Where a damaged store was moved when this store opened; empty when it was not.
+    QString cheminMisDeCote() const { return misDeCote_; }
+
+    // Replaces the way to the disk (tests play a full disk or a protected folder).
+    void remplacerAccesDisque(std::shared_ptr<AccesDisque> acces);
+
     // A stored number in either form; defaut when absent or not a number.
     int lireNombre(const QString& section, const QString& cle, int defaut) const;
     // True when the text is a whole number in either form.
@@ -62,8 +118,36 @@ public:
 
     QString chemin() const { return chemin_; }
 
+    // What is found at the store's path.
+    enum class Nature { Absent, Vide, Lisible, NonOrdinaire, TropGrand, SansCle };
+
 private:
+    // Identity and state of the file on disk, to notice another copy of the program
+    // saving in between.
+    struct Empreinte {
+        bool existe = false;
+        quint64 appareil = 0, inoeud = 0;
+        qint64 taille = 0, modifiee = 0;
+        bool operator==(const Empreinte&) const = default;
+    };
+
     static QString nomInterne(const QString& nom);
+    Nature natureDuChemin() const;
+    Nature examiner(TexteIni::Sections& valeurs) const;
+    Empreinte empreinte() const;
+    void ouvrirMagasin();
+    bool mettreDeCote();
+    bool echec(const QString& raison);
+    void avertir(const QString& texte);
+
     QString chemin_;
-    std::unique_ptr<QSettings> reglages_;
+    Plateforme* plateforme_ = nullptr;
+    std::shared_ptr<AccesDisque> disque_;
+    TexteIni::Sections valeurs_; // names in lower case
+    TexteIni::Sections modifs_;  // values set since the last save that worked
+    Empreinte empreinte_;
+    int lots_ = 0;
+    bool echecSignale_ = false;
+    QString erreur_;
+    QString misDeCote_;
 };

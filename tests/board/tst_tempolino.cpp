@@ -1,3 +1,4 @@
+#include "TexteVisible.h"
 #include "board/De.h"
 #include "board/plateau.h"
 #include "board/tempolino.h"
@@ -606,8 +607,10 @@ private Q_SLOTS:
         Partie partie(2, 1);
         tempolino& t = *partie.plateau;
         QVERIFY(QTest::qWaitFor([&] { return !t.pion[1]->toolTip().isEmpty(); }, 3000));
-        QCOMPARE(t.pion[1]->toolTip(), QStringLiteral("Ce pion appartient à Léa"));
-        QCOMPARE(t.pion[2]->toolTip(), QStringLiteral("Ce pion appartient à Tom"));
+        QCOMPARE(TexteVisible::infoBulle(t.pion[1]->toolTip()),
+                 QStringLiteral("Ce pion appartient à Léa"));
+        QCOMPARE(TexteVisible::infoBulle(t.pion[2]->toolTip()),
+                 QStringLiteral("Ce pion appartient à Tom"));
     }
 };
 

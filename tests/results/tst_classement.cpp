@@ -205,8 +205,8 @@ void TestClassement::nomsEnTexteBrut() {
     b.stocker(6, {"002000"}, {"<b>X</b>"});
     classement fenetre(b.ctx);
     fenetre.show();
-    // Cut to a name box's length, re-cased, and shown as the characters typed.
-    QCOMPARE(fenetre.nom(0)->text(), QString("<b>x</b"));
+    // Cut to a name box's length, spelt as stored, and shown as the characters typed.
+    QCOMPARE(fenetre.nom(0)->text(), QString("<b>X</b"));
     QCOMPARE(fenetre.nom(0)->textFormat(), Qt::PlainText);
 }
 

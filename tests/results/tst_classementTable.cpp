@@ -1,5 +1,6 @@
 #include "results/classementTable.h"
 #include "state/Magasin.h"
+#include "state/NomJoueur.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,8 +55,6 @@ private Q_SLOTS:
     void formesDesPoints();
     void pointsStockes_data();
     void pointsStockes();
-    void nomsRecasses_data();
-    void nomsRecasses();
     void dateEtHeure_data();
     void dateEtHeure();
     void titres_data();
@@ -144,32 +143,6 @@ void TestClassementTable::pointsStockes() {
     QFETCH(QString, texte);
     QFETCH(int, points);
     QCOMPARE(ClassementTable::lirePoints(texte), points);
-}
-
-void TestClassementTable::nomsRecasses_data() {
-    QTest::addColumn<QString>("nom");
-    QTest::addColumn<QString>("attendu");
-    QTest::newRow("majuscules") << "JEAN"
-                                << "Jean";
-    QTest::newRow("minuscules") << "lucie"
-                                << "Lucie";
-    QTest::newRow("melange") << "jEAN"
-                             << "Jean";
-    QTest::newRow("deux mots") << "marie claire"
-                               << "Marie Claire";
-    QTest::newRow("trait d'union") << "jean-luc"
-                                   << "Jean-luc";
-    QTest::newRow("accent initial") << QString::fromUtf8("éLODIE") << QString::fromUtf8("Élodie");
-    QTest::newRow("blancs gardes") << "  a  b"
-                                   << "  A  B";
-    QTest::newRow("vide") << ""
-                          << "";
-}
-
-void TestClassementTable::nomsRecasses() {
-    QFETCH(QString, nom);
-    QFETCH(QString, attendu);
-    QCOMPARE(ClassementTable::nomRecasse(nom), attendu);
 }
 
 void TestClassementTable::dateEtHeure_data() {
@@ -274,6 +247,15 @@ void TestClassementTable::ouverture_data() {
         << QStringList(10, "002000") << nomsPleine << 50000 << "zoe" << QStringList(10, "002000")
         << nomsPleine << false << true << -1;
 
+    // Names stored by an earlier version keep their spelling; the newcomer's name is the
+    // one the board and the victory window showed.
+    QTest::newRow("anciennes orthographes gardees")
+        << QStringList{"005000", "004000", "", "", "", "", "", "", "", ""}
+        << QStringList{"Jean-lu", "MARIE", "", "", "", "", "", "", "", ""} << 50000 << "jean-lu"
+        << QStringList{"005000", "004000", "002000", "", "", "", "", "", "", ""}
+        << QStringList{"Jean-lu", "MARIE", "Jean-Lu", "", "", "", "", "", "", ""} << true << false
+        << 2;
+
     QTest::newRow("sans resultat en attente: rien n'entre")
         << pleine << nomsPleine << 0 << "zoe" << pleine << nomsPleine << false << false << -1;
 
@@ -329,7 +311,7 @@ void TestClassementTable::ouverture() {
     QCOMPARE(o.rang, rang);
     QCOMPARE(o.points, ClassementTable::pointsPourScore(score));
 
-    const QString nomCandidat = ClassementTable::nomRecasse(vainqueur);
+    const QString nomCandidat = NomJoueur::recaser(vainqueur);
     for (int i = 0; i < ClassementTable::nbPlaces; ++i) {
         QCOMPARE(lu(m, niveau, "pointu", i), pointsApres.value(i));
         QCOMPARE(lu(m, niveau, "nomu", i), nomsApres.value(i));
@@ -407,7 +389,7 @@ void TestClassementTable::survitAuRedemarrage() {
 }
 
 // Hand-edited names: cut to the length of a name box, control characters made blanks,
-// markup kept as the letters it is.
+// markup kept as the letters it is, the spelling kept.
 void TestClassementTable::nomsAbimesNettoyes() {
     QTemporaryDir dossier;
     Magasin m(dossier.filePath("zolma.ini"));
@@ -420,9 +402,9 @@ void TestClassementTable::nomsAbimesNettoyes() {
 
     ClassementTable ouverte;
     ClassementTable::ouvrir(m, 3, 0, "", aujourdhui, ouverte);
-    QCOMPARE(lu(m, 3, "nomu", 0), QString("Xxxxxxx"));
-    QCOMPARE(lu(m, 3, "nomu", 1), QString("<b>zo</"));
-    QCOMPARE(lu(m, 3, "nomu", 2), QString("A B C"));
+    QCOMPARE(lu(m, 3, "nomu", 0), QString("xxxxxxx"));
+    QCOMPARE(lu(m, 3, "nomu", 1), QString("<b>Zo</"));
+    QCOMPARE(lu(m, 3, "nomu", 2), QString("a b c"));
 
     // A winner's name longer than a name box is cut the same way.
     ClassementTable::ouvrir(m, 3, 1000, "abcdefghij", aujourdhui, ouverte);

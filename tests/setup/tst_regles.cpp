@@ -5,7 +5,7 @@
 #include "setup/DefautsNiveau.h"
 #include "setup/DisponibiliteExos.h"
 #include "setup/Familles.h"
-#include "setup/NomJoueur.h"
+#include "state/NomJoueur.h"
 #include "setup/Notions.h"
 #include "state/EtatJeu.h"
 #include "state/Magasin.h"

@@ -88,6 +88,19 @@ void Fenetres::texteBrut(QLabel* label, const QString& texte)
     label->setText(texte);
 }
 
+QString Fenetres::infoBulleBrute(const QString& texte)
+{
+    return QStringLiteral("<p style=\"white-space:pre\">") + texte.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+QString Fenetres::libelleBrut(const QString& texte)
+{
+    QString t = texte;
+    t.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return t;
+}
+
 bool Fenetres::ecranAccepte(int largeurPixels)
 {
     return largeurPixels > 640;

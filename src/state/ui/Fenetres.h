@@ -42,6 +42,12 @@ void colorerTexte(QWidget* w, const QColor& couleur);
 
 // A label that shows outside text (names, answers) as plain text only.
 void texteBrut(QLabel* label, const QString& texte);
+// A tooltip that shows outside text exactly: Qt would read "<b>Li</b>" as markup, so the
+// text is escaped inside a paragraph that keeps its blanks.
+QString infoBulleBrute(const QString& texte);
+// A menu or button caption that shows outside text exactly: '&' would mark a shortcut
+// ("A & B" shown "A  B"), so it is doubled.
+QString libelleBrut(const QString& texte);
 
 // The screen check at start: screens of 640 pixels or less are refused.
 bool ecranAccepte(int largeurPixels);

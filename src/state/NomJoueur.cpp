@@ -1,0 +1,70 @@
+#include "NomJoueur.h"
+
+#include <QTextBoundaryFinder>
+
+namespace {
+bool estControle(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
+
+// Blanks of any kind (space, no-break space, the blanks that controls became) as one
+// plain blank, runs shortened to one.
+QString blancsSimples(const QString& texte) {
+    QString resultat;
+    resultat.reserve(texte.size());
+    bool dansBlancs = false;
+    for (const QChar c : texte) {
+        if (c.isSpace()) {
+            if (!dansBlancs) resultat += QLatin1Char(' ');
+            dansBlancs = true;
+        } else {
+            resultat += c;
+            dansBlancs = false;
+        }
+    }
+    return resultat;
+}
+} // namespace
+
+QString NomJoueur::sansControles(const QString& texte) {
+    QString resultat = texte;
+    for (QChar& c : resultat)
+        if (estControle(c)) c = QLatin1Char(' ');
+    return resultat;
+}
+
+QString NomJoueur::recaser(const QString& nom) {
+    QString resultat = blancsSimples(sansControles(nom)).toLower();
+    bool debutMot = true;
+    for (QChar& c : resultat) {
+        // Letters outside the first plane keep their case: upper-casing them one half
+        // at a time would break them.
+        if (debutMot && c.isLetter() && !c.isSurrogate()) c = c.toUpper();
+        debutMot = c.isSpace() || c == QLatin1Char('-');
+    }
+    return resultat;
+}
+
+bool NomJoueur::estRempli(const QString& nom) {
+    return !nom.trimmed().isEmpty();
+}
+
+int NomJoueur::longueur(const QString& texte) {
+    QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, texte);
+    int n = 0;
+    while (limites.toNextBoundary() > 0) ++n;
+    return n;
+}
+
+QString NomJoueur::couper(const QString& texte, int n) {
+    if (n <= 0) return QString();
+    QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, texte);
+    qsizetype fin = 0;
+    for (int k = 0; k < n; ++k) {
+        const qsizetype suivante = limites.toNextBoundary();
+        if (suivante < 0) return texte;
+        fin = suivante;
+    }
+    return texte.left(fin);
+}
