@@ -1,18 +1,10 @@
 #include "tirageExercice.h"
 
 #include "engine/Moteur.h"
+#include "setup/FaisabiliteTirage.h"
 #include "state/EtatJeu.h"
 #include "state/Plateforme.h"
 #include "state/Question.h"
-
-bool TirageExercice::convient(int numExercice, const QString& tempsDemande) {
-    if (numExercice == 5)
-        return tempsDemande == Temps::passeCompose || tempsDemande == Temps::plusQueParfait ||
-               tempsDemande == Temps::futurAnterieur || tempsDemande == Temps::passeAnterieur;
-    if (numExercice == 8 || numExercice == 9 || numExercice == 13)
-        return tempsDemande != Temps::imperatif;
-    return true;
-}
 
 int TirageExercice::numeroDeLettre(QChar lettre) {
     const int n = lettre.unicode() - 96;
@@ -43,7 +35,7 @@ TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plate
             etat.exoCourant = n;
             genererQuestion(etat, q, p);
             ++r.essais;
-            if (convient(n, q.tempsDemande)) {
+            if (FaisabiliteTirage::convient(n, q.tempsDemande)) {
                 r.numExercice = n;
                 return r;
             }

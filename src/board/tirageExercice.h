@@ -9,16 +9,14 @@ class Plateforme;
 
 // The draw of a turn's exercise and question: one letter of the current player's
 // exercises, then a question from the generator, drawn again while the pair does not
-// suit (exercise 5 needs a compound tense; exercises 8, 9 and 13 cannot be asked at the
-// imperative). The draw is bounded: when nothing fitting turns up, exercise 1 is asked,
+// suit (FaisabiliteTirage::convient: exercise 5 needs a compound tense; exercises 8, 9
+// and 13 cannot be asked at the imperative). The draw is bounded: when nothing fitting turns up, exercise 1 is asked,
 // which suits every tense.
 class TirageExercice {
 public:
     static constexpr int essaisMax = 60;
     static constexpr int exerciceDeRepli = 1;
 
-    // True when exercise n can be asked with a question in that tense.
-    static bool convient(int numExercice, const QString& tempsDemande);
     // Exercise number of a letter: "a" is 1 .. "s" is 19; 0 for any other character.
     static int numeroDeLettre(QChar lettre);
     // The player's letters whose exercise window exists, repeats kept, in their order.

@@ -1,6 +1,7 @@
 #include "DebutPartie.h"
 
 #include "ChoixStockes.h"
+#include "FaisabiliteTirage.h"
 #include "Familles.h"
 #include "state/EtatJeu.h"
 #include "state/Magasin.h"
@@ -48,7 +49,9 @@ QString DebutPartie::refus(const EtatJeu& etat, const Textes& t, int i) {
     if (t.verbes[1].isEmpty() && t.verbes[2].isEmpty() && t.verbes[3].isEmpty())
         return QStringLiteral("Aucun verbe n'a été sélectionné pour ") + nom +
                QStringLiteral(".\r\n\r\n Choisis des verbes dans les paramétrages.");
-    return QString();
+    // Exercises chosen, but none the draw could ever ask with the tenses chosen (exercise
+    // 13 with the imperative alone): the board would fall back on exercise 1 every turn.
+    return FaisabiliteTirage::refus(nom, t.exos, etat.tempsJoueur[i]);
 }
 
 QString DebutPartie::demarrer(EtatJeu& etat, Magasin& magasin) {

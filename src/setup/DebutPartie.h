@@ -23,7 +23,8 @@ public:
     // weight; empty when the group is not enabled.
     static QString codesPonderes(const EtatJeu& etat, int groupe, int i);
     static Textes textes(const EtatJeu& etat, const Magasin& magasin, int i);
-    // Why player i cannot start with these texts (a message for the pupil), or empty.
+    // Why player i cannot start with these texts (a message for the pupil), or empty: no
+    // exercise, no verb, or no exercise the draw can ask with the player's tenses.
     static QString refus(const EtatJeu& etat, const Textes& t, int i);
 
     // Builds the texts of every playing player. When one of them cannot play, returns

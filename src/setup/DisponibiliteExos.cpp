@@ -1,5 +1,6 @@
 #include "DisponibiliteExos.h"
 
+#include "Familles.h"
 #include "state/EtatJeu.h"
 
 bool DisponibiliteExos::disponible(int numero, const std::array<int, 21>& n, const QString& temps,
@@ -33,11 +34,23 @@ bool DisponibiliteExos::disponible(int numero, const std::array<int, 21>& n, con
     }
 }
 
+QString DisponibiliteExos::groupesGarnis(const EtatJeu& etat, int j) {
+    QString garnis;
+    for (QChar g : etat.groupesJoueur[j]) {
+        const int groupe = g.unicode() - 'a' + 1;
+        if (groupe >= 1 && groupe <= 3 && !Familles::codesCoches(etat, groupe, j).isEmpty())
+            garnis += g;
+    }
+    return garnis;
+}
+
 void DisponibiliteExos::appliquer(EtatJeu& etat, int j) {
+    // A group ticked with no family gives no verb: exercises 11 and 19 would have one
+    // group only to ask about.
+    const QString garnis = groupesGarnis(etat, j);
     for (int numero = 1; numero <= 19; ++numero) {
         int& v = etat.choixExos[j][size_t(numero - 1)];
-        if (disponible(numero, etat.notionsChoisies[j], etat.tempsJoueur[j],
-                       etat.groupesJoueur[j])) {
+        if (disponible(numero, etat.notionsChoisies[j], etat.tempsJoueur[j], garnis)) {
             if (v == 3) v = 1;
         } else {
             v = 3;

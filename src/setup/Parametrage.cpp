@@ -186,8 +186,16 @@ void Parametrage::confirmer() {
             etat.reglagesFaits[n] = 0;
             etat.exosChoisis[n] = 0;
         }
-    if (etat.reglagesFaits[1] == 0 || etat.reglagesFaits[2] == 0)
+    // The defaults run the first time in a run, when a level changes, or when "Par défaut"
+    // is switched; coming back here from the pawns window otherwise keeps the tenses,
+    // groups and exercises the pupil has just chosen.
+    const bool parDefautChange = parDefaut() != parDefautConfirme_;
+    if (etat.reglagesFaits[1] == 0 || etat.reglagesFaits[2] == 0 || parDefautChange) {
         DefautsNiveau::calculerDefauts(etat, m, niveau[1], niveau[2]);
+        etat.reglagesFaits[1] = 1;
+        etat.reglagesFaits[2] = 1;
+    }
+    parDefautConfirme_ = parDefaut();
 
     for (int n = 1; n <= 2; ++n) {
         etat.niveauMemo[n] = niveau[size_t(n)];

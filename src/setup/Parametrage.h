@@ -52,4 +52,6 @@ private:
     void confirmer();
 
     Contexte& ctx_;
+    // "Par défaut" as it was at the last confirmation (the box starts unchecked).
+    bool parDefautConfirme_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Apparence.h"
 #include "ChoixStockes.h"
+#include "DefautsNiveau.h"
 #include "DisponibiliteExos.h"
 #include "Familles.h"
 #include "Notions.h"
@@ -171,12 +172,14 @@ void choixtemps::activer() {
 
     if (parDefaut_) ChoixStockes::oublier(ctx_.magasin, j);
     const bool stocke = ChoixStockes::reutilisable(ctx_.magasin, j);
+    activation_ = true;
     for (int a = 0; a < 18; ++a) {
         if (stocke)
             boites_[size_t(a)]->setChecked(ChoixStockes::lireNotion(ctx_.magasin, j, a));
         else if (etat.notionsChoisies[j][size_t(a)] == 1)
             boites_[size_t(a)]->setChecked(true);
     }
+    activation_ = false;
 }
 
 void choixtemps::changementGroupe(int groupe, bool coche) {
@@ -186,15 +189,23 @@ void choixtemps::changementGroupe(int groupe, bool coche) {
     Magasin::Lot lot(m);
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     if (coche) {
-        if (ChoixStockes::reutilisable(m, j)) {
+        const bool stocke = ChoixStockes::reutilisable(m, j);
+        if (stocke) {
             ChoixStockes::ecrireNotion(m, j, groupe - 1, true);
             etat.notionsChoisies[j][size_t(groupe - 1)] = 1;
             for (int k = Familles::premier(groupe); k <= Familles::dernier(groupe); ++k)
                 Familles::choix(etat, groupe, j, k) = ChoixStockes::lireFamille(m, groupe, j, k);
-            // The code text follows the flags, so that "&Suite" judges the families the
-            // group really has.
-            Familles::codes(etat, groupe, j) = Familles::codesCoches(etat, groupe, j);
         }
+        // Ticked by the pupil, a group brings back its families: those stored when it was
+        // unticked, or else the level's. Without this the group would come back empty and
+        // "&Suite" would find no verb although the group is ticked. While the window sets
+        // its boxes on activation, the families in memory are this run's and stay.
+        if (!activation_ && Familles::codesCoches(etat, groupe, j).isEmpty())
+            ramenerFamilles(groupe, j);
+        // The code text follows the flags, so that "&Suite" judges the families the group
+        // really has.
+        if (stocke || !activation_)
+            Familles::codes(etat, groupe, j) = Familles::codesCoches(etat, groupe, j);
         // Without reuse, the particular-verb window shows the family flags when it opens.
     } else {
         // The selection is stored first, so that checking the group again brings it back.
@@ -205,6 +216,22 @@ void choixtemps::changementGroupe(int groupe, bool coche) {
         Familles::codes(etat, groupe, j).clear();
     }
     boutonGroupe(groupe)->setEnabled(coche);
+}
+
+void choixtemps::ramenerFamilles(int groupe, int j) {
+    EtatJeu& etat = ctx_.etat;
+    bool stockees = false;
+    for (int k = Familles::premier(groupe); k <= Familles::dernier(groupe); ++k) {
+        const int f = ChoixStockes::lireFamille(ctx_.magasin, groupe, j, k);
+        Familles::choix(etat, groupe, j, k) = f;
+        stockees = stockees || f == 1;
+    }
+    if (stockees) return;
+    for (int k = Familles::premier(groupe); k <= Familles::dernier(groupe); ++k)
+        Familles::choix(etat, groupe, j, k) =
+            DefautsNiveau::famille(etat.niveauJoueur[j], groupe, k) ? 1 : 0;
+    // The particular-verb window reads the store while choices are reused.
+    ChoixStockes::ecrireFamilles(ctx_.magasin, etat, groupe, j);
 }
 
 void choixtemps::lireNotions() {

@@ -43,6 +43,8 @@ protected:
 private:
     void activer();
     void changementGroupe(int groupe, bool coche);
+    // A group ticked again by the pupil: its families stored at unticking, or the level's.
+    void ramenerFamilles(int groupe, int j);
     void ouvrirGroupe(int groupe);
     void lireNotions();
     void confirmer();
@@ -50,6 +52,7 @@ private:
     Contexte& ctx_;
     bool parDefaut_;
     bool active_ = false;
+    bool activation_ = false; // the window is setting its boxes, not the pupil
     std::array<QCheckBox*, 18> boites_{};
     std::array<QGroupBox*, 7> cadres_{};
 };

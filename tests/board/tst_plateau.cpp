@@ -2,6 +2,7 @@
 #include "board/plateau.h"
 #include "board/tirageExercice.h"
 #include "engine/Moteur.h"
+#include "setup/FaisabiliteTirage.h"
 #include "state/EtatJeu.h"
 #include "state/PlateformeScriptee.h"
 #include "state/Question.h"
@@ -248,7 +249,7 @@ private Q_SLOTS:
         QFETCH(int, exercice);
         QFETCH(QString, temps);
         QFETCH(bool, attendu);
-        QCOMPARE(TirageExercice::convient(exercice, temps), attendu);
+        QCOMPARE(FaisabiliteTirage::convient(exercice, temps), attendu);
     }
 
     void lettres() {
@@ -285,7 +286,7 @@ private Q_SLOTS:
             QCOMPARE(etat.numExercice, r.numExercice);
             QCOMPARE(etat.exoCourant, r.numExercice);
             QVERIFY(exos.contains(QChar(char16_t(96 + r.numExercice))));
-            QVERIFY2(TirageExercice::convient(r.numExercice, q.tempsDemande),
+            QVERIFY2(FaisabiliteTirage::convient(r.numExercice, q.tempsDemande),
                      qPrintable(QStringLiteral("%1 %2").arg(r.numExercice).arg(q.tempsDemande)));
             vus << r.numExercice;
         }

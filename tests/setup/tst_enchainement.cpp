@@ -283,9 +283,8 @@ void TestEnchainement::commeLaDerniereFois() {
     QVERIFY(r.etat.exosJoueur[1].contains('a'));
     QVERIFY(!r.etat.tempsJoueur[1].contains('e'));
 
-    // "Par défaut" on the next setup: the stored choices are set aside. The board opened
-    // in between (the settings are done), so the choices of this run are shown rather
-    // than the level's defaults.
+    // "Par défaut" on the next setup: the stored choices are set aside and the level's
+    // defaults come back, although the board opened in between.
     QVERIFY(r.flux.fenetrePlateau());
     QCOMPARE(r.etat.reglagesFaits[1], 1);
     r.flux.ouvrirNiveaux();
@@ -294,7 +293,8 @@ void TestEnchainement::commeLaDerniereFois() {
     cliquer(niveaux->Command1);
     temps = r.fenetre<choixtemps>();
     QVERIFY(temps);
-    QVERIFY(!temps->boite(7)->isChecked());
+    QVERIFY(temps->boite(7)->isChecked());
+    QVERIFY(temps->boite(17)->isChecked());
     QVERIFY(temps->boite(6)->isChecked());
     QCOMPARE(r.magasin.lire(Magasin::sectionParametres, "utilisation 1 1"), QString());
 }

@@ -369,7 +369,8 @@ void TestFenetres::changementDeNiveauRecalcule() {
     w.Slider1[1]->setValue(4);
     QCOMPARE(w.Label1[1]->text(), QString("CM1"));
     cliquer(w.Command1);
-    QCOMPARE(b.etat.reglagesFaits[1], 0);
+    // Computed now: not again until a level or "Par défaut" changes.
+    QCOMPARE(b.etat.reglagesFaits[1], 1);
     QCOMPARE(b.etat.exosChoisis[1], 0);
     QCOMPARE(b.etat.exosChoisis[2], 1);
     QCOMPARE(b.etat.verbesGroupe1[1], QString("abcdefghijklm"));

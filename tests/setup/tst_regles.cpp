@@ -215,6 +215,11 @@ void TestRegles::disponibilite() {
     QCOMPARE(DisponibiliteExos::disponible(exercice, e.notionsChoisies[1], e.tempsJoueur[1],
                                            e.groupesJoueur[1]),
              disponible);
+    // Every ticked group has a family here (the general case of the first two, être):
+    // a group without one is the concern of the tense window's tests.
+    e.choixVerbes1[1][12] = 1;
+    e.choixVerbes2[1][1] = 1;
+    e.choixVerbes3[1][101] = 1;
     e.choixExos[1].fill(1);
     DisponibiliteExos::appliquer(e, 1);
     QCOMPARE(e.choixExos[1][size_t(exercice - 1)], disponible ? 1 : 3);

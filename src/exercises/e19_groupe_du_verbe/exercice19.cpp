@@ -53,8 +53,15 @@ exercice19::exercice19(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     ajuster(Label1, 0, hautVerbe);
     centrer(Label1);
     const int j = ctx.etat.joueurCourant == 2 ? 2 : 1;
-    choixPron->addItems(
-        JugementExercice19::groupesOfferts(ctx.etat.notionsChoisies[size_t(j)], ctx.q.codeGroupe));
+    // A group ticked without any family never gives the verb: offering it would only add a
+    // choice that is never right.
+    std::array<int, 21> groupes = ctx.etat.notionsChoisies[size_t(j)];
+    const std::array<const QString*, 3> codes{&ctx.etat.verbesGroupe1[size_t(j)],
+                                              &ctx.etat.verbesGroupe2[size_t(j)],
+                                              &ctx.etat.verbesGroupe3[size_t(j)]};
+    for (size_t g = 0; g < codes.size(); ++g)
+        if (codes[g]->isEmpty()) groupes[g] = 0;
+    choixPron->addItems(JugementExercice19::groupesOfferts(groupes, ctx.q.codeGroupe));
     choixPron->setCurrentIndex(-1);
 }
 
