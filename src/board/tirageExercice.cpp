@@ -34,6 +34,7 @@ TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plate
     Resultat r;
     const int joueur = etat.joueurCourant == 2 ? 2 : 1;
     const QString lettres = lettresJouables(etat.exosJoueur[joueur], existe);
+    MemoireQuestions& memoire = etat.memoireQuestions[size_t(joueur)];
     p.reinitialiserHasard();
     if (!lettres.isEmpty()) {
         while (r.essais < essaisMax) {
@@ -43,8 +44,12 @@ TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plate
             etat.exoCourant = n;
             genererQuestion(etat, q, p);
             ++r.essais;
-            if (convient(n, q.tempsDemande)) {
+            // A question asked lately is drawn again; after half the attempts a repeat is
+            // taken, so that few choices still give a question.
+            const bool nouvelle = !memoire.contient(q) || r.essais > essaisMax / 2;
+            if (convient(n, q.tempsDemande) && nouvelle) {
                 r.numExercice = n;
+                memoire.retenir(q);
                 return r;
             }
         }
@@ -56,5 +61,6 @@ TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plate
     etat.exoCourant = exerciceDeRepli;
     genererQuestion(etat, q, p);
     ++r.essais;
+    memoire.retenir(q);
     return r;
 }

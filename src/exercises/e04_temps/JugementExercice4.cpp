@@ -86,7 +86,12 @@ QStringList JugementExercice4::reponsesAdmises(const Question& q, bool confondus
 }
 
 QString JugementExercice4::correction(const Question& q, bool confondus) {
-    if (confondus && presentOuPasseSimple(q)) return Temps::present.toLower();
+    // The tense asked comes first: it is the one the correction table shows. When the other
+    // tense has the very same form, the correction says it was right too.
+    if (confondus && presentOuPasseSimple(q)) {
+        const QString autre = q.tempsDemande == Temps::present ? Temps::passeSimple : Temps::present;
+        return q.tempsDemande.toLower() + QStringLiteral(" ou ") + autre.toLower();
+    }
     return q.tempsDemande.toLower();
 }
 
