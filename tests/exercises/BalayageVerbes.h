@@ -84,7 +84,8 @@ inline QList<Question> conjuguer(const EtatJeu& etat, const Question& q, const Q
         c.tempsDemande = temps;
         c.numSujet = sujet;
         genererQuestion(e, c, p);
-        if (c.reponseAttendue.isEmpty()) continue;
+        // A tense the verb has not (devoir at the imperative) comes back in the present.
+        if (c.reponseAttendue.isEmpty() || c.tempsDemande != temps) continue;
         if (!formes.isEmpty() && formes.last().reponseAttendue == c.reponseAttendue) continue;
         formes << c;
     }

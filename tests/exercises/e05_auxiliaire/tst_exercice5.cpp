@@ -156,8 +156,10 @@ void TstExercice5::balayageDuJugement() {
         if (JugementExercice5::estJuste(q, 1) != etre) fautes << nom + "être";
         if (JugementExercice5::estJuste(q, 2) || JugementExercice5::estJuste(q, -1))
             fautes << nom + "hors de la liste";
+        // No word elided before the list (J', m', s'); "Quelqu'un" is one whole word.
         const QString debut = JugementExercice5::debutPhrase(q);
-        if (debut.contains(QLatin1Char('\''))) fautes << nom + debut;
+        for (const QString& mot : debut.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (mot.endsWith(QLatin1Char('\''))) fautes << nom + debut;
     });
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 30).join(QLatin1Char('\n'))));
     QVERIFY(questions > 100);

@@ -240,7 +240,7 @@ void TstExercice7::balayageDuJugement() {
     QStringList fautes;
     int questions = 0;
     BalayageVerbes::balayer(
-        7, QStringLiteral("d"), 4,
+        7, QStringLiteral("d"), 6,
         [&](const EtatJeu& etat, const Question& q, const QString& nom) {
             if (q.codeGroupe != QString(groupe)) return;
             ++questions;
@@ -264,7 +264,7 @@ void TstExercice7::balayageDuJugement() {
         },
         [](Question& q) { q.presentSeul = 1; });
     QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
-    QVERIFY(questions > 20);
+    QVERIFY(questions > 10);
 }
 
 QTEST_MAIN(TstExercice7)

@@ -158,7 +158,7 @@ void TstExercice8::aucunAutreSujetNeConvient() {
     QStringList fautes;
     int boites = 0;
     for (const BalayageVerbes::Famille& f : BalayageVerbes::familles())
-        for (int tour = 0; tour < 12; ++tour) {
+        for (int tour = 0; tour < 25; ++tour) {
             EtatJeu etat = BalayageVerbes::etatPour(f.groupe, f.code, QChar(), 8);
             etat.tempsJoueur[1] = QStringLiteral("adefghijk");
             etat.difficulteJoueur[1] = difficulte == 1 ? Difficulte::NiveauI : Difficulte::NiveauII;

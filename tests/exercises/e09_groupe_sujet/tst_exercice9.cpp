@@ -288,7 +288,8 @@ void TstExercice9::jamaisAlImperatif() {
 
 void TstExercice9::balayageDuJugement_data() {
     QTest::addColumn<QChar>("temps");
-    for (QChar t : BalayageVerbes::tousLesTemps)
+    // Every tense but the imperative, whose sentences have no subject.
+    for (QChar t : QStringLiteral("abdefghijk"))
         QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
 }
 
@@ -297,7 +298,6 @@ void TstExercice9::balayageDuJugement_data() {
 // subject's own words are right.
 void TstExercice9::balayageDuJugement() {
     QFETCH(QChar, temps);
-    if (temps == QLatin1Char('c')) QSKIP("no sentence of this exercise is at the imperative");
     QStringList fautes;
     int questions = 0;
     BalayageVerbes::balayer(9, QString(temps), 4, [&](const EtatJeu&, const Question& q,

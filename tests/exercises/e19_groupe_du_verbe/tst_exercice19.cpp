@@ -279,7 +279,7 @@ void TstExercice19::balayageDuJugement_data() {
 
 // Questions of every family: of the three names, only the verb's group is right, the group
 // being told by the verb itself: -er (aller aside) is the first, -ir with "nous
-// ...issons" the second, every other verb the third.
+// ...issons" (haïssons) the second, every other verb the third.
 void TstExercice19::balayageDuJugement() {
     QFETCH(QChar, groupe);
     QStringList fautes;
@@ -292,8 +292,10 @@ void TstExercice19::balayageDuJugement() {
         const QString infinitif = q.infinitif.section(QLatin1Char(' '), -1).section(
             QLatin1Char('\''), -1);
         const QList<Question> nous = BalayageVerbes::conjuguer(etat, q, Temps::present, 5);
-        const bool issons =
-            !nous.isEmpty() && nous.first().reponseAttendue.trimmed().endsWith(QStringLiteral("issons"));
+        // haïr: nous haïssons.
+        const QString formeNous = nous.isEmpty() ? QString() : nous.first().reponseAttendue.trimmed();
+        const bool issons = formeNous.endsWith(QStringLiteral("issons")) ||
+                            formeNous.endsWith(QStringLiteral("ïssons"));
         const QString attendu = infinitif.endsWith(QStringLiteral("er")) && infinitif != QStringLiteral("aller")
                                     ? QStringLiteral("a")
                                 : infinitif.endsWith(QStringLiteral("ir")) && issons ? QStringLiteral("b")
