@@ -76,7 +76,9 @@ bool JugementExercice4::presentEtPasseSimpleConfondus(EtatJeu& etat, const Quest
     autre.modeCorrection = 1;
     autre.garderTemps = 1;
     genererQuestion(etat, autre, p);
-    return autre.reponseAttendue == q.reponseAttendue;
+    // A verb without a passé simple (traire) comes back in the present: that is no second
+    // tense with the same form.
+    return autre.tempsDemande != q.tempsDemande && autre.reponseAttendue == q.reponseAttendue;
 }
 
 QStringList JugementExercice4::reponsesAdmises(const Question& q, bool confondus) {
