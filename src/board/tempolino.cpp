@@ -371,6 +371,9 @@ void tempolino::nouvellePartie() {
     etat.caseJoueur[1] = 0;
     etat.caseJoueur[2] = 0;
     etat.caseVisee = 0;
+    // A new game asks afresh: what was asked in the last one may come again.
+    for (MemoireQuestions& m : etat.memoireQuestions)
+        m.oublier();
 }
 
 void tempolino::afficherStatut(const QString& texte) {

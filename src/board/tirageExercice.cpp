@@ -26,6 +26,7 @@ TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plate
     Resultat r;
     const int joueur = etat.joueurCourant == 2 ? 2 : 1;
     const QString lettres = lettresJouables(etat.exosJoueur[joueur], existe);
+    MemoireQuestions& memoire = etat.memoireQuestions[size_t(joueur)];
     p.reinitialiserHasard();
     if (!lettres.isEmpty()) {
         while (r.essais < essaisMax) {
@@ -35,8 +36,12 @@ TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plate
             etat.exoCourant = n;
             genererQuestion(etat, q, p);
             ++r.essais;
-            if (FaisabiliteTirage::convient(n, q.tempsDemande)) {
+            // A question asked lately is drawn again; after half the attempts a repeat is
+            // taken, so that few choices still give a question.
+            const bool nouvelle = !memoire.contient(q) || r.essais > essaisMax / 2;
+            if (FaisabiliteTirage::convient(n, q.tempsDemande) && nouvelle) {
                 r.numExercice = n;
+                memoire.retenir(q);
                 return r;
             }
         }
@@ -48,5 +53,6 @@ TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plate
     etat.exoCourant = exerciceDeRepli;
     genererQuestion(etat, q, p);
     ++r.essais;
+    memoire.retenir(q);
     return r;
 }

@@ -9,9 +9,10 @@ class Plateforme;
 
 // The draw of a turn's exercise and question: one letter of the current player's
 // exercises, then a question from the generator, drawn again while the pair does not
-// suit (FaisabiliteTirage::convient: exercise 5 needs a compound tense; exercises 8, 9
-// and 13 cannot be asked at the imperative). The draw is bounded: when nothing fitting turns up, exercise 1 is asked,
-// which suits every tense.
+// suit (FaisabiliteTirage::convient: exercise 5 needs a compound tense; exercises 8, 9 and 13 cannot be asked at the
+// imperative), and drawn again while it repeats a question the player was asked lately
+// (a repeat is taken after half the attempts). The draw is bounded: when nothing fitting
+// turns up, exercise 1 is asked, which suits every tense.
 class TirageExercice {
 public:
     static constexpr int essaisMax = 60;

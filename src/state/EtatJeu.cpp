@@ -13,4 +13,6 @@ void EtatJeu::champsNouvellePartie()
     caseJoueur = {0, 0, 0};
     caseVisee = 0;
     scoreVainqueur = 0;
+    for (MemoireQuestions& m : memoireQuestions)
+        m.oublier();
 }

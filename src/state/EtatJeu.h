@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MemoireQuestions.h"
+
 #include <QString>
 #include <array>
 
@@ -53,12 +55,15 @@ struct EtatJeu {
     QString nomVainqueur;
     int scoreVainqueur = 0;
     int phraseExo18 = 1;
+    // What each player was asked lately in this game (forgotten when a game starts).
+    ParJoueur<MemoireQuestions> memoireQuestions;
 
     // Start of a run, each time the welcome window becomes active: both players' flags
     // back to 0, player 1 to play, one player. Names and choices are kept. (The family
     // weights, which belong to the family tables, are set beside this by the setup.)
     void debutDeRun();
-    // The fields a new game starts from: pawns on the start, no target, no winner score.
+    // The fields a new game starts from: pawns on the start, no target, no winner score,
+    // nothing asked yet.
     void champsNouvellePartie();
 
     // Name of player n (1 or 2).

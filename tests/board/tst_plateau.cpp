@@ -324,11 +324,76 @@ private Q_SLOTS:
         PlateformeScriptee p;
         auto seulUn = [](int n) { return n == 1; };
         for (int i = 0; i < 40; ++i) {
+            // Nothing asked yet: the first question drawn is taken.
+            etat.memoireQuestions[1].oublier();
             const TirageExercice::Resultat r = TirageExercice::tirer(etat, q, p, seulUn);
             QCOMPARE(r.numExercice, 1);
             QVERIFY(!r.repli);
             QCOMPARE(r.essais, 1);
         }
+    }
+
+    // Twenty turns in a row never ask the same verb in the same tense for the same subject;
+    // the other player's questions are his own.
+    void pasLaMemeQuestionDeuxFois() {
+        EtatJeu etat = etatJoueur(QStringLiteral("abcd"), QStringLiteral("defg"));
+        etat.exosJoueur[2] = etat.exosJoueur[1];
+        etat.groupesJoueur[2] = etat.groupesJoueur[1];
+        etat.tempsJoueur[2] = etat.tempsJoueur[1];
+        etat.verbesGroupe1[2] = etat.verbesGroupe1[1];
+        Question q;
+        PlateformeScriptee p;
+        QStringList vues;
+        for (int i = 0; i < MemoireQuestions::questionsRetenues; ++i) {
+            TirageExercice::tirer(etat, q, p, {});
+            QVERIFY2(!vues.contains(MemoireQuestions::cle(q)), qPrintable(MemoireQuestions::cle(q)));
+            vues << MemoireQuestions::cle(q);
+        }
+        etat.joueurCourant = 2;
+        TirageExercice::tirer(etat, q, p, {});
+        QCOMPARE(etat.memoireQuestions[1].contient(q), vues.contains(MemoireQuestions::cle(q)));
+        QVERIFY(etat.memoireQuestions[2].contient(q));
+        // A new game forgets.
+        etat.champsNouvellePartie();
+        QVERIFY(!etat.memoireQuestions[1].contient(MemoireQuestions::listeQuestions, vues.first()));
+    }
+
+    // One verb, one tense and the twelve subjects of Niveau I: fewer questions than the
+    // memory holds. Every turn still gets a question, the first twelve all different.
+    void petiteSelectionSansBlocage() {
+        EtatJeu etat = etatJoueur(QStringLiteral("a"), QStringLiteral("d"));
+        etat.groupesJoueur[1] = QStringLiteral("c");
+        etat.verbesGroupe3[1] = QStringLiteral("z"); // avoir
+        etat.difficulteJoueur[1] = Difficulte::NiveauI;
+        Question q;
+        PlateformeScriptee p;
+        QStringList vues;
+        for (int i = 0; i < 40; ++i) {
+            const TirageExercice::Resultat r = TirageExercice::tirer(etat, q, p, {});
+            QVERIFY(!r.repli);
+            QVERIFY(r.essais <= TirageExercice::essaisMax);
+            QCOMPARE(q.infinitif, QStringLiteral("avoir"));
+            vues << MemoireQuestions::cle(q);
+        }
+        QCOMPARE(QSet<QString>(vues.begin(), vues.begin() + 12).size(), 12);
+    }
+
+    // The memory keeps the last elements of each list, the newest last.
+    void memoireBornee() {
+        MemoireQuestions m;
+        for (int i = 1; i <= 5; ++i)
+            m.retenir(QStringLiteral("l"), QString::number(i), 3);
+        QVERIFY(!m.contient(QStringLiteral("l"), QStringLiteral("2")));
+        QVERIFY(m.contient(QStringLiteral("l"), QStringLiteral("3")));
+        QVERIFY(m.contient(QStringLiteral("l"), QStringLiteral("5")));
+        QVERIFY(!m.contient(QStringLiteral("autre"), QStringLiteral("5")));
+        // Seen again, an element becomes the newest.
+        m.retenir(QStringLiteral("l"), QStringLiteral("3"), 3);
+        m.retenir(QStringLiteral("l"), QStringLiteral("6"), 3);
+        QVERIFY(m.contient(QStringLiteral("l"), QStringLiteral("3")));
+        QVERIFY(!m.contient(QStringLiteral("l"), QStringLiteral("4")));
+        m.oublier();
+        QVERIFY(!m.contient(QStringLiteral("l"), QStringLiteral("3")));
     }
 
     // The position drawn picks the letter: with "aem" the third draw of three is "m".

@@ -4,6 +4,7 @@
 #include "engine/Moteur.h"
 #include "exercises/e01_conjuguer/DispositionExercice1.h"
 #include "exercises/e01_conjuguer/JugementExercice1.h"
+#include "exercises/cadre/MilieuDeLigne.h"
 #include "exercises/cadre/PrefixeSubjonctif.h"
 #include "exercises/cadre/TableExercices.h"
 #include "exercises/cadre/TempsExercice.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void finExercice();
     void prefixeSubjonctif_data();
     void prefixeSubjonctif();
+    void milieuDeLigne_data();
+    void milieuDeLigne();
     void genres_data();
     void genres();
     void tableComplete();
@@ -127,9 +130,16 @@ void TstReglesExercice::prefixeSubjonctif_data() {
     QTest::newRow("voyelle minuscule non élidée") << " Que"
                                                   << "elle"
                                                   << "Que " << 0 << "Que elle";
-    QTest::newRow("É n'élide pas") << " Que"
-                                   << "Éric"
-                                   << "Que " << 0 << "Que éric";
+    // A name keeps its capital whatever its first letter (it was "Que éric").
+    QTest::newRow("É n'élide pas, nom gardé") << " Que"
+                                              << "Éric"
+                                              << "Que " << 1 << "Que Éric";
+    QTest::newRow("nom en P") << " Que"
+                              << "Pauline"
+                              << "Que " << 1 << "Que Pauline";
+    QTest::newRow("nom commun, nom propre ensuite") << " Que"
+                                                    << "Ton père et Paul"
+                                                    << "Que " << 0 << "Que ton père et Paul";
     QTest::newRow("Il faut que") << " Il faut que"
                                  << "Elle"
                                  << " Il faut qu' " << 0 << " Il faut qu' elle";
@@ -152,6 +162,31 @@ void TstReglesExercice::prefixeSubjonctif() {
     QCOMPARE(p.prefixeQue, prefixe);
     QCOMPARE(p.sujetMajuscule, majuscule);
     QCOMPARE(p.sujetPrecede(sujet), phrase);
+}
+
+void TstReglesExercice::milieuDeLigne_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("ecrit");
+    QTest::newRow("Les enfants") << "Les enfants" << "les enfants";
+    QTest::newRow("J'") << "J'" << "j'";
+    QTest::newRow("L'élève") << "L'élève" << "l'élève";
+    QTest::newRow("Quelqu'un") << "Quelqu'un" << "quelqu'un";
+    QTest::newRow("Quelques-unes") << "Quelques-unes" << "quelques-unes";
+    QTest::newRow("Ton père et ta mère") << "Ton père et ta mère" << "ton père et ta mère";
+    QTest::newRow("Ma sœur et Grand-mère") << "Ma sœur et Grand-mère" << "ma sœur et Grand-mère";
+    QTest::newRow("Pauline") << "Pauline" << "Pauline";
+    QTest::newRow("Paul et Pauline") << "Paul et Pauline" << "Paul et Pauline";
+    QTest::newRow("Michaël") << "Michaël" << "Michaël";
+    QTest::newRow("Annie, Corinne et Jeanne") << "Annie, Corinne et Jeanne"
+                                              << "Annie, Corinne et Jeanne";
+    QTest::newRow("Éric") << "Éric" << "Éric";
+    QTest::newRow("vide") << "" << "";
+}
+
+void TstReglesExercice::milieuDeLigne() {
+    QFETCH(QString, texte);
+    QFETCH(QString, ecrit);
+    QCOMPARE(MilieuDeLigne::ecrire(texte), ecrit);
 }
 
 void TstReglesExercice::genres_data() {

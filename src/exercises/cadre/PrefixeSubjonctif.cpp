@@ -1,5 +1,7 @@
 #include "exercises/cadre/PrefixeSubjonctif.h"
 
+#include "exercises/cadre/MilieuDeLigne.h"
+
 QString PrefixeSubjonctif::prefixeSubjonctif(const QString& sujet) {
     sujetMajuscule = 0;
     const QChar premier = sujet.isEmpty() ? QChar() : sujet.at(0);
@@ -11,10 +13,11 @@ QString PrefixeSubjonctif::prefixeSubjonctif(const QString& sujet) {
     } else {
         prefixeQue = QStringLiteral("Que ");
     }
-    if (!sujet.isEmpty() && QStringLiteral("AMS").contains(premier)) sujetMajuscule = 1;
+    // A name keeps its capital after "que" (Que Michaël, Qu'Éric); a common word loses it.
+    if (!sujet.isEmpty() && !MilieuDeLigne::commenceParMotCommun(sujet)) sujetMajuscule = 1;
     return prefixeQue;
 }
 
 QString PrefixeSubjonctif::sujetPrecede(const QString& sujet) const {
-    return prefixeQue + (sujetMajuscule == 1 ? sujet : sujet.toLower());
+    return prefixeQue + (sujetMajuscule == 1 ? sujet : MilieuDeLigne::ecrire(sujet));
 }

@@ -6,8 +6,8 @@
 // prefixeQue (" Que", "Que" or " Il faut que"), then asks for the prefix of its subject:
 // before a capital vowel the preset loses its final e and takes an apostrophe and a
 // space (" Qu' "); before anything else it becomes "Que ". sujetMajuscule tells whether
-// the subject keeps its capital (names beginning with A, M or S) or is written in lower
-// case after the prefix.
+// the subject keeps its capital (a name: Michaël, Alizé, Sophie et moi) or loses it after
+// the prefix (a common word: les enfants).
 struct PrefixeSubjonctif {
     QString prefixeQue;
     int sujetMajuscule = 0;

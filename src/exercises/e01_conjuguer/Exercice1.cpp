@@ -2,7 +2,6 @@
 
 #include "exercises/e01_conjuguer/DispositionExercice1.h"
 #include "exercises/e01_conjuguer/JugementExercice1.h"
-#include "exercises/cadre/PrefixeSubjonctif.h"
 #include "help/Contexte.h"
 #include "state/ui/Fenetres.h"
 
@@ -98,16 +97,7 @@ Exercice1::Exercice1(Contexte& ctx, QWidget* parent, AfficheurStatut afficherSta
 
 void Exercice1::poserQuestion() {
     const Question& q = ctx().q;
-    if (q.tempsDemande == Temps::subjonctif) {
-        PrefixeSubjonctif prefixe{QStringLiteral(" Que")};
-        prefixe.prefixeSubjonctif(q.sujet);
-        // French writes the elided "Qu'" against the subject: "Qu'il", not "Qu' il".
-        QString sujet = prefixe.sujetPrecede(q.sujet);
-        sujet.replace(QStringLiteral("' "), QStringLiteral("'"));
-        pronomLb->setText(sujet);
-    } else {
-        pronomLb->setText(q.sujet);
-    }
+    pronomLb->setText(JugementExercice1::sujetAffiche(q));
     if (q.tempsDemande == Temps::imperatif) {
         personne->setText(q.personneImperatif);
         Label2->setText(QStringLiteral("à la "));

@@ -103,3 +103,10 @@ bool JugementExercice2::estJuste(const Question& q, const QString& joint) {
     if (imperatif(q)) return choisi.compare(verbe, Qt::CaseInsensitive) == 0;
     return choisi == verbe;
 }
+
+bool JugementExercice2::verbeColorie(const QList<int>& colories, int motsDuSujet, int motsDuVerbe) {
+    QList<int> verbe;
+    for (int k = motsDuSujet + 1; k <= motsDuSujet + motsDuVerbe; ++k)
+        verbe << k;
+    return !verbe.isEmpty() && colories == verbe;
+}

@@ -46,4 +46,8 @@ QString joindre(const Question& q, const QStringList& choisis);
 // Right when the joined words are the verb: exactly, letter case included; at the
 // imperative, whose sentence begins with a capital, letter case does not matter.
 bool estJuste(const Question& q, const QString& joint);
+// Right when the words coloured (numbered from 1 in the sentence) are the verb's own: the
+// same text elsewhere in the sentence ("Que nous nous levions": the subject's "nous")
+// is not the verb.
+bool verbeColorie(const QList<int>& colories, int motsDuSujet, int motsDuVerbe);
 } // namespace JugementExercice2

@@ -145,7 +145,11 @@ QString exercice2::titreRienRepondu() const {
 
 bool exercice2::juger() {
     joint_ = joindreChoix();
-    return JugementExercice2::estJuste(ctx().q, joint_);
+    QList<int> colories;
+    for (int k = 1; k <= labeler_.size(); ++k)
+        if (estColorie(k)) colories << k;
+    return JugementExercice2::estJuste(ctx().q, joint_) &&
+           JugementExercice2::verbeColorie(colories, NombredeMotdanspron, NombredeMotdansAecrire);
 }
 
 QList<CadreExercice::LigneErreur> exercice2::lignesErreur() const {

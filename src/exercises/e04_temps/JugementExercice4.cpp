@@ -76,7 +76,9 @@ bool JugementExercice4::presentEtPasseSimpleConfondus(EtatJeu& etat, const Quest
     autre.modeCorrection = 1;
     autre.garderTemps = 1;
     genererQuestion(etat, autre, p);
-    return autre.reponseAttendue == q.reponseAttendue;
+    // A verb without a passé simple (traire) comes back in the present: that is no second
+    // tense with the same form.
+    return autre.tempsDemande != q.tempsDemande && autre.reponseAttendue == q.reponseAttendue;
 }
 
 QStringList JugementExercice4::reponsesAdmises(const Question& q, bool confondus) {
@@ -86,7 +88,12 @@ QStringList JugementExercice4::reponsesAdmises(const Question& q, bool confondus
 }
 
 QString JugementExercice4::correction(const Question& q, bool confondus) {
-    if (confondus && presentOuPasseSimple(q)) return Temps::present.toLower();
+    // The tense asked comes first: it is the one the correction table shows. When the other
+    // tense has the very same form, the correction says it was right too.
+    if (confondus && presentOuPasseSimple(q)) {
+        const QString autre = q.tempsDemande == Temps::present ? Temps::passeSimple : Temps::present;
+        return q.tempsDemande.toLower() + QStringLiteral(" ou ") + autre.toLower();
+    }
     return q.tempsDemande.toLower();
 }
 

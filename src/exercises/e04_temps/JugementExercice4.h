@@ -37,8 +37,8 @@ bool presentEtPasseSimpleConfondus(EtatJeu& etat, const Question& q, Plateforme&
 // passé simple cannot be told apart, both of them.
 QStringList reponsesAdmises(const Question& q, bool confondus);
 
-// The tense the correction gives, in lower case: the tense asked, or "au présent" when
-// both are right.
+// The tense the correction gives, in lower case: the tense asked, followed by the other
+// one when both are right ("au passé simple ou au présent").
 QString correction(const Question& q, bool confondus);
 
 // The pupil's choice as the judging compares it: the label in lower case, accented

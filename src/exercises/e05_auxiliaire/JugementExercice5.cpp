@@ -17,8 +17,36 @@ QString JugementExercice5::verbeSansAuxiliaire(const Question& q) {
     return q.radical + q.voyelleRadical + q.finRadical + q.terminaison + q.participe;
 }
 
+namespace {
+// A word as it is written before a consonant: the elision before the auxiliary (j'ai,
+// m'étais) would tell avoir from être.
+QString sujetSansElision(const QString& sujet) {
+    return sujet == QLatin1String("J'") ? QStringLiteral("Je") : sujet;
+}
+
+// The reflexive pronoun keeps the trailing space of its consonant form ("me ").
+QString pronomSansElision(const QString& pronom) {
+    const QString p = pronom.trimmed();
+    if (p == QLatin1String("m'")) return QStringLiteral("me ");
+    if (p == QLatin1String("t'")) return QStringLiteral("te ");
+    if (p == QLatin1String("s'")) return QStringLiteral("se ");
+    return pronom;
+}
+} // namespace
+
 QString JugementExercice5::debutPhrase(const Question& q) {
+    return sujetSansElision(q.sujet) + QStringLiteral(" ") + pronomSansElision(q.pronomReflechi) +
+           QStringLiteral(" ( ");
+}
+
+QString JugementExercice5::debutPhraseCorrigee(const Question& q) {
     return q.sujet + QStringLiteral(" ") + q.pronomReflechi + QStringLiteral(" ( ");
+}
+
+QString JugementExercice5::phraseConjuguee(const Question& q) {
+    QString debut = q.sujet + QStringLiteral(" ") + q.pronomReflechi + q.auxiliaire;
+    debut.replace(QStringLiteral("' "), QStringLiteral("'"));
+    return QString(debut + verbeSansAuxiliaire(q) + QStringLiteral(" ") + q.complement).simplified();
 }
 
 int JugementExercice5::nombreEspaces(int largeurDebut, int largeurListe) {

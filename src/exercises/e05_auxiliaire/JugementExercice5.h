@@ -14,8 +14,15 @@ QString auxiliaire(int index);
 // agreement the engine chose (the exercise writes it into reponseAttendue).
 QString verbeSansAuxiliaire(const Question& q);
 
-// What stands before the list: the subject, the reflexive pronoun and the opening bracket.
+// What stands before the list: the subject, the reflexive pronoun and the opening bracket,
+// both written as before a consonant ("Je", "me"): an elided "J'" or "m'" would point to
+// the auxiliary.
 QString debutPhrase(const Question& q);
+// The same in the correction, elided as French writes it before the auxiliary ("J'").
+QString debutPhraseCorrigee(const Question& q);
+// The whole sentence with its auxiliary conjugated, as French writes it ("J'ai dormi
+// ...", "Je me suis endormie ..."), for the correction.
+QString phraseConjuguee(const Question& q);
 
 // The spaces that put the closing bracket after the list, 75 twips each, from the widths
 // (twips) of the beginning of the sentence and of the list.

@@ -124,7 +124,9 @@ QList<CadreExercice::LigneErreur> exercice5::lignesErreur() const {
              phrase_[1]->text(),
          0, 0},
         {QStringLiteral("Ta réponse :        ") + choixEleve_, 1, 1},
-        {QStringLiteral("Correction :         ") + JugementExercice5::correction(q), 2, 0},
+        {QStringLiteral("Correction :         ") + JugementExercice5::correction(q) +
+             QStringLiteral("     ") + JugementExercice5::phraseConjuguee(q),
+         2, 0},
     };
 }
 
@@ -134,15 +136,21 @@ void exercice5::montrerCorrection() {
     choixAux->setCurrentIndex(0);
     colorer(choixAux, QPalette::ButtonText, QColor(255, 0, 0));
     colorer(choixAux, QPalette::Text, QColor(255, 0, 0));
-    Label1->hide();
     consigne->setText(QStringLiteral("Voici la correction :") + QString(22, QLatin1Char(' ')));
     colorer(consigne, QPalette::WindowText, QColor(255, 0, 0));
     ajuster(consigne, hautConsigne);
+    // The sentence as French writes it: the elision comes back before the list, and the
+    // whole sentence with its auxiliary follows the heading instead of the infinitive.
+    const Question& q = ctx().q;
+    phrase_[0]->setText(JugementExercice5::debutPhraseCorrigee(q));
+    ajuster(phrase_[0], hautPhrase);
+    Label1->setText(JugementExercice5::phraseConjuguee(q));
+    ajuster(Label1, hautConsigne);
+    Label1->move(consigne->x() + consigne->width(), Label1->y());
 }
 
 void exercice5::finirCorrection() {
     colorer(consigne, QPalette::WindowText, Fenetres::couleurBGR(blanc));
-    Label1->show();
 }
 
 QStringList exercice5::choixProposes() const {

@@ -1,4 +1,5 @@
 #include "exercises/e07_participe_present/exercice7.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/e07_participe_present/JugementExercice7.h"
 #include "engine/Moteur.h"
@@ -12,7 +13,7 @@ namespace {
 Contexte& questionAuPresent(Contexte& ctx) {
     ctx.q.presentSeul = 1;
     Moteur m = ctx.moteur();
-    genererQuestion(m);
+    SansRepetition::question(m);
     return ctx;
 }
 } // namespace

@@ -1,24 +1,27 @@
 #include "exercises/e08_relier_sujet/CandidatsExercice8.h"
 
+#include "exercises/e01_conjuguer/JugementExercice1.h"
+
 namespace {
 constexpr int departs[4] = {960, 1755, 2505, 3255};
 
 CandidatExercice8 candidat(const Question& q) {
     return {q.sujet, q.auxiliaire + q.terminaison, q.auxiliaire + q.terminaison + q.participe,
-            q.numPersonne};
+            q.numPersonne, q.numSujet};
 }
 
 // When no draw of the engine fits, a subject of the table with a person not yet shown;
 // its form stays empty, so that it is never the right one.
-CandidatExercice8 sujetDeSecours(const CandidatsExercice8::Candidats& c, int k) {
+CandidatExercice8 sujetDeSecours(Moteur& m, const Question& phrase,
+                                  const CandidatsExercice8::Candidats& c, int k) {
     for (int n = 1; n <= Sujets::nombre; ++n) {
         const Sujet& s = Sujets::sujet(n);
-        bool libre = true;
+        bool libre = !CandidatsExercice8::memeForme(m, phrase, n);
         for (int j = 0; j < k; ++j)
             libre = libre && c[size_t(j)].personne != s.personne;
         if (libre)
             return {Sujets::texte(n), QStringLiteral("#%1").arg(k), QStringLiteral("#%1").arg(k),
-                    s.personne};
+                    s.personne, n};
     }
     return {};
 }
@@ -35,6 +38,19 @@ bool CandidatsExercice8::convient(const Candidats& c, int k) {
         if (a.cle == b.cle || a.sujet == b.sujet || a.personne == b.personne) return false;
     }
     return true;
+}
+
+bool CandidatsExercice8::memeForme(Moteur& m, const Question& phrase, int numSujet) {
+    Question c = phrase;
+    c.modeCorrection = 1;
+    c.garderTemps = 1;
+    c.numSujet = numSujet;
+    Moteur autre{m.etat, c, m.p};
+    genererQuestion(autre);
+    const QString montree = JugementExercice1::majuscules(phrase.reponseAttendue.simplified());
+    for (const QString& forme : JugementExercice1::reponsesAdmises(c))
+        if (JugementExercice1::majuscules(forme.simplified()) == montree) return true;
+    return false;
 }
 
 CandidatsExercice8::Tirage CandidatsExercice8::tirer(Moteur& m) {
@@ -54,6 +70,8 @@ CandidatsExercice8::Tirage CandidatsExercice8::tirer(Moteur& m) {
     }
     t.phrase = q.reponseAttendue.trimmed() + QLatin1Char(' ') + q.complement + QLatin1Char(' ');
     t.candidats[0] = candidat(q);
+    const Question phrase = q;
+    t.question = phrase;
     // The other candidates keep the tense, the group and the family.
     q.garderTemps = 1;
     for (int k = 1; k < nombre; ++k) {
@@ -61,9 +79,9 @@ CandidatsExercice8::Tirage CandidatsExercice8::tirer(Moteur& m) {
         for (int essai = 0; essai < essaisParCandidat && !trouve; ++essai) {
             genererQuestion(m);
             t.candidats[size_t(k)] = candidat(q);
-            trouve = convient(t.candidats, k);
+            trouve = convient(t.candidats, k) && !memeForme(m, phrase, q.numSujet);
         }
-        if (!trouve) t.candidats[size_t(k)] = sujetDeSecours(t.candidats, k);
+        if (!trouve) t.candidats[size_t(k)] = sujetDeSecours(m, phrase, t.candidats, k);
     }
     return t;
 }

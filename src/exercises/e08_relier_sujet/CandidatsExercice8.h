@@ -15,6 +15,7 @@ struct CandidatExercice8 {
     QString cle;   // auxiliary and ending: what the person changes in the verb
     QString forme; // auxiliary, ending and participle
     int personne = 0;
+    int numSujet = 0; // row of the subject table
 };
 
 namespace CandidatsExercice8 {
@@ -29,6 +30,7 @@ using Candidats = std::array<CandidatExercice8, nombre>;
 struct Tirage {
     Candidats candidats; // candidate 0 is the right one
     QString phrase;      // the sentence without its subject
+    Question question;   // the sentence's own question (candidate 0)
 };
 
 // Draws the four candidates; leaves garderTemps at 1 (the window puts it back to 0 when
@@ -37,6 +39,11 @@ Tirage tirer(Moteur& m);
 
 // Whether candidate k differs from every earlier one in key, subject and person.
 bool convient(const Candidats& candidats, int k);
+// Whether the sentence's own verb, conjugated in its tense for subject numSujet, could be
+// written exactly as the sentence shows it (any agreement the subject admits): such a
+// subject fits the sentence too and cannot stand in a wrong box ("Michaël chancelle" as
+// well as "Je chancelle"). Draws nothing from the question record.
+bool memeForme(Moteur& m, const Question& phrase, int numSujet);
 
 // A tense the sentence may have: not the subjunctive, not the imperative.
 bool tempsAdmis(const QString& tempsDemande);

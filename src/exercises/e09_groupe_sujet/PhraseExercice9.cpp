@@ -51,3 +51,10 @@ QString PhraseExercice9::reponse(const QStringList& selectionnes) {
 bool PhraseExercice9::estJuste(const QString& reponse, const QString& sujet) {
     return reponse.trimmed() == sujet.trimmed();
 }
+
+bool PhraseExercice9::sujetColorie(const QList<int>& selectionnes, int nombreMotsSujet) {
+    QList<int> sujet;
+    for (int k = 1; k <= nombreMotsSujet; ++k)
+        sujet << k;
+    return !sujet.isEmpty() && selectionnes == sujet;
+}

@@ -30,4 +30,8 @@ QString reponse(const QStringList& selectionnes);
 // Right when the selected words, outer spaces removed, are exactly the subject (letter
 // case included).
 bool estJuste(const QString& reponse, const QString& sujet);
+// Right when the words selected (numbered from 1) are the subject's own, the first ones of
+// the sentence: the same text further on ("Il faut que nous nous levions": the pronoun
+// "nous") is not the subject.
+bool sujetColorie(const QList<int>& selectionnes, int nombreMotsSujet);
 } // namespace PhraseExercice9

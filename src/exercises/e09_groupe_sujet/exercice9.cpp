@@ -1,7 +1,9 @@
 #include "exercises/e09_groupe_sujet/exercice9.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/cadre/HabillageExercice.h"
 #include "exercises/e09_groupe_sujet/PhraseExercice9.h"
+#include "exercises/cadre/MilieuDeLigne.h"
 #include "exercises/cadre/PrefixeSubjonctif.h"
 #include "help/Contexte.h"
 #include "state/ui/Fenetres.h"
@@ -65,7 +67,7 @@ void exercice9::tirerQuestion() {
     Question& q = ctx().q;
     Moteur m = ctx().moteur();
     // The board's question is replaced; a sentence without subject is never shown.
-    genererQuestion(m);
+    SansRepetition::question(m);
     for (int essai = 1; essai < essaisSansImperatif && q.tempsDemande == Temps::imperatif; ++essai)
         genererQuestion(m);
     if (q.tempsDemande == Temps::imperatif) {
@@ -82,7 +84,7 @@ void exercice9::tirerQuestion() {
     if (q.tempsDemande == Temps::subjonctif) {
         PrefixeSubjonctif p{QStringLiteral(" Il faut que")};
         prefixe = p.prefixeSubjonctif(q.sujet);
-        if (p.sujetMajuscule == 0) q.sujet = q.sujet.toLower();
+        if (p.sujetMajuscule == 0) q.sujet = MilieuDeLigne::ecrire(q.sujet);
     }
     ifque->setText(prefixe);
     ajuster(ifque);
@@ -160,7 +162,11 @@ QString exercice9::titreRienRepondu() const {
 }
 
 bool exercice9::juger() {
-    return PhraseExercice9::estJuste(reponse(), ctx().q.sujet);
+    QList<int> choisis;
+    for (int k = 1; k <= nombreMots_; ++k)
+        if (selectionne(k)) choisis << k;
+    return PhraseExercice9::estJuste(reponse(), ctx().q.sujet) &&
+           PhraseExercice9::sujetColorie(choisis, nombreMotsSujet_);
 }
 
 QList<CadreExercice::LigneErreur> exercice9::lignesErreur() const {

@@ -1,4 +1,5 @@
 #include "exercises/e10_intrus/exercice10.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/cadre/HabillageExercice.h"
 #include "help/Contexte.h"
@@ -76,8 +77,14 @@ exercice10::exercice10(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     tirerGroupe(m);
     placerFenetre();
     ctx.p.reinitialiserHasard();
-    numeroSerie_ =
-        IntrusExercice10::serieTiree(IntrusExercice10::plage(ctx.q.codeGroupe), ctx.p.aleatoire());
+    // A group's sets are few (five to eight): only the last two are not drawn again.
+    SansRepetition::tirer(
+        ctx.etat, QStringLiteral("series10"), 2,
+        [this, &ctx] {
+            numeroSerie_ = IntrusExercice10::serieTiree(IntrusExercice10::plage(ctx.q.codeGroupe),
+                                                        ctx.p.aleatoire());
+        },
+        [this] { return QString::number(numeroSerie_); });
     const SerieIntrus& s = IntrusExercice10::serie(numeroSerie_);
     chosons(s.mot(0), s.mot(1), s.mot(2), s.mot(3), s.intrus, s.texteExplication());
 }

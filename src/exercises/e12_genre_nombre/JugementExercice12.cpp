@@ -38,5 +38,11 @@ bool JugementExercice12::nombreIndique(const Cases& cases) {
 }
 
 bool JugementExercice12::estJuste(const Cases& cochees, const Accords& accordSujet) {
-    return ecrire(cochees).lettres == ecrire(admises(accordSujet)).lettres;
+    const Cases a = admises(accordSujet);
+    // A "Je" is a boy or a girl: a pupil who names one of the genders the subject admits
+    // is right, as is one who names them all; a gender it does not admit is wrong.
+    const bool genreJuste = genreIndique(cochees) && (!cochees[Masculin] || a[Masculin]) &&
+                            (!cochees[Feminin] || a[Feminin]);
+    const bool nombreJuste = cochees[Singulier] == a[Singulier] && cochees[Pluriel] == a[Pluriel];
+    return genreJuste && nombreJuste;
 }

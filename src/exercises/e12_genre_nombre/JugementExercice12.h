@@ -5,8 +5,8 @@
 
 // Exercise 12 without its window: which genders and numbers a subject admits, read from
 // the agreements the subject table gives it, and how the boxes the pupil ticked compare.
-// "Je" may be a boy or a girl but is one person: masculine, feminine and singular, and
-// the right answer ticks exactly those.
+// "Je" may be a boy or a girl but is one person: masculine, feminine and singular; the
+// correction ticks all three, and a pupil who ticks only one of the genders is right too.
 namespace JugementExercice12 {
 // The four boxes, in the order of the window and of the record: masculine, feminine,
 // singular, plural.
@@ -28,6 +28,7 @@ GenreNombre ecrire(const Cases& cases);
 // A gender ticked; a number ticked.
 bool genreIndique(const Cases& cases);
 bool nombreIndique(const Cases& cases);
-// Every admitted value ticked and no other.
+// Right when the genders ticked are one or all of those the subject admits (a "Je" may be
+// said masculine, feminine, or both) and the numbers ticked are exactly its own.
 bool estJuste(const Cases& cochees, const Accords& accordSujet);
 } // namespace JugementExercice12

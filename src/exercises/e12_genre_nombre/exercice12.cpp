@@ -1,4 +1,5 @@
 #include "exercises/e12_genre_nombre/exercice12.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/cadre/HabillageExercice.h"
 #include "help/Contexte.h"
@@ -15,6 +16,8 @@ using Fenetres::enPixels;
 using Fenetres::placer;
 
 namespace {
+// The last subjects of this exercise that are not drawn again (Niveau I has twelve).
+constexpr int sujetsRetenus = 4;
 const QString texteConsigne = QStringLiteral("Coche le genre et le nombre de ce groupe sujet.");
 
 // Rows of the window, in twips.
@@ -79,7 +82,9 @@ exercice12::exercice12(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     q.tempsDemande = Temps::present;
     placerFenetre();
     Moteur m = ctx.moteur();
-    tirerSujet(m);
+    SansRepetition::tirer(
+        ctx.etat, QStringLiteral("sujets12"), sujetsRetenus, [&m] { tirerSujet(m); },
+        [&q] { return q.sujet; });
     pronom->setText(q.sujet);
     admises_ = JugementExercice12::admises(q.accordSujet);
     attendu_ = JugementExercice12::ecrire(admises_);

@@ -1,5 +1,7 @@
 #include "exercises/e13_personne/JugementExercice13.h"
 
+#include "exercises/cadre/MilieuDeLigne.h"
+
 namespace {
 // clang-format off
 constexpr const char* libelles[6] = {
@@ -19,10 +21,5 @@ QString JugementExercice13::libelle(int personne) {
 }
 
 QString JugementExercice13::sujetAffiche(const QString& sujet) {
-    if (sujet.isEmpty()) return sujet;
-    const QChar premiere = sujet.at(0).toUpper();
-    if (premiere == QLatin1Char('A') || premiere == QLatin1Char('M') ||
-        premiere == QLatin1Char('S'))
-        return sujet;
-    return sujet.toLower();
+    return MilieuDeLigne::ecrire(sujet);
 }

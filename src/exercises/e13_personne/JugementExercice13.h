@@ -12,8 +12,8 @@ constexpr int aucune = 10;
 // for any other number.
 QString libelle(int personne);
 
-// The subject as the window shows it: names of people (beginning with A, M or S, in either
-// case) keep their capital, every other subject is written in lower case ("les enfants").
+// The subject as the window shows it: names of people keep their capital ("Michaël"),
+// a subject opened by a common word loses it ("les enfants").
 QString sujetAffiche(const QString& sujet);
 
 // Right when the person chosen is the subject's.

@@ -1,4 +1,5 @@
 #include "exercises/e13_personne/exercice13.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/cadre/HabillageExercice.h"
 #include "exercises/e13_personne/JugementExercice13.h"
@@ -17,6 +18,8 @@ using Fenetres::enPixels;
 using Fenetres::placer;
 
 namespace {
+// The last subjects of this exercise that are not drawn again (Niveau I has twelve).
+constexpr int sujetsRetenus = 4;
 const QString texteConsigne = QStringLiteral("Coche la personne correspondant à ce groupe sujet.");
 
 // Rows of the window, in twips.
@@ -79,7 +82,9 @@ exercice13::exercice13(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     personne_ = JugementExercice13::aucune;
     placerFenetre();
     Moteur m = ctx.moteur();
-    tirerSujet(m);
+    SansRepetition::tirer(
+        ctx.etat, QStringLiteral("sujets13"), sujetsRetenus, [&m] { tirerSujet(m); },
+        [&q] { return q.sujet; });
     pronom->setText(JugementExercice13::sujetAffiche(q.sujet));
     person_ = q.numPersonne;
 }

@@ -6,7 +6,12 @@
 #include <array>
 
 namespace {
-// One row per complement. "au Moyen Âge" is written as the period's name is in French.
+// One row per complement. Only complements whose time a child cannot mistake are kept:
+// "tout à l'heure" says a moment ago as often as in a moment, "aussitôt", "tout de suite"
+// and "immédiatement" tell of what follows at once, "cette année" suits any tense, and
+// "après la révolution" depends on which one. Every complement is written in lower case,
+// without a full stop, as it stands in the middle of the exercise's sentence. "au Moyen
+// Âge" is written as the period's name is in French.
 // clang-format off
 constexpr const char* passe[] = {
     "hier",
@@ -22,7 +27,6 @@ constexpr const char* passe[] = {
     "le siècle dernier",
     "au Moyen Âge",
     "pendant la préhistoire",
-    "après la révolution",
     "en 1998",
     "à ma naissance",
     "quand ma mère était petite",
@@ -33,26 +37,24 @@ constexpr const char* passe[] = {
     "il y a longtemps",
     "jadis",
     "il y a quarante jours",
-    "Dès qu'il avait senti son sifflement",
+    "dès qu'il avait entendu son sifflement",
 };
 
 constexpr const char* present[] = {
     "aujourd'hui",
     "maintenant",
-    "immédiatement",
     "en ce moment",
-    "tout de suite",
     "à l'heure actuelle",
     "en cette seconde",
     "ce jour-ci",
     "à présent",
-    "aussitôt",
-    "Dès qu'il entend la voix",
-    "cette année",
+    "dès qu'il entend la voix",
+    "actuellement",
+    "de nos jours",
 };
 
 constexpr const char* futur[] = {
-    "Quand il entendra le cri.",
+    "quand il entendra le cri",
     "bientôt",
     "demain",
     "après-demain",
@@ -62,12 +64,11 @@ constexpr const char* futur[] = {
     "dans trois mois",
     "dans dix ans",
     "dans 30 secondes",
-    "dans mille ans ",
+    "dans mille ans",
     "lorsque j'aurai 100 ans",
     "plus tard",
     "pour mon prochain anniversaire",
-    "les prochaines vacances",
-    "tout à l'heure",
+    "pendant les prochaines vacances",
     "l'an prochain",
     "mardi prochain",
 };

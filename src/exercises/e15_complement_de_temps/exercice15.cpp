@@ -1,4 +1,5 @@
 #include "exercises/e15_complement_de_temps/exercice15.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/e15_complement_de_temps/ComplementsExercice15.h"
 #include "exercises/cadre/HabillageExercice.h"
@@ -100,7 +101,10 @@ exercice15::exercice15(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     Fenetres::placer(Command1, largeurFenetre - 1000, hautBoutons, 735, 615);
 
     // The draw: a time, then one of its complements.
-    const C15::Tirage tirage = C15::tirer(ctx.p);
+    C15::Tirage tirage;
+    SansRepetition::tirer(
+        ctx.etat, QStringLiteral("complements15"), 5, [&] { tirage = C15::tirer(ctx.p); },
+        [&tirage] { return tirage.complement; });
     TtpS_ = tirage.temps;
     copoi_ = C15::correction(TtpS_);
     valer_ = tirage.complement;

@@ -1,5 +1,6 @@
 #include "exercises/e16_mot_de_temps/JugementExercice16.h"
 
+#include "exercises/cadre/MilieuDeLigne.h"
 #include "state/Question.h"
 
 namespace {
@@ -22,9 +23,22 @@ QString JugementExercice16::motJuste(const QString& tempsDemande) {
     return {};
 }
 
-bool JugementExercice16::estJuste(const QString& tempsDemande, const QString& choix) {
+QStringList JugementExercice16::motsJustes(const QString& tempsDemande) {
     const QString juste = motJuste(tempsDemande);
-    return !juste.isEmpty() && choix == juste;
+    if (juste.isEmpty()) return {};
+    if (tempsDemande == Temps::passeCompose) return {juste, QStringLiteral("Aujourd'hui")};
+    return {juste};
+}
+
+bool JugementExercice16::estJuste(const QString& tempsDemande, const QString& choix) {
+    return motsJustes(tempsDemande).contains(choix);
+}
+
+QString JugementExercice16::motsDeLaCorrection(const QString& tempsDemande) {
+    QStringList mots = motsJustes(tempsDemande);
+    for (QString& m : mots)
+        m = m.toUpper();
+    return mots.join(QStringLiteral(" ou "));
 }
 
 QString JugementExercice16::phrase(const QString& sujet, const QString& reponseAttendue,
@@ -32,12 +46,14 @@ QString JugementExercice16::phrase(const QString& sujet, const QString& reponseA
     const QString blanc = QString(26, QLatin1Char(' ')) + QStringLiteral(", ");
     // No space after an elided subject.
     const QString apresSujet = sujet.endsWith(QLatin1Char('\'')) ? QString() : QStringLiteral(" ");
-    const QString debut = sujet + apresSujet + reponseAttendue + QStringLiteral(" ");
-    const bool nom = !sujet.isEmpty() && QStringLiteral("SAM").contains(sujet.at(0));
-    return blanc + (nom ? debut : debut.toLower()) + complement;
+    return blanc + MilieuDeLigne::ecrire(sujet) + apresSujet + reponseAttendue.toLower() +
+           QStringLiteral(" ") + complement;
 }
 
 QString JugementExercice16::raison(const QString& infinitif, const QString& tempsDemande) {
-    return QStringLiteral("le verbe ") + infinitif.toUpper() + QStringLiteral(" est conjugué ") +
-           tempsDemande;
+    QString texte = QStringLiteral("le verbe ") + infinitif.toUpper() +
+                    QStringLiteral(" est conjugué ") + tempsDemande;
+    const QStringList justes = motsJustes(tempsDemande);
+    if (justes.size() > 1) texte += QStringLiteral(" : ") + justes.join(QStringLiteral(" ou "));
+    return texte;
 }

@@ -1,4 +1,5 @@
 #include "exercises/e16_mot_de_temps/exercice16.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/cadre/HabillageExercice.h"
 #include "exercises/e01_conjuguer/JugementExercice1.h"
@@ -57,7 +58,7 @@ exercice16::exercice16(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     // goes down again when the window unloads.
     ctx.q.quatreTemps = 1;
     Moteur m = ctx.moteur();
-    genererQuestion(m);
+    SansRepetition::question(m);
 
     consigne->setText(QStringLiteral("Mets le mot qui convient devant cette phrase"));
     ajuster(consigne, 0, hautConsigne);
@@ -102,7 +103,7 @@ QList<CadreExercice::LigneErreur> exercice16::lignesErreur() const {
          0},
         {QStringLiteral("Ta réponse :        ") + choixEleve_.toUpper(), 1, 1},
         {QStringLiteral("Correction:         Il fallait choisir :  ") +
-             JugementExercice16::motJuste(q.tempsDemande).toUpper() + QStringLiteral("     car ") +
+             JugementExercice16::motsDeLaCorrection(q.tempsDemande) + QStringLiteral("     car ") +
              JugementExercice16::raison(q.infinitif, q.tempsDemande),
          2, 0},
     };

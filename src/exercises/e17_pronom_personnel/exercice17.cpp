@@ -1,4 +1,5 @@
 #include "exercises/e17_pronom_personnel/exercice17.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/cadre/HabillageExercice.h"
 #include "help/Contexte.h"
@@ -12,6 +13,8 @@
 using namespace HabillageExercice;
 
 namespace {
+// The last subjects of this exercise that are not drawn again (Niveau I has twelve).
+constexpr int sujetsRetenus = 4;
 constexpr quint32 grisMoyen = 0x00808080;
 
 // Rows of the window, in twips.
@@ -41,7 +44,13 @@ exercice17::exercice17(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
 
     // A subject of its own, never a personal pronoun.
     Moteur m = ctx.moteur();
-    PronomsExercice17::tirerSujetNonPronom(m);
+    SansRepetition::tirer(
+        ctx.etat, QStringLiteral("sujets17"),
+        // Niveau I has only three such subjects: the last two are not drawn again.
+        ctx.etat.difficulteJoueur[ctx.etat.joueurCourant == 2 ? 2 : 1] == Difficulte::NiveauI
+            ? 2
+            : sujetsRetenus,
+        [&m] { PronomsExercice17::tirerSujetNonPronom(m); }, [&ctx] { return ctx.q.sujet; });
     admis_ = PronomsExercice17::pronomsAdmis(ctx.q.numPersonne, ctx.q.accordSujet);
 
     consigne->setText(QStringLiteral("A quel pronom personnel correspond ce groupe sujet :"));

@@ -1,5 +1,7 @@
 #include "exercises/e18_nom_du_pronom/PhrasesExercice18.h"
 
+#include "exercises/cadre/MilieuDeLigne.h"
+
 namespace {
 struct Ligne {
     const char* pronom;
@@ -60,6 +62,8 @@ int PhrasesExercice18::suivante(int n) {
 }
 
 QString PhrasesExercice18::choixEnLigne(const Phrase& p) {
-    return p.choix[0].toLower() + QStringLiteral(",  ") + p.choix[1].toLower() +
-           QStringLiteral("   ou   ") + p.choix[2].toLower();
+    // Names keep their capital in the line: "Pauline,  Paul et Pauline   ou   Paul".
+    return MilieuDeLigne::ecrire(p.choix[0]) + QStringLiteral(",  ") +
+           MilieuDeLigne::ecrire(p.choix[1]) + QStringLiteral("   ou   ") +
+           MilieuDeLigne::ecrire(p.choix[2]);
 }

@@ -21,6 +21,7 @@ Phrase phrase(int n);
 // out of range showed item 1, so 2 comes next).
 int suivante(int n);
 
-// The three choices as the record writes them: in lower case, "a,  b   ou   c".
+// The three choices as the record writes them, "a,  b   ou   c", each in the middle of the
+// line: a common word loses its capital, a name keeps it.
 QString choixEnLigne(const Phrase& p);
 } // namespace PhrasesExercice18

@@ -1,4 +1,5 @@
 #include "exercises/e19_groupe_du_verbe/exercice19.h"
+#include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/cadre/HabillageExercice.h"
 #include "exercises/e19_groupe_du_verbe/JugementExercice19.h"
@@ -44,7 +45,7 @@ exercice19::exercice19(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     placerFenetre();
     // A question of its own: the verb of the player's groups and families.
     Moteur m = ctx.moteur();
-    genererQuestion(m);
+    SansRepetition::question(m);
 
     consigne->setText(QStringLiteral("A quel groupe appartient le verbe :"));
     ajuster(consigne, 0, hautConsigne);

@@ -10,6 +10,8 @@
 #include "exercises/e01_conjuguer/Exercice1.h"
 #include "exercises/OuvertureExercice.h"
 #include "BancDEssai.h"
+#include "exercises/BalayageVerbes.h"
+#include "exercises/e01_conjuguer/JugementExercice1.h"
 #include "help/Contexte.h"
 #include "help/aide.h"
 #include "help/imprimerc.h"
@@ -140,6 +142,10 @@ private Q_SLOTS:
     void longComplementDansLaFenetre();
     void mauvaiseReponseOuvreLaTable();
     void toutesLesFamillesEtTousLesTemps();
+    void balayageDuJugement_data();
+    void balayageDuJugement();
+    void fautesConnues_data();
+    void fautesConnues();
 };
 
 void TstExercice1::reponses_data() {
@@ -549,6 +555,141 @@ void TstExercice1::toutesLesFamillesEtTousLesTemps() {
     // Every family gave questions in most tenses, some with a second admitted form.
     QVERIFY(questions > 600);
     QVERIFY(secondes > 10);
+}
+
+namespace {
+// The subject as a pupil may type it before the form: as the sentence shows it, in lower
+// case, and an elision written with a blank after its apostrophe.
+QStringList sujetsTapes(const QString& affiche) {
+    const QString s = affiche.trimmed();
+    if (s.isEmpty()) return {};
+    QStringList sujets{s + QLatin1Char(' '), s.toLower() + QLatin1Char(' ')};
+    if (s.contains(QLatin1Char('\''))) {
+        QString blanc = s;
+        blanc.replace(QStringLiteral("'"), QStringLiteral("' "));
+        sujets << blanc + QLatin1Char(' ');
+    }
+    if (s.endsWith(QLatin1Char('\''))) {
+        sujets << s << s.toLower(); // j'ai
+    }
+    return sujets;
+}
+} // namespace
+
+void TstExercice1::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("temps");
+    for (QChar t : BalayageVerbes::tousLesTemps)
+        QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
+}
+
+// Questions of every family drawn at random in one tense: every admitted answer is right,
+// alone or behind its subject; every other form of the verb is wrong, alone or behind the
+// subject.
+void TstExercice1::balayageDuJugement() {
+    QFETCH(QChar, temps);
+    QStringList fautes;
+    int justes = 0;
+    int fausses = 0;
+    BalayageVerbes::balayer(1, QString(temps), 4, [&](const EtatJeu& etat, const Question& q,
+                                                      const QString& nom) {
+        const QStringList admises = BalayageVerbes::admises(etat, q);
+        const QStringList sujets = sujetsTapes(JugementExercice1::sujetAffiche(q));
+        for (const QString& a : admises) {
+            for (const QString& tape : QStringList{a, a.toUpper(), QStringLiteral("  ") + a})
+                if (!JugementExercice1::estJuste(q, tape)) fautes << nom + tape + " refusé";
+            for (const QString& s : sujets)
+                if (!JugementExercice1::estJuste(q, s + a)) fautes << nom + s + a + " refusé";
+            ++justes;
+        }
+        for (const QString& autre :
+             BalayageVerbes::autresFormes(BalayageVerbes::toutesLesFormes(etat, q), admises)) {
+            if (JugementExercice1::estJuste(q, autre)) fautes << nom + autre + " accepté";
+            for (const QString& s : sujets)
+                if (JugementExercice1::estJuste(q, s + autre))
+                    fautes << nom + s + autre + " accepté";
+            ++fausses;
+        }
+    });
+    fautes.removeDuplicates();
+    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 fautes, dont :\n").arg(fautes.size()) +
+                                          fautes.mid(0, 40).join(QLatin1Char('\n'))));
+    QVERIFY(justes > 100);
+    QVERIFY(fausses > 1000);
+}
+
+void TstExercice1::fautesConnues_data() {
+    QTest::addColumn<QString>("groupe");
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QString>("attendue");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("juste");
+    auto ligne = [](const char* g, const char* f, const char* inf, const char* t, int s,
+                    const char* att, const char* tape, bool juste) {
+        const QString nom = QString::fromUtf8(tape) + QStringLiteral(" pour ") +
+                            QString::fromUtf8(att) + (juste ? " : juste" : " : faux");
+        QTest::newRow(qPrintable(nom))
+            << QString::fromUtf8(g) << QString::fromUtf8(f) << QString::fromUtf8(inf)
+            << QString::fromUtf8(t) << s << QString::fromUtf8(att) << QString::fromUtf8(tape)
+            << juste;
+    };
+    // Subjects: 1 Je, 2 Tu, 3 Il, 4 Elle, 5 Nous, 7 Ils. Each was judged right before and
+    // is wrong now.
+    ligne("c", "z", "avoir", "d", 7, "ont", "sont", false);
+    ligne("c", "z", "avoir", "d", 7, "ont", "auront", false);
+    ligne("c", "z", "avoir", "d", 3, "a", "va", false);
+    ligne("c", "z", "avoir", "d", 3, "a", "aura", false);
+    ligne("c", "z", "avoir", "d", 1, "ai", "aurai", false);
+    ligne("c", "x", "être", "d", 2, "es", "êtes", false);
+    ligne("c", "x", "être", "d", 2, "es", "sommes", false);
+    ligne("c", "z", "avoir", "b", 3, "ait", "avait", false);
+    ligne("c", "z", "avoir", "b", 3, "ait", "aurait", false);
+    ligne("c", "M", "rire", "d", 5, "rions", "ririons", false);
+    ligne("c", "g", "dormir", "d", 1, "dors", "endors", false);
+    ligne("a", "m", "chanter", "d", 1, "chante", "déchante", false);
+    ligne("c", "g", "dormir", "g", 1, "ai dormi", "ai endormi", false);
+    ligne("c", "g", "dormir", "g", 1, "ai dormi", "ai bien dormi", false);
+    // Refused before, right now: the subject written as the sentence shows it.
+    ligne("c", "g", "dormir", "g", 1, "ai dormi", "j'ai dormi", true);
+    ligne("c", "g", "dormir", "g", 1, "ai dormi", "J' ai dormi", true);
+    ligne("c", "g", "dormir", "b", 3, "dorme", "qu'il dorme", true);
+    ligne("c", "g", "dormir", "b", 3, "dorme", "Qu' il dorme", true);
+    ligne("c", "g", "dormir", "b", 1, "dorme", "que je dorme", true);
+    ligne("c", "W", "aller", "g", 4, "est allée", "elle est allée", true);
+    ligne("c", "W", "aller", "g", 4, "est allée", "Elle  est  allée", true);
+    // Kept as they were.
+    ligne("c", "g", "dormir", "d", 1, "dors", "je dors", true);
+    ligne("c", "g", "dormir", "g", 1, "ai dormi", "ai  dormi", true);
+    ligne("c", "g", "dormir", "g", 1, "ai dormi", "aidormi", false);
+    ligne("c", "g", "dormir", "f", 1, "dormais", "dormai", false);
+    // Nothing but the subject may stand before the form.
+    ligne("c", "g", "dormir", "g", 1, "ai dormi", "tu ai dormi", false);
+    ligne("c", "g", "dormir", "g", 1, "ai dormi", "je ai dormi", false);
+    ligne("c", "g", "dormir", "d", 1, "dors", "il dors", false);
+}
+
+// The verb of that infinitive conjugated as the correction table does it.
+void TstExercice1::fautesConnues() {
+    QFETCH(QString, groupe);
+    QFETCH(QString, famille);
+    QFETCH(QString, infinitif);
+    QFETCH(QString, temps);
+    QFETCH(int, sujet);
+    QFETCH(QString, attendue);
+    QFETCH(QString, tape);
+    QFETCH(bool, juste);
+    const QList<Question> verbes = verbesDeLaFamille(groupe.at(0), famille.at(0));
+    const auto v = std::find_if(verbes.begin(), verbes.end(),
+                                [&](const Question& q) { return q.infinitif == infinitif; });
+    QVERIFY(v != verbes.end());
+    const EtatJeu etat = BalayageVerbes::etatPour(groupe.at(0), famille.at(0), temps.at(0), 1);
+    const QList<Question> formes =
+        BalayageVerbes::conjuguer(etat, *v, Temps::libelle(temps), sujet);
+    QVERIFY(!formes.isEmpty());
+    QCOMPARE(formes.first().reponseAttendue, attendue);
+    QCOMPARE(JugementExercice1::estJuste(formes.first(), tape), juste);
 }
 
 QTEST_MAIN(TstExercice1)

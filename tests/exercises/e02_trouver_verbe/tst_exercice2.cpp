@@ -3,6 +3,7 @@
 // imperative, the subjunctive, hyphens), the empty choice, the right answer's thumbs-up,
 // and the wrong answer's correction in red with its record lines.
 #include "exercises/MondeExercices2a7.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/e02_trouver_verbe/JugementExercice2.h"
 #include "exercises/e02_trouver_verbe/exercice2.h"
 #include "state/ui/Fenetres.h"
@@ -32,6 +33,8 @@ QStringList motsVisibles(const exercice2& w) {
 class TstExercice2 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void motsDUnePhrase_data();
     void motsDUnePhrase();
     void choix_data();
@@ -345,6 +348,47 @@ void TstExercice2::motsElides() {
     }
     QCOMPARE(elides, 2);
     w.done(0);
+}
+
+void TstExercice2::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("temps");
+    for (QChar t : BalayageVerbes::tousLesTemps)
+        QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
+}
+
+// Sentences of every family in one tense, as the window builds them: of every run of
+// words the pupil may colour, only the verb's own words are right; and no other form of
+// the verb is taken for it.
+void TstExercice2::balayageDuJugement() {
+    QFETCH(QChar, temps);
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(2, QString(temps), 4, [&](const EtatJeu& etat, const Question& q0,
+                                                      const QString& nom) {
+        ++questions;
+        Question q = q0;
+        q.sujet = JugementExercice2::sujetAffiche(q);
+        const QStringList mots = JugementExercice2::mots(JugementExercice2::phrase(q, q.sujet));
+        const int debut = JugementExercice2::motsDuSujet(q, q.sujet);
+        const int longueur = JugementExercice2::motsDuVerbe(q);
+        for (int i = 1; i <= mots.size(); ++i)
+            for (int j = i; j <= mots.size() && j < i + 6; ++j) {
+                QList<int> colories;
+                for (int k = i; k <= j; ++k)
+                    colories << k;
+                const bool juste =
+                    JugementExercice2::estJuste(q, JugementExercice2::joindre(q, mots.mid(i - 1, j - i + 1))) &&
+                    JugementExercice2::verbeColorie(colories, debut, longueur);
+                if (juste != (i == debut + 1 && j == debut + longueur))
+                    fautes << nom + mots.mid(i - 1, j - i + 1).join(QLatin1Char(' ')) +
+                                  (juste ? " accepté" : " refusé");
+            }
+        for (const QString& autre : BalayageVerbes::autresFormes(BalayageVerbes::toutesLesFormes(etat, q),
+                                                                 {q.reponseAttendue}))
+            if (JugementExercice2::estJuste(q, autre)) fautes << nom + autre + " accepté";
+    });
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(questions > 100);
 }
 
 QTEST_MAIN(TstExercice2)

@@ -2,6 +2,7 @@
 // alignment), the infinitive typed judged with and without the reflexive pronoun, the
 // empty answer, the right answer's thumbs-up and the wrong answer's correction.
 #include "exercises/MondeExercices2a7.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/e03_infinitif/JugementExercice3.h"
 #include "exercises/e03_infinitif/exercice3.h"
 
@@ -13,6 +14,8 @@
 class TstExercice3 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void reponses_data();
     void reponses();
     void phrases_data();
@@ -213,6 +216,31 @@ void TstExercice3::mauvaiseReponse() {
              QStringList{QStringLiteral("Regarde la correction puis clique sur suite.")});
     QCOMPARE(m.etat.scoreJoueur[1], 500);
     QCOMPARE(m.etat.reponseFausse, 1);
+}
+
+void TstExercice3::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("temps");
+    for (QChar t : BalayageVerbes::tousLesTemps)
+        QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
+}
+
+// Questions of every family in one tense: the infinitive is right (a pronominal verb with
+// or without its pronoun), every conjugated form of the verb is wrong.
+void TstExercice3::balayageDuJugement() {
+    QFETCH(QChar, temps);
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(3, QString(temps), 4, [&](const EtatJeu& etat, const Question& q,
+                                                      const QString& nom) {
+        ++questions;
+        QStringList admises{q.infinitif};
+        if (!q.pronomInfinitif.isEmpty()) admises << q.infinitifSimple;
+        fautes << BalayageVerbes::verifierTexte(
+            [&q](const QString& t) { return JugementExercice3::estJuste(q, t); }, admises,
+            BalayageVerbes::toutesLesFormes(etat, q), nom);
+    });
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(questions > 100);
 }
 
 QTEST_MAIN(TstExercice3)

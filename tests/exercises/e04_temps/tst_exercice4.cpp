@@ -4,6 +4,7 @@
 // chosen, the right answer's thumbs-up, and the wrong answer that opens the correction
 // table with the exercise window under it.
 #include "exercises/MondeExercices2a7.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/e04_temps/JugementExercice4.h"
 #include "exercises/e04_temps/exercice4.h"
 #include "help/aide.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void liste();
     void choix_data();
     void choix();
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void phrases_data();
     void phrases();
     void longuePhraseEntiere();
@@ -130,6 +133,50 @@ void TstExercice4::choix() {
     QCOMPARE(m.q, avant);
     const QStringList admises = JugementExercice4::reponsesAdmises(m.q, confondus);
     QCOMPARE(JugementExercice4::estJuste(JugementExercice4::choixEleve(libelle), admises), juste);
+}
+
+void TstExercice4::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("temps");
+    for (QChar t : BalayageVerbes::tousLesTemps)
+        QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
+}
+
+// Sentences of every family drawn at random in one tense: among the eleven tenses of the
+// list, a tense is right exactly when the same verb, conjugated in it for the same
+// subject, makes the very sentence shown (il finit: présent and passé simple).
+void TstExercice4::balayageDuJugement() {
+    QFETCH(QChar, temps);
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(4, QString(temps), 4, [&](const EtatJeu& etat, const Question& q,
+                                                      const QString& nom) {
+        ++questions;
+        auto phraseDe = [](const Question& c) {
+            return BalayageVerbes::cle(
+                JugementExercice4::phrase(c, JugementExercice4::sujetAffiche(c)));
+        };
+        const QString montree = phraseDe(q);
+        EtatJeu e = etat;
+        PlateformeScriptee p;
+        const QStringList admises = JugementExercice4::reponsesAdmises(
+            q, JugementExercice4::presentEtPasseSimpleConfondus(e, q, p));
+        for (int notion = 6; notion <= 16; ++notion) {
+            const QString libelle = JugementExercice4::libelle(notion);
+            // The list's tenses, notions 6 to 16, are the codes in this order.
+            const QString code = QString(QLatin1Char("defghijkcba"[notion - 6]));
+            bool memePhrase = false;
+            for (const Question& c :
+                 BalayageVerbes::conjuguer(etat, q, Temps::libelle(code), q.numSujet))
+                memePhrase = memePhrase || phraseDe(c) == montree;
+            const bool juste =
+                JugementExercice4::estJuste(JugementExercice4::choixEleve(libelle), admises);
+            if (juste != memePhrase)
+                fautes << nom + libelle + (juste ? " accepté" : " refusé");
+        }
+    });
+    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 fautes :\n").arg(fautes.size()) +
+                                          fautes.mid(0, 30).join(QLatin1Char('\n'))));
+    QVERIFY(questions > 100);
 }
 
 void TstExercice4::phrases_data() {
@@ -245,8 +292,9 @@ void TstExercice4::bonneReponse() {
 }
 
 void TstExercice4::mauvaiseReponse() {
-    // "Il finit": the présent and the passé simple are both right, the correction names
-    // the présent.
+    // "Il finit" asked at the passé simple: the présent and the passé simple are both
+    // right; the correction names the passé simple asked (it named the présent before),
+    // then the présent.
     Monde m(4);
     m.poser("b", "b", "h", 3, finir);
     tousLesTemps(m);
@@ -305,7 +353,7 @@ void TstExercice4::mauvaiseReponse() {
     QVERIFY(!l[2].gras);
     QCOMPARE(l[3].texte, QStringLiteral("Ta réponse :        AU FUTUR"));
     QCOMPARE(l[3].couleur, QColor(255, 0, 0));
-    QCOMPARE(l[4].texte, QStringLiteral("Correction :         au présent"));
+    QCOMPARE(l[4].texte, QStringLiteral("Correction :         au passé simple ou au présent"));
     QCOMPARE(l[4].couleur, QColor(0, 0, 255));
     QCOMPARE(m.p.sons, QStringList{QStringLiteral("w.wav")});
     QCOMPARE(m.etat.reponseFausse, 1);

@@ -3,6 +3,7 @@
 // auxiliary chosen judged for avoir, être and pronominal verbs, nothing chosen, the right
 // answer's thumbs-up and the wrong answer's correction with its record lines.
 #include "exercises/MondeExercices2a7.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/e05_auxiliaire/JugementExercice5.h"
 #include "exercises/e05_auxiliaire/exercice5.h"
 #include "state/ui/Fenetres.h"
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void choix();
     void phrase_data();
     void phrase();
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void listeAuDessusDeLaSecondeLigne();
     void rienChoisi();
     void bonneReponse();
@@ -81,7 +84,9 @@ void TstExercice5::phrase_data() {
 
     using namespace Tirages;
     // Subjects: 1 Je, 4 Elle, 8 Elles, 5 Nous.
-    QTest::newRow("avoir") << "g" << 1 << dormir << 0.0 << "J'  ( "
+    // "J'" before the list pointed to avoir: the subject is written "Je" until the
+    // correction.
+    QTest::newRow("avoir") << "g" << 1 << dormir << 0.0 << "Je  ( "
                            << "dormi";
     QTest::newRow("être, Elle") << "W" << 4 << aller << 0.0 << "Elle  ( "
                                 << "allée";
@@ -124,6 +129,40 @@ void TstExercice5::phrase() {
     const int droite = w.width() - w.Label1->geometry().right();
     QVERIFY(qAbs(gauche - droite) < enPixels(400));
     w.done(0);
+}
+
+void TstExercice5::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("temps");
+    for (QChar t : QStringLiteral("gijk"))
+        QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
+}
+
+// Compound-tense questions of every family: the auxiliary the engine conjugated is a form of
+// être or of avoir, and only that one of the two items is right; the beginning of the
+// sentence never carries an elision that would tell them apart.
+void TstExercice5::balayageDuJugement() {
+    QFETCH(QChar, temps);
+    const QStringList formesEtre{"suis", "es", "est", "sommes", "êtes", "sont", "étais", "était",
+                                 "étions", "étiez", "étaient", "serai", "seras", "sera",
+                                 "serons", "serez", "seront", "fus", "fut", "fûmes", "fûtes",
+                                 "furent"};
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(5, QString(temps), 4, [&](const EtatJeu&, const Question& q,
+                                                      const QString& nom) {
+        ++questions;
+        const bool etre = formesEtre.contains(q.auxiliaire.trimmed());
+        if (JugementExercice5::estJuste(q, 0) == etre) fautes << nom + "avoir";
+        if (JugementExercice5::estJuste(q, 1) != etre) fautes << nom + "être";
+        if (JugementExercice5::estJuste(q, 2) || JugementExercice5::estJuste(q, -1))
+            fautes << nom + "hors de la liste";
+        // No word elided before the list (J', m', s'); "Quelqu'un" is one whole word.
+        const QString debut = JugementExercice5::debutPhrase(q);
+        for (const QString& mot : debut.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (mot.endsWith(QLatin1Char('\''))) fautes << nom + debut;
+    });
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 30).join(QLatin1Char('\n'))));
+    QVERIFY(questions > 100);
 }
 
 void TstExercice5::listeAuDessusDeLaSecondeLigne() {
@@ -202,6 +241,7 @@ void TstExercice5::mauvaiseReponse() {
         QStringList items;
         QColor couleurConsigne;
         bool label1 = true, crayon = true;
+        QString phraseCorrigee, debutCorrige;
     } vu;
     m.ouvrir(5, [&](QDialog* d) {
         auto* w = qobject_cast<exercice5*>(d);
@@ -216,17 +256,21 @@ void TstExercice5::mauvaiseReponse() {
             vu.items << w->choixAux->itemText(i);
         if (w->choixAux->currentIndex() != 0) vu.items << QStringLiteral("(rien de choisi)");
         vu.label1 = w->Label1->isVisible();
+        vu.phraseCorrigee = w->Label1->text();
+        vu.debutCorrige = w->phrase(0)->text();
         vu.crayon = w->Command1->isVisible();
         vu.aide = w->Command2->text();
         QTest::mouseClick(w->Command2, Qt::LeftButton);
     });
-    // Plus-que-parfait: the pronoun is elided before "étais", with the space of every
-    // exercise but the first.
-    QCOMPARE(debut, QStringLiteral("Je m'  ( "));
+    // Plus-que-parfait: the pronoun elided before "étais" (m') would point to être; it is
+    // written "me" until the correction, which writes the sentence as French does.
+    QCOMPARE(debut, QStringLiteral("Je me  ( "));
+    QCOMPARE(vu.debutCorrige, QStringLiteral("Je m'  ( "));
+    QCOMPARE(vu.phraseCorrigee, QStringLiteral("Je m'étais endormi ") + complement);
     QCOMPARE(vu.consigne, QStringLiteral("Voici la correction :") + QString(22, QLatin1Char(' ')));
     QCOMPARE(vu.couleurConsigne, QColor(255, 0, 0));
     QCOMPARE(vu.items, QStringList{QStringLiteral("être")});
-    QVERIFY(!vu.label1);
+    QVERIFY(vu.label1);
     QVERIFY(!vu.crayon);
     QCOMPARE(vu.aide, QStringLiteral("Suite"));
 
@@ -242,7 +286,8 @@ void TstExercice5::mauvaiseReponse() {
     QCOMPARE(l[3].texte, QStringLiteral("Ta réponse :        avoir"));
     QCOMPARE(l[3].couleur, QColor(255, 0, 0));
     QVERIFY(l[3].gras);
-    QCOMPARE(l[4].texte, QStringLiteral("Correction :         être"));
+    QCOMPARE(l[4].texte, QStringLiteral("Correction :         être     Je m'étais endormi ") +
+                             complement);
     QCOMPARE(l[4].couleur, QColor(0, 0, 255));
     QVERIFY(!l[4].gras);
     QCOMPARE(m.p.sons, QStringList{QStringLiteral("w.wav")});

@@ -3,6 +3,8 @@
 // accents, a text of spaces judged rather than refused, the empty text box, the right
 // answer's thumbs-up and the wrong answer's correction with its three record lines.
 #include "exercises/MondeExercices2a7.h"
+#include "exercises/BalayageVerbes.h"
+#include "exercises/e06_participe_passe/JugementExercice6.h"
 #include "exercises/e06_participe_passe/exercice6.h"
 #include "state/ui/Fenetres.h"
 
@@ -14,6 +16,8 @@
 class TstExercice6 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void reponses_data();
     void reponses();
     void rienEcrit();
@@ -179,6 +183,36 @@ void TstExercice6::mauvaiseReponse() {
              QStringList{QStringLiteral("Regarde la correction puis clique sur suite.")});
     QCOMPARE(m.etat.reponseFausse, 1);
     QCOMPARE(m.etat.scoreJoueur[1], 500);
+}
+
+void TstExercice6::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("temps");
+    for (QChar t : BalayageVerbes::tousLesTemps)
+        QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
+}
+
+// Questions of every family in one tense: the past participle, as the passé composé of
+// "Il" ends, is right; every other form of the verb (agreed participles, conjugated forms)
+// is wrong.
+void TstExercice6::balayageDuJugement() {
+    QFETCH(QChar, temps);
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(6, QString(temps), 4, [&](const EtatJeu& etat, const Question& q,
+                                                      const QString& nom) {
+        ++questions;
+        const QList<Question> il = BalayageVerbes::conjuguer(etat, q, Temps::passeCompose, 3);
+        if (il.isEmpty()) {
+            fautes << nom + "pas de passé composé";
+            return;
+        }
+        const QString participe = il.first().reponseAttendue.simplified().section(QLatin1Char(' '), -1);
+        fautes << BalayageVerbes::verifierTexte(
+            [&q](const QString& t) { return JugementExercice6::estJuste(q, t); }, {participe},
+            BalayageVerbes::toutesLesFormes(etat, q), nom);
+    });
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(questions > 100);
 }
 
 QTEST_MAIN(TstExercice6)

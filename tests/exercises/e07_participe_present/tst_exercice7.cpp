@@ -3,6 +3,7 @@
 // pronoun and with the second ending of asseoir, the stem alone is wrong, the right
 // answer's thumbs-up, the wrong answer's correction, and presentSeul put back on closing.
 #include "exercises/MondeExercices2a7.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/e07_participe_present/JugementExercice7.h"
 #include "exercises/e07_participe_present/exercice7.h"
 
@@ -29,6 +30,8 @@ const QList<QPoint> lever{{2, 12}};
 class TstExercice7 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void reponses_data();
     void reponses();
     void questionDeLaFenetre();
@@ -220,6 +223,48 @@ void TstExercice7::mauvaiseReponse() {
     QCOMPARE(m.etat.reponseFausse, 1);
     QCOMPARE(m.etat.scoreJoueur[1], 500);
     QCOMPARE(m.q.presentSeul, 0);
+}
+
+void TstExercice7::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("groupe");
+    for (QChar g : QStringLiteral("abc"))
+        QTest::newRow(qPrintable(QStringLiteral("groupe ") + g)) << g;
+}
+
+// Present-tense questions of every family of a group: the present participle, made from
+// the stem of "nous" at the present (nous chantons: chantant; ayant, étant, sachant
+// aside), is right with or without the pronoun of a pronominal verb; every conjugated form
+// of the verb is wrong.
+void TstExercice7::balayageDuJugement() {
+    QFETCH(QChar, groupe);
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(
+        7, QStringLiteral("d"), 6,
+        [&](const EtatJeu& etat, const Question& q, const QString& nom) {
+            if (q.codeGroupe != QString(groupe)) return;
+            ++questions;
+            const QHash<QString, QString> irreguliers{
+                {"avoir", "ayant"}, {"être", "étant"}, {"savoir", "sachant"}};
+            QStringList admises;
+            for (const Question& nous : BalayageVerbes::conjuguer(etat, q, Temps::present, 5))
+                for (const QString& forme : BalayageVerbes::reponsesDe(nous)) {
+                    QString radical = forme.simplified().section(QLatin1Char(' '), -1);
+                    radical.chop(3); // "ons"
+                    QString participe = irreguliers.value(q.infinitifSimple.isEmpty()
+                                                              ? q.infinitif
+                                                              : q.infinitifSimple,
+                                                          radical + QStringLiteral("ant"));
+                    if (!admises.contains(participe)) admises << participe;
+                    if (!q.pronomInfinitif.isEmpty()) admises << q.pronomInfinitif + participe;
+                }
+            fautes << BalayageVerbes::verifierTexte(
+                [&q](const QString& t) { return JugementExercice7::estJuste(q, t); }, admises,
+                BalayageVerbes::toutesLesFormes(etat, q), nom);
+        },
+        [](Question& q) { q.presentSeul = 1; });
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(questions > 10);
 }
 
 QTEST_MAIN(TstExercice7)

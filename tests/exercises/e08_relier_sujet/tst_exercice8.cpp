@@ -3,6 +3,7 @@
 // subjunctive nor the imperative, and always an end), the boxes' places, then the real
 // window offscreen for a right answer, a wrong one and no link at all.
 #include "exercises/Monde8a13.h"
+#include "exercises/BalayageVerbes.h"
 #include "engine/FamillesGroupe1.h"
 #include "engine/FamillesGroupe2.h"
 #include "engine/FamillesGroupe3.h"
@@ -50,6 +51,10 @@ private Q_SLOTS:
     void convient_data();
     void convient();
     void toutesLesFamilles();
+    void aucunAutreSujetNeConvient_data();
+    void aucunAutreSujetNeConvient();
+    void sujetsQuiConviennentAussi_data();
+    void sujetsQuiConviennentAussi();
     void subjonctifEtImperatifSeuls();
     void bonneReponse();
     void mauvaiseReponse();
@@ -136,6 +141,98 @@ void TstExercice8::toutesLesFamilles() {
                 QCOMPARE(m.q.garderTemps, 1);
             }
         }
+}
+
+void TstExercice8::aucunAutreSujetNeConvient_data() {
+    QTest::addColumn<int>("difficulte");
+    QTest::newRow("Niveau I") << 1;
+    QTest::newRow("Niveau II") << 2;
+}
+
+// Thousands of draws of every family in every tense: the sentence's verb, conjugated for
+// a wrong box's subject with any agreement, never gives the sentence's form; and only the
+// right box is judged right.
+void TstExercice8::aucunAutreSujetNeConvient() {
+    QFETCH(int, difficulte);
+    BalayageVerbes::HasardReel p(BalayageVerbes::graine());
+    QStringList fautes;
+    int boites = 0;
+    for (const BalayageVerbes::Famille& f : BalayageVerbes::familles())
+        for (int tour = 0; tour < 25; ++tour) {
+            EtatJeu etat = BalayageVerbes::etatPour(f.groupe, f.code, QChar(), 8);
+            etat.tempsJoueur[1] = QStringLiteral("adefghijk");
+            etat.difficulteJoueur[1] = difficulte == 1 ? Difficulte::NiveauI : Difficulte::NiveauII;
+            Question q;
+            Moteur moteur{etat, q, p};
+            const CandidatsExercice8::Tirage t = CandidatsExercice8::tirer(moteur);
+            const QString forme = BalayageVerbes::cle(t.question.reponseAttendue);
+            const QString nom =
+                QStringLiteral("graine %1, %2/%3, %4 %5 : ")
+                    .arg(BalayageVerbes::graine())
+                    .arg(f.groupe)
+                    .arg(f.code)
+                    .arg(t.question.sujet, t.question.reponseAttendue + QLatin1Char(' ') +
+                                               t.question.tempsDemande);
+            if (!CandidatsExercice8::estJuste(t.candidats, 0)) fautes << nom + "bonne boîte refusée";
+            for (int k = 1; k < CandidatsExercice8::nombre; ++k) {
+                const CandidatExercice8& c = t.candidats[size_t(k)];
+                ++boites;
+                if (CandidatsExercice8::estJuste(t.candidats, k)) fautes << nom + c.sujet + " accepté";
+                for (const Question& autre : BalayageVerbes::conjuguer(
+                         etat, t.question, t.question.tempsDemande, c.numSujet))
+                    for (const QString& r : BalayageVerbes::reponsesDe(autre))
+                        if (BalayageVerbes::cle(r) == forme)
+                            fautes << nom + c.sujet + " convient aussi (" + r + ")";
+            }
+        }
+    fautes.removeDuplicates();
+    QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("%1 fautes :\n").arg(fautes.size()) +
+                                          fautes.mid(0, 30).join(QLatin1Char('\n'))));
+    QVERIFY(boites > 4000);
+}
+
+void TstExercice8::sujetsQuiConviennentAussi_data() {
+    QTest::addColumn<QString>("groupe");
+    QTest::addColumn<QString>("famille");
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<int>("autre");
+    QTest::addColumn<bool>("convientAussi");
+    // Subjects: 1 Je, 2 Tu, 3 Il, 5 Nous, 10 Michaël. Both wrong boxes seen before.
+    QTest::newRow("Je chancelle, Michaël aussi")
+        << "a" << "e" << "chanceler" << "d" << 1 << "chancelle" << 10 << true;
+    QTest::newRow("Tu avais conçu, Je aussi")
+        << "c" << "l" << "concevoir" << "i" << 2 << "avais conçu" << 1 << true;
+    QTest::newRow("Je chancelle, pas Tu")
+        << "a" << "e" << "chanceler" << "d" << 1 << "chancelle" << 2 << false;
+    QTest::newRow("Tu avais conçu, pas Nous")
+        << "c" << "l" << "concevoir" << "i" << 2 << "avais conçu" << 5 << false;
+}
+
+void TstExercice8::sujetsQuiConviennentAussi() {
+    QFETCH(QString, groupe);
+    QFETCH(QString, famille);
+    QFETCH(QString, infinitif);
+    QFETCH(QString, temps);
+    QFETCH(int, sujet);
+    QFETCH(QString, forme);
+    QFETCH(int, autre);
+    QFETCH(bool, convientAussi);
+    const QList<Question> verbes = verbesDeLaFamille(groupe.at(0), famille.at(0));
+    const auto v = std::find_if(verbes.begin(), verbes.end(),
+                                [&](const Question& q) { return q.infinitif == infinitif; });
+    QVERIFY(v != verbes.end());
+    EtatJeu etat = BalayageVerbes::etatPour(groupe.at(0), famille.at(0), temps.at(0), 8);
+    const QList<Question> phrase =
+        BalayageVerbes::conjuguer(etat, *v, Temps::libelle(temps), sujet);
+    QVERIFY(!phrase.isEmpty());
+    QCOMPARE(phrase.first().reponseAttendue, forme);
+    PlateformeScriptee p;
+    Question q;
+    Moteur m{etat, q, p};
+    QCOMPARE(CandidatsExercice8::memeForme(m, phrase.first(), autre), convientAussi);
 }
 
 void TstExercice8::subjonctifEtImperatifSeuls() {

@@ -3,6 +3,9 @@
 // a right answer, a wrong one, the subjunctive's prefix and a player who chose only the
 // imperative.
 #include "exercises/Monde8a13.h"
+#include "exercises/BalayageVerbes.h"
+#include "exercises/cadre/MilieuDeLigne.h"
+#include "exercises/cadre/PrefixeSubjonctif.h"
 #include "exercises/e09_groupe_sujet/PhraseExercice9.h"
 #include "exercises/e09_groupe_sujet/exercice9.h"
 
@@ -35,6 +38,8 @@ QColor fondDe(const QWidget* w) {
 class TstExercice9 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void decoupage();
     void motsDuSujet_data();
     void motsDuSujet();
@@ -279,6 +284,50 @@ void TstExercice9::jamaisAlImperatif() {
     QCOMPARE(w.labeler(1)->text(), m.q.sujet.section(QLatin1Char(' '), 0, 0));
     QVERIFY(!m.q.reponseAttendue.isEmpty());
     w.done(0);
+}
+
+void TstExercice9::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("temps");
+    // Every tense but the imperative, whose sentences have no subject.
+    for (QChar t : QStringLiteral("abdefghijk"))
+        QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
+}
+
+// Sentences of every family in one tense, as the window builds them (the subjunctive's
+// subject after "Il faut que"): of every run of words the pupil may select, only the
+// subject's own words are right.
+void TstExercice9::balayageDuJugement() {
+    QFETCH(QChar, temps);
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(9, QString(temps), 4, [&](const EtatJeu&, const Question& q,
+                                                      const QString& nom) {
+        ++questions;
+        QString sujet = q.sujet;
+        if (q.tempsDemande == Temps::subjonctif) {
+            PrefixeSubjonctif p{QStringLiteral(" Il faut que")};
+            p.prefixeSubjonctif(sujet);
+            if (p.sujetMajuscule == 0) sujet = MilieuDeLigne::ecrire(sujet);
+        }
+        const QStringList mots =
+            PhraseExercice9::mots(PhraseExercice9::phrase(sujet, q.reponseAttendue, q.complement));
+        const int motsDuSujet = int(sujet.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+        for (int i = 1; i <= mots.size(); ++i)
+            for (int j = i; j <= mots.size() && j < i + 6; ++j) {
+                QList<int> choisis;
+                for (int k = i; k <= j; ++k)
+                    choisis << k;
+                const bool juste =
+                    PhraseExercice9::estJuste(PhraseExercice9::reponse(mots.mid(i - 1, j - i + 1)),
+                                              sujet) &&
+                    PhraseExercice9::sujetColorie(choisis, PhraseExercice9::nombreMotsSujet(sujet));
+                if (juste != (i == 1 && j == motsDuSujet))
+                    fautes << nom + mots.mid(i - 1, j - i + 1).join(QLatin1Char(' ')) +
+                                  (juste ? " accepté" : " refusé");
+            }
+    });
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(questions > 100);
 }
 
 QTEST_MAIN(TstExercice9)

@@ -2,6 +2,7 @@
 // nine different infinitives from the real generator (and its bound), then the real
 // window offscreen for a right answer and a wrong one.
 #include "exercises/Monde8a13.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/e11_verbes_du_groupe/VerbesExercice11.h"
 #include "exercises/e11_verbes_du_groupe/exercice11.h"
 
@@ -56,6 +57,8 @@ Choix choix(const QString& marques) {
 class TstExercice11 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void jugement_data();
     void jugement();
     void listes();
@@ -255,6 +258,52 @@ void TstExercice11::unSeulGroupe() {
     const QList<LigneVue> l = lignesVues(m.erreurs->rtb(1));
     QCOMPARE(l.value(3).texte, QStringLiteral("Ta réponse :        Tu n'as choisi aucun verbe."));
     w.done(0);
+}
+
+void TstExercice11::balayageDuJugement_data() {
+    QTest::addColumn<QString>("groupe");
+    QTest::newRow("1 er") << "a";
+    QTest::newRow("2 ème") << "b";
+    QTest::newRow("3 ème") << "c";
+}
+
+// Nine verbs drawn many times from every group and family: the boxes of exactly the
+// verbs of the group asked are right (an -er verb other than aller is of the first group);
+// ticking one box more or one less is wrong.
+void TstExercice11::balayageDuJugement() {
+    QFETCH(QString, groupe);
+    BalayageVerbes::HasardReel p(BalayageVerbes::graine());
+    QStringList fautes;
+    for (int tour = 0; tour < 60; ++tour) {
+        EtatJeu etat = BalayageVerbes::etatPour(QLatin1Char('a'), QLatin1Char('a'), QLatin1Char('d'), 11);
+        etat.groupesJoueur[1] = QStringLiteral("abc");
+        etat.tempsJoueur[1] = BalayageVerbes::tousLesTemps;
+        etat.verbesGroupe1[1] = codesDesFamilles(QLatin1Char('a'));
+        etat.verbesGroupe2[1] = codesDesFamilles(QLatin1Char('b'));
+        etat.verbesGroupe3[1] = codesDesFamilles(QLatin1Char('c'));
+        Question q;
+        Moteur m{etat, q, p};
+        const VerbesExercice11::Verbes verbes = VerbesExercice11::tirer(m, groupe);
+        VerbesExercice11::Choix justes{};
+        for (int i = 0; i < VerbesExercice11::nombre; ++i) {
+            justes[size_t(i)] = verbes[size_t(i)].duGroupe;
+            const QString inf = verbes[size_t(i)].texte.trimmed();
+            const QString verbe = inf.section(QLatin1Char(' '), -1).section(QLatin1Char('\''), -1);
+            const bool premier = verbe.endsWith(QStringLiteral("er")) && verbe != QStringLiteral("aller");
+            if ((groupe == QLatin1String("a")) && premier != justes[size_t(i)])
+                fautes << QStringLiteral("graine %1: %2").arg(BalayageVerbes::graine()).arg(inf);
+        }
+        if (!VerbesExercice11::estJuste(justes, verbes)) fautes << QStringLiteral("juste refusé");
+        for (int i = 0; i < VerbesExercice11::nombre; ++i) {
+            VerbesExercice11::Choix autre = justes;
+            autre[size_t(i)] = !autre[size_t(i)];
+            if (VerbesExercice11::estJuste(autre, verbes))
+                fautes << QStringLiteral("graine %1: %2 changé accepté")
+                              .arg(BalayageVerbes::graine())
+                              .arg(verbes[size_t(i)].texte);
+        }
+    }
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
 }
 
 QTEST_MAIN(TstExercice11)

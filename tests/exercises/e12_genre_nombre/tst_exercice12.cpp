@@ -40,6 +40,8 @@ class TstExercice12 : public QObject {
 private Q_SLOTS:
     void jugement_data();
     void jugement();
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void motsDuRecord();
     void fenetre();
     void bonneReponse();
@@ -58,8 +60,17 @@ void TstExercice12::jugement_data() {
                                << "mfs" << true;
     QTest::newRow("Je: tout coché") << 1 << "mfs"
                                     << "mfsp" << false;
+    // A "Je" is a boy or a girl: one gender ticked was wrong before, right now.
     QTest::newRow("Je: masculin seul") << 1 << "mfs"
-                                       << "ms" << false;
+                                       << "ms" << true;
+    QTest::newRow("Je: féminin seul") << 1 << "mfs"
+                                      << "fs" << true;
+    QTest::newRow("Tu: féminin seul") << 2 << "mfs"
+                                      << "fs" << true;
+    QTest::newRow("Je: masculin sans nombre") << 1 << "mfs"
+                                              << "m" << false;
+    QTest::newRow("Je: masculin pluriel") << 1 << "mfs"
+                                          << "mp" << false;
     QTest::newRow("Il: m s") << 3 << "ms"
                              << "ms" << true;
     QTest::newRow("Il: m f s") << 3 << "ms"
@@ -67,7 +78,11 @@ void TstExercice12::jugement_data() {
     QTest::newRow("Les enfants: m f p") << 12 << "mfp"
                                         << "mfp" << true;
     QTest::newRow("Les enfants: m p") << 12 << "mfp"
-                                      << "mp" << false;
+                                      << "mp" << true;
+    QTest::newRow("Nous: f p") << 5 << "mfp"
+                               << "fp" << true;
+    QTest::newRow("Nous: f s") << 5 << "mfp"
+                               << "fs" << false;
     QTest::newRow("Ils: m p") << 7 << "mp"
                               << "mp" << true;
     QTest::newRow("Ils: m f p") << 7 << "mp"
@@ -94,6 +109,34 @@ void TstExercice12::jugement() {
     QCOMPARE(JugementExercice12::ecrire(JugementExercice12::admises(accords(sujet))).lettres,
              admis);
     QCOMPARE(JugementExercice12::estJuste(cases(coche), accords(sujet)), juste);
+}
+
+void TstExercice12::balayageDuJugement_data() {
+    QTest::addColumn<int>("sujet");
+    for (int n = 1; n <= Sujets::nombre; ++n)
+        QTest::newRow(qPrintable(Sujets::texte(n))) << n;
+}
+
+// Every subject of the table with each of the sixteen ways to tick the boxes: right
+// exactly when one or more genders are ticked, all of them genders the subject admits, and
+// the numbers ticked are the subject's own.
+void TstExercice12::balayageDuJugement() {
+    QFETCH(int, sujet);
+    const Sujet& s = Sujets::sujet(sujet);
+    const bool masculin = s.ms || s.mp;
+    const bool feminin = s.fs || s.fp;
+    const bool singulier = s.ms || s.fs;
+    const bool pluriel = s.mp || s.fp;
+    int justes = 0;
+    for (int bits = 0; bits < 16; ++bits) {
+        const Cases c{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+        const bool genre = (c[0] || c[1]) && (!c[0] || masculin) && (!c[1] || feminin);
+        const bool nombre = c[2] == singulier && c[3] == pluriel;
+        QCOMPARE(JugementExercice12::estJuste(c, accords(sujet)), genre && nombre);
+        justes += genre && nombre;
+    }
+    // One right answer per gender the subject admits, and one with both.
+    QCOMPARE(justes, masculin && feminin ? 3 : 1);
 }
 
 void TstExercice12::motsDuRecord() {

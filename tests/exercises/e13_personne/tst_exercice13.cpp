@@ -1,6 +1,7 @@
 // Exercise 13, person of a subject: the captions, the subject as written and the judging,
 // then the real window offscreen for a right answer, a wrong one and no answer.
 #include "exercises/Monde8a13.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/e13_personne/JugementExercice13.h"
 #include "exercises/e13_personne/exercice13.h"
 
@@ -23,6 +24,8 @@ void cliquer(QRadioButton* o) {
 class TstExercice13 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void personnes_data();
     void personnes();
     void libelles();
@@ -199,6 +202,36 @@ void TstExercice13::rienChoisi() {
     QCOMPARE(w.etape(), CadreExercice::Etape::Question);
     QVERIFY(w.Command1->isVisible());
     w.done(0);
+}
+
+void TstExercice13::balayageDuJugement_data() {
+    QTest::addColumn<int>("sujet");
+    for (int n = 1; n <= Sujets::nombre; ++n)
+        QTest::newRow(qPrintable(Sujets::texte(n))) << n;
+}
+
+// Every subject as the window draws it: of the six persons only the subject's own is right
+// (the person of its pronoun: "Toi et moi" is nous, the first plural), and nothing chosen
+// is never right.
+void TstExercice13::balayageDuJugement() {
+    QFETCH(int, sujet);
+    const QHash<QString, int> personnes{
+        {"Toi et moi", 4},          {"Sophie et moi", 4}, {"Toi et lui", 5},
+        {"Marc et toi", 5},         {"Eux et toi", 5},    {"Eux et moi", 4},
+        {"Elles et moi", 4},        {"Je", 1},            {"J'", 1},
+        {"Tu", 2},                  {"Nous", 4},          {"Vous", 5}};
+    Monde8a13 m;
+    m.q.tempsDemande = Temps::present;
+    m.p.forcer(sujet, 37);
+    Moteur moteur = m.ctx->moteur();
+    tirerSujet(moteur);
+    QCOMPARE(m.q.numSujet, sujet);
+    // Any other subject is a third person, singular or plural as its agreements say.
+    const Sujet& s = Sujets::sujet(sujet);
+    const int attendue = personnes.value(m.q.sujet, s.mp || s.fp ? 6 : 3);
+    for (int choix = 1; choix <= 6; ++choix)
+        QCOMPARE(JugementExercice13::estJuste(choix, m.q.numPersonne), choix == attendue);
+    QVERIFY(!JugementExercice13::estJuste(JugementExercice13::aucune, m.q.numPersonne));
 }
 
 QTEST_MAIN(TstExercice13)

@@ -2,6 +2,7 @@
 // (case, outer spaces, pronominal verbs, accents) and the real window offscreen with the
 // board's question, a right and a wrong answer.
 #include "exercises/Monde14a19.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/cadre/CadreExercice.h"
 #include "exercises/e14_infinitif_du_participe/exercice14.h"
 #include "exercises/e14_infinitif_du_participe/JugementExercice14.h"
@@ -30,6 +31,8 @@ void poserDormir(Monde& m, bool endormir = false) {
 class TstExercice14 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void jugement_data();
     void jugement();
     void fenetre();
@@ -254,6 +257,34 @@ void TstExercice14::ouvertureParLePlateau() {
              QStringLiteral("14 - Ecrire l'INFINITIF d'un verbe à partir du PARTICIPE PASSÉ"));
     QCOMPARE(m.etat.reponseFausse, 1);
     QCOMPARE(m.etat.scoreJoueur[1], 500);
+}
+
+void TstExercice14::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("temps");
+    for (QChar t : BalayageVerbes::tousLesTemps)
+        QTest::newRow(qPrintable(Temps::libelle(QString(t)))) << t;
+}
+
+// Questions of every family in one tense: the infinitive is right (a pronominal verb with
+// or without its pronoun), every conjugated form of the verb, the participle included, is
+// wrong.
+void TstExercice14::balayageDuJugement() {
+    QFETCH(QChar, temps);
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(14, QString(temps), 4, [&](const EtatJeu& etat, const Question& q,
+                                                       const QString& nom) {
+        ++questions;
+        QStringList admises{q.infinitif};
+        if (!q.pronomInfinitif.isEmpty()) admises << q.infinitifSimple;
+        QStringList formes = BalayageVerbes::toutesLesFormes(etat, q);
+        formes << q.participePasse;
+        fautes << BalayageVerbes::verifierTexte(
+            [&q](const QString& t) { return JugementExercice14::estJuste(q, t); }, admises, formes,
+            nom);
+    });
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(questions > 100);
 }
 
 QTEST_MAIN(TstExercice14)

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void listes();
     void classement_data();
     void classement();
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void textes();
     void bornes();
     void tirage();
@@ -71,16 +73,24 @@ private Q_SLOTS:
 };
 
 void TstExercice15::listes() {
-    QCOMPARE(C15::complements(0).size(), 25);
-    QCOMPARE(C15::complements(1).size(), 12);
-    QCOMPARE(C15::complements(2).size(), 18);
+    QCOMPARE(C15::complements(0).size(), 24);
+    QCOMPARE(C15::complements(1).size(), 10);
+    QCOMPARE(C15::complements(2).size(), 17);
     QCOMPARE(C15::complements(0).first(), QStringLiteral("hier"));
-    QCOMPARE(C15::complements(0).last(), QStringLiteral("Dès qu'il avait senti son sifflement"));
+    QCOMPARE(C15::complements(0).last(), QStringLiteral("dès qu'il avait entendu son sifflement"));
     QCOMPARE(C15::complements(1).first(), QStringLiteral("aujourd'hui"));
-    QCOMPARE(C15::complements(2).first(), QStringLiteral("Quand il entendra le cri."));
+    QCOMPARE(C15::complements(2).first(), QStringLiteral("quand il entendra le cri"));
     QCOMPARE(C15::complements(2).last(), QStringLiteral("mardi prochain"));
-    // Kept with its trailing blank.
-    QVERIFY(C15::complements(2).contains(QStringLiteral("dans mille ans ")));
+    // Every complement stands in the middle of a sentence: lower case, no full stop, no
+    // blank around it, and in one list only.
+    QSet<QString> vus;
+    for (int t = 0; t < 3; ++t)
+        for (const QString& c : C15::complements(t)) {
+            QVERIFY2(c.at(0).isLower() || c.at(0).isDigit(), qPrintable(c));
+            QVERIFY2(c == c.trimmed() && !c.endsWith(QLatin1Char('.')), qPrintable(c));
+            QVERIFY2(!vus.contains(c), qPrintable(c));
+            vus.insert(c);
+        }
     // The period's name, spelt as in French.
     QVERIFY(C15::complements(0).contains(QStringLiteral("au Moyen Âge")));
     QVERIFY(!C15::complements(0).contains(QStringLiteral("au moyen-âge")));
@@ -91,9 +101,20 @@ void TstExercice15::classement_data() {
     QTest::addColumn<int>("temps");
     QTest::newRow("en 1998") << "en 1998" << 0;
     QTest::newRow("jadis") << "jadis" << 0;
-    QTest::newRow("cette année") << "cette année" << 1;
+    // Removed, their time being unclear to a child (-1: in no list).
+    QTest::newRow("cette année") << "cette année" << -1;
+    QTest::newRow("aussitôt") << "aussitôt" << -1;
+    QTest::newRow("tout à l'heure") << "tout à l'heure" << -1;
+    QTest::newRow("tout de suite") << "tout de suite" << -1;
+    QTest::newRow("immédiatement") << "immédiatement" << -1;
+    QTest::newRow("après la révolution") << "après la révolution" << -1;
+    // Written as in the middle of a sentence (it had a capital and a full stop).
+    QTest::newRow("Quand il entendra le cri.") << "Quand il entendra le cri." << -1;
+    QTest::newRow("quand il entendra le cri") << "quand il entendra le cri" << 2;
+    QTest::newRow("dès qu'il entend la voix") << "dès qu'il entend la voix" << 1;
+    QTest::newRow("actuellement") << "actuellement" << 1;
     QTest::newRow("en ce moment") << "en ce moment" << 1;
-    QTest::newRow("les prochaines vacances") << "les prochaines vacances" << 2;
+    QTest::newRow("pendant les prochaines vacances") << "pendant les prochaines vacances" << 2;
     QTest::newRow("demain") << "demain" << 2;
 }
 
@@ -102,6 +123,27 @@ void TstExercice15::classement() {
     QFETCH(int, temps);
     for (int t = 0; t < 3; ++t)
         QCOMPARE(C15::complements(t).contains(complement), t == temps);
+}
+
+void TstExercice15::balayageDuJugement_data() {
+    QTest::addColumn<int>("temps");
+    QTest::addColumn<QString>("complement");
+    for (int t = 0; t < 3; ++t)
+        for (const QString& c : C15::complements(t))
+            QTest::newRow(qPrintable(c)) << t << c;
+}
+
+// Every complement drawn as the window draws it: of the slider's three positions, only its
+// own time is right.
+void TstExercice15::balayageDuJugement() {
+    QFETCH(int, temps);
+    QFETCH(QString, complement);
+    Monde m;
+    tirer(m, temps, indice(temps, complement.toUtf8().constData()));
+    const C15::Tirage t = C15::tirer(m.p);
+    QCOMPARE(t.complement, complement);
+    for (int position = 1; position <= 3; ++position)
+        QCOMPARE(C15::estJuste(position, t.temps), position - 1 == temps);
 }
 
 void TstExercice15::textes() {
@@ -134,10 +176,10 @@ void TstExercice15::tirage() {
     C15::Tirage t = C15::tirer(m.p);
     QCOMPARE(t.temps, 2);
     QCOMPARE(t.complement, QStringLiteral("demain"));
-    tirer(m, 0, 25);
+    tirer(m, 0, 24);
     t = C15::tirer(m.p);
     QCOMPARE(t.temps, 0);
-    QCOMPARE(t.complement, QStringLiteral("Dès qu'il avait senti son sifflement"));
+    QCOMPARE(t.complement, QStringLiteral("dès qu'il avait entendu son sifflement"));
     // Every time and every complement can come.
     QSet<QString> vus;
     int temps[3] = {0, 0, 0};
@@ -148,7 +190,7 @@ void TstExercice15::tirage() {
         ++temps[t.temps];
         vus.insert(t.complement);
     }
-    QCOMPARE(vus.size(), 25 + 12 + 18);
+    QCOMPARE(vus.size(), 24 + 10 + 17);
     for (int n : temps)
         QVERIFY(n > 800);
 }
@@ -227,7 +269,7 @@ void TstExercice15::deplacements() {
 
 void TstExercice15::bonneReponse() {
     Monde m;
-    tirer(m, 1, indice(1, "cette année"));
+    tirer(m, 1, indice(1, "en ce moment"));
     exercice15 w(*m.ctx, nullptr, m.statut());
     w.show();
     QTest::mouseClick(w.Label1(1), Qt::LeftButton);

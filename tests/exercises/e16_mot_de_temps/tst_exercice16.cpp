@@ -2,6 +2,7 @@
 // blank (names keep their capital, an elided "J'" is joined to its verb), and the real
 // window offscreen with a right and a wrong choice, the four-tense flag put back after.
 #include "exercises/Monde14a19.h"
+#include "exercises/BalayageVerbes.h"
 #include "engine/FamillesGroupe1.h"
 #include "engine/FamillesGroupe2.h"
 #include "engine/FamillesGroupe3.h"
@@ -40,6 +41,9 @@ private Q_SLOTS:
     void rienChoisi();
     void bonneReponse();
     void mauvaiseReponse();
+    void correctionDuPasseCompose();
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void quatreTempsRemis();
     void toutesLesPhrasesTiennent();
     void ouvertureParLePlateau();
@@ -56,7 +60,9 @@ void TstExercice16::jugement_data() {
     QTest::newRow("imparfait, Hier") << Temps::imparfait << "Hier" << true;
     QTest::newRow("imparfait, Demain") << Temps::imparfait << "Demain" << false;
     QTest::newRow("passé composé, Hier") << Temps::passeCompose << "Hier" << true;
-    QTest::newRow("passé composé, Aujourd'hui") << Temps::passeCompose << "Aujourd'hui" << false;
+    // "Aujourd'hui, j'ai mangé" is French: refused before, right now.
+    QTest::newRow("passé composé, Aujourd'hui") << Temps::passeCompose << "Aujourd'hui" << true;
+    QTest::newRow("passé composé, Demain") << Temps::passeCompose << "Demain" << false;
     QTest::newRow("passé simple, Hier") << Temps::passeSimple << "Hier" << false;
     QTest::newRow("présent, rien") << Temps::present << "" << false;
 }
@@ -204,6 +210,56 @@ void TstExercice16::mauvaiseReponse() {
     QCOMPARE(w.choixPron->palette().color(QPalette::ButtonText), QColor(255, 255, 255));
     QCOMPARE(m.etat.scoreJoueur[1], 500);
     QCOMPARE(m.q.quatreTemps, 0);
+}
+
+void TstExercice16::correctionDuPasseCompose() {
+    Monde m;
+    poser(m, 4, 12); // passé composé, Les enfants
+    exercice16 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QCOMPARE(m.q.tempsDemande, Temps::passeCompose);
+    choisirDansListe(w.choixPron, QStringLiteral("Demain"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(m.etat.reponseFausse, 1);
+    // The correction says that both words fit.
+    QCOMPARE(lignes(m.erreurs->rtb(1)).value(4).texte,
+             QStringLiteral("Correction:         Il fallait choisir :  HIER ou AUJOURD'HUI     car "
+                            "le verbe DORMIR est conjugué au PASSÉ COMPOSÉ : Hier ou Aujourd'hui"));
+    QCOMPARE(w.Label2->text(), QStringLiteral("le verbe DORMIR est conjugué au PASSÉ COMPOSÉ : "
+                                              "Hier ou Aujourd'hui"));
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+}
+
+void TstExercice16::balayageDuJugement_data() {
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<QStringList>("justes");
+    QTest::newRow("présent") << Temps::present << QStringList{"Aujourd'hui"};
+    QTest::newRow("futur") << Temps::futur << QStringList{"Demain"};
+    QTest::newRow("imparfait") << Temps::imparfait << QStringList{"Hier"};
+    QTest::newRow("passé composé") << Temps::passeCompose << QStringList{"Hier", "Aujourd'hui"};
+}
+
+// Questions the window would build (four tenses, every family): in each, exactly the
+// words that fit the tense are right among the three the list offers.
+void TstExercice16::balayageDuJugement() {
+    QFETCH(QString, temps);
+    QFETCH(QStringList, justes);
+    int questions = 0;
+    QStringList fautes;
+    BalayageVerbes::balayer(
+        16, QStringLiteral("d"), 3,
+        [&](const EtatJeu&, const Question& q, const QString& nom) {
+            if (q.tempsDemande != temps) return;
+            ++questions;
+            for (const char* mot : {"Hier", "Aujourd'hui", "Demain"}) {
+                const QString choix = QString::fromUtf8(mot);
+                if (JugementExercice16::estJuste(q.tempsDemande, choix) != justes.contains(choix))
+                    fautes << nom + choix;
+            }
+        },
+        [](Question& q) { q.quatreTemps = 1; });
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.mid(0, 20).join(QLatin1Char('\n'))));
+    QVERIFY(questions > 10);
 }
 
 void TstExercice16::quatreTempsRemis() {

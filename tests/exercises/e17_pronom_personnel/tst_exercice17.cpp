@@ -2,6 +2,7 @@
 // engine's subjects, the subject draw that never gives a pronoun, and the real window
 // offscreen with a right and a wrong choice.
 #include "exercises/Monde14a19.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/cadre/CadreExercice.h"
 #include "exercises/e17_pronom_personnel/exercice17.h"
 #include "exercises/OuvertureExercice.h"
@@ -18,6 +19,10 @@ using PronomsExercice17::PronomsAdmis;
 class TstExercice17 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
+    void sujetsSansRepetition_data();
+    void sujetsSansRepetition();
     void pronoms_data();
     void pronoms();
     void correction();
@@ -114,6 +119,30 @@ void TstExercice17::tirageBorne() {
     QVERIFY(m.q.numSujet > 9);
     QCOMPARE(m.q.sujet, Sujets::texte(m.q.numSujet));
     QCOMPARE(m.q.modeCorrection, 0);
+}
+
+void TstExercice17::sujetsSansRepetition_data() {
+    QTest::addColumn<bool>("niveauUn");
+    QTest::addColumn<int>("ecart");
+    QTest::newRow("Niveau II: 28 sujets") << false << 4;
+    QTest::newRow("Niveau I: 3 sujets") << true << 2;
+}
+
+// Windows opened one after the other in a game: a subject comes back only after `ecart`
+// others (it could come four times in a row before).
+void TstExercice17::sujetsSansRepetition() {
+    QFETCH(bool, niveauUn);
+    QFETCH(int, ecart);
+    Monde m;
+    m.etat.difficulteJoueur[1] = niveauUn ? Difficulte::NiveauI : Difficulte::NiveauII;
+    QStringList sujets;
+    for (int i = 0; i < 15; ++i) {
+        exercice17 w(*m.ctx);
+        sujets << m.q.sujet;
+    }
+    for (int i = 1; i < sujets.size(); ++i)
+        QVERIFY2(!sujets.mid(qMax(0, i - ecart), qMin(i, ecart)).contains(sujets.at(i)),
+                 qPrintable(sujets.join(QStringLiteral(", "))));
 }
 
 void TstExercice17::fenetre() {
@@ -235,6 +264,41 @@ void TstExercice17::ouvertureParLePlateau() {
     QCOMPARE(lignes(m.erreurs->rtb(1)).value(3).texte,
              QStringLiteral("Correction :         ils ou elles"));
     QCOMPARE(m.etat.reponseFausse, 1);
+}
+
+void TstExercice17::balayageDuJugement_data() {
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QStringList>("justes");
+    // The pronoun a teacher would give each subject that is not itself a pronoun.
+    const QList<QPair<int, QStringList>> table{
+        {10, {"il"}},   {11, {"elle"}}, {12, {"ils", "elles"}}, {13, {"nous"}},
+        {14, {"nous"}}, {15, {"vous"}}, {16, {"vous"}},         {17, {"ils"}},
+        {18, {"ils"}},  {19, {"vous"}}, {20, {"nous"}},         {21, {"nous"}},
+        {22, {"elles"}}, {23, {"il"}},  {24, {"ils"}},          {25, {"elles"}},
+        {26, {"ils"}},  {27, {"il"}},   {28, {"elle"}},         {29, {"ils"}},
+        {30, {"elles"}}, {31, {"il"}},  {32, {"elle"}},         {33, {"ils"}},
+        {34, {"il"}},   {35, {"ils"}},  {36, {"elles"}},        {37, {"elles"}}};
+    for (const auto& [n, justes] : table)
+        QTest::newRow(qPrintable(Sujets::texte(n))) << n << justes;
+}
+
+// Every subject the window can draw: among the eight personal pronouns, exactly the ones
+// that replace it are right.
+void TstExercice17::balayageDuJugement() {
+    QFETCH(int, sujet);
+    QFETCH(QStringList, justes);
+    Monde m;
+    m.p.forcer(sujet, 37);
+    Moteur moteur = m.ctx->moteur();
+    PronomsExercice17::tirerSujetNonPronom(moteur);
+    QCOMPARE(m.q.numSujet, sujet);
+    const PronomsExercice17::PronomsAdmis admis =
+        PronomsExercice17::pronomsAdmis(m.q.numPersonne, m.q.accordSujet);
+    for (const char* pronom : {"je", "tu", "il", "elle", "nous", "vous", "ils", "elles"}) {
+        const QString choix = QString::fromUtf8(pronom);
+        QCOMPARE(PronomsExercice17::estJuste(choix, admis), justes.contains(choix));
+    }
+    QVERIFY(!PronomsExercice17::estJuste(QString(), admis));
 }
 
 QTEST_MAIN(TstExercice17)

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void toutesLesPhrases();
     void suivante_data();
     void suivante();
+    void choixEnLigne_data();
     void choixEnLigne();
     void fenetre();
     void compteurDerniere();
@@ -106,9 +107,20 @@ void TstExercice18::suivante() {
     QCOMPARE(P18::suivante(numero), suivant);
 }
 
+void TstExercice18::choixEnLigne_data() {
+    QTest::addColumn<int>("phrase");
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("noms communs") << 10 << "les arbres,  les feuilles   ou   la feuille";
+    // Names were lowercased before ("pauline,  paul et pauline   ou   paul").
+    QTest::newRow("prénoms") << 20 << "Pauline,  Paul et Pauline   ou   Paul";
+    QTest::newRow("mêlés") << 16 << "ce chevreau,  Papa et maman   ou   ma sœur et Grand-mère";
+    QTest::newRow("prénoms au début") << 17 << "les filles,  Monique et Pierre   ou   Karine";
+}
+
 void TstExercice18::choixEnLigne() {
-    QCOMPARE(P18::choixEnLigne(P18::phrase(10)),
-             QStringLiteral("les arbres,  les feuilles   ou   la feuille"));
+    QFETCH(int, phrase);
+    QFETCH(QString, ligne);
+    QCOMPARE(P18::choixEnLigne(P18::phrase(phrase)), ligne);
 }
 
 void TstExercice18::fenetre() {

@@ -1,6 +1,7 @@
 // Exercise 19, the group of a verb: the group names and their judging, the names offered
 // for the player's groups, and the real window offscreen with a right and a wrong choice.
 #include "exercises/Monde14a19.h"
+#include "exercises/BalayageVerbes.h"
 #include "exercises/cadre/CadreExercice.h"
 #include "exercises/e19_groupe_du_verbe/exercice19.h"
 #include "exercises/e19_groupe_du_verbe/JugementExercice19.h"
@@ -35,6 +36,8 @@ void poserGroupes(Monde& m, const QString& groupes, int groupe, bool endormir = 
 class TstExercice19 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void balayageDuJugement_data();
+    void balayageDuJugement();
     void nomsDesGroupes_data();
     void nomsDesGroupes();
     void groupesOfferts_data();
@@ -266,6 +269,46 @@ void TstExercice19::ouvertureParLePlateau() {
     QCOMPARE(titre, QStringLiteral("19 - Trouver le GROUPE d'un VERBE"));
     QCOMPARE(m.etat.reponseFausse, 0);
     QCOMPARE(m.q.codeGroupe, QStringLiteral("a"));
+}
+
+void TstExercice19::balayageDuJugement_data() {
+    QTest::addColumn<QChar>("groupe");
+    for (QChar g : QStringLiteral("abc"))
+        QTest::newRow(qPrintable(QStringLiteral("groupe ") + g)) << g;
+}
+
+// Questions of every family: of the three names, only the verb's group is right, the group
+// being told by the verb itself: -er (aller aside) is the first, -ir with "nous
+// ...issons" (haïssons) the second, every other verb the third.
+void TstExercice19::balayageDuJugement() {
+    QFETCH(QChar, groupe);
+    QStringList fautes;
+    int questions = 0;
+    BalayageVerbes::balayer(19, QStringLiteral("d"), 6, [&](const EtatJeu& etat,
+                                                            const Question& q,
+                                                            const QString& nom) {
+        if (q.codeGroupe != QString(groupe)) return;
+        ++questions;
+        const QString infinitif = q.infinitif.section(QLatin1Char(' '), -1).section(
+            QLatin1Char('\''), -1);
+        const QList<Question> nous = BalayageVerbes::conjuguer(etat, q, Temps::present, 5);
+        // haïr: nous haïssons.
+        const QString formeNous = nous.isEmpty() ? QString() : nous.first().reponseAttendue.trimmed();
+        const bool issons = formeNous.endsWith(QStringLiteral("issons")) ||
+                            formeNous.endsWith(QStringLiteral("ïssons"));
+        const QString attendu = infinitif.endsWith(QStringLiteral("er")) && infinitif != QStringLiteral("aller")
+                                    ? QStringLiteral("a")
+                                : infinitif.endsWith(QStringLiteral("ir")) && issons ? QStringLiteral("b")
+                                                                                     : QStringLiteral("c");
+        for (QChar g : QStringLiteral("abc")) {
+            const bool juste = JugementExercice19::estJuste(JugementExercice19::nomGroupe(QString(g)),
+                                                            q.codeGroupe);
+            if (juste != (QString(g) == attendu))
+                fautes << nom + JugementExercice19::nomGroupe(QString(g)) + (juste ? " accepté" : " refusé");
+        }
+    });
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(questions > 5);
 }
 
 QTEST_MAIN(TstExercice19)
