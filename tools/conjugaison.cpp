@@ -1,12 +1,27 @@
 // Prints the full conjugation of the verbs the engine knows, one form per line,
 // tab-separated: group, family, infinitive, tense, person, subject, expected answer and
-// the second admitted answer when there is one. Without arguments every verb; with
-// infinitives as arguments (se lever, abriter...) only those verbs.
+// the second admitted answer when there is one. Without arguments every verb; arguments
+// name infinitives (se lever, abriter...) or groups ("a", "b", "c", "ab"...), and only
+// those verbs are printed, in the order given.
 
 #include "engine/Catalogue.h"
 #include "engine/ExportConjugaison.h"
 
 #include <cstdio>
+
+namespace {
+// A text made of the group letters only: no infinitive looks like that.
+bool estUnChoixDeGroupes(const QString& texte) {
+    if (texte.isEmpty()) return false;
+    for (QChar c : texte)
+        if (c != QLatin1Char('a') && c != QLatin1Char('b') && c != QLatin1Char('c')) return false;
+    return true;
+}
+
+void ecrire(std::FILE* flux, const QByteArray& texte) {
+    std::fwrite(texte.constData(), 1, size_t(texte.size()), flux);
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     // No QCoreApplication: the export needs no event loop, and the process starts faster.
@@ -16,25 +31,24 @@ int main(int argc, char* argv[]) {
     } else {
         QStringList inconnus;
         for (int i = 1; i < argc; ++i) {
-            const QString infinitif = QString::fromLocal8Bit(argv[i]);
-            const QList<VerbeCatalogue> trouves = Catalogue::chercher(infinitif);
-            if (trouves.isEmpty()) inconnus << infinitif;
+            const QString argument = QString::fromLocal8Bit(argv[i]);
+            const QList<VerbeCatalogue> trouves = estUnChoixDeGroupes(argument)
+                                                      ? verbesAExporter(argument)
+                                                      : Catalogue::chercher(argument);
+            if (trouves.isEmpty()) inconnus << argument;
             for (const VerbeCatalogue& v : trouves)
                 if (!verbes.contains(v)) verbes << v;
         }
         if (!inconnus.isEmpty()) {
-            for (const QString& infinitif : inconnus) {
-                const QByteArray message = QStringLiteral("Verbe inconnu : « %1 ». Aucun verbe de "
-                                                          "Tempolino ne porte cet infinitif.\n")
-                                               .arg(infinitif)
-                                               .toLocal8Bit();
-                std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
-            }
+            for (const QString& infinitif : inconnus)
+                ecrire(stderr, QStringLiteral("Verbe inconnu : « %1 ». Aucun verbe de Tempolino ne "
+                                              "porte cet infinitif.\n")
+                                   .arg(infinitif)
+                                   .toLocal8Bit());
             return 2;
         }
     }
     const QByteArray texte = texteDeConjugaison(verbes);
-    return std::fwrite(texte.constData(), 1, size_t(texte.size()), stdout) == size_t(texte.size())
-               ? 0
-               : 1;
+    ecrire(stdout, texte);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void chaqueVerbeUneFoisParTempsEtPersonne();
     void unSeulVerbe_data();
     void unSeulVerbe();
+    void unGroupe();
     void verbeInconnu();
 
 private:
@@ -202,6 +203,21 @@ void TestExportation::unSeulVerbe() {
             if (ligne.section(QLatin1Char('\t'), 2, 2) == infinitif) attendues << ligne;
     QVERIFY(!attendues.isEmpty());
     QCOMPARE(obtenues, attendues);
+}
+
+// Group letters still choose whole groups, as before the tool took infinitives.
+void TestExportation::unGroupe() {
+    QProcess outil;
+    outil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tempolino-conjugaison"),
+                {QStringLiteral("b")});
+    QVERIFY(outil.waitForFinished(60000));
+    QCOMPARE(outil.exitCode(), 0);
+    QStringList attendues;
+    for (const QString& ligne : lignes_)
+        if (ligne.startsWith(QLatin1String("b\t"))) attendues << ligne;
+    QVERIFY(attendues.size() > 46 * 60);
+    QCOMPARE(QString::fromUtf8(outil.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             attendues);
 }
 
 void TestExportation::verbeInconnu() {
