@@ -1,28 +1,54 @@
-// Prints the full conjugation of every verb the engine knows, one form per line,
+// Prints the full conjugation of the verbs the engine knows, one form per line,
 // tab-separated: group, family, infinitive, tense, person, subject, expected answer and
-// the second admitted answer when there is one. An optional argument restricts the
-// groups ("a", "b", "c", e.g. "ab").
+// the second admitted answer when there is one. Without arguments every verb; arguments
+// name infinitives (se lever, abriter...) or groups ("a", "b", "c", "ab"...), and only
+// those verbs are printed, in the order given.
 
+#include "engine/Catalogue.h"
 #include "engine/ExportConjugaison.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <cstdio>
+
+namespace {
+// A text made of the group letters only: no infinitive looks like that.
+bool estUnChoixDeGroupes(const QString& texte) {
+    if (texte.isEmpty()) return false;
+    for (QChar c : texte)
+        if (c != QLatin1Char('a') && c != QLatin1Char('b') && c != QLatin1Char('c')) return false;
+    return true;
+}
+
+void ecrire(std::FILE* flux, const QByteArray& texte) {
+    std::fwrite(texte.constData(), 1, size_t(texte.size()), flux);
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QString groupes = QStringLiteral("abc");
-    const QStringList arguments = app.arguments();
-    if (arguments.size() > 1) {
-        groupes.clear();
-        for (QChar c : arguments.at(1))
-            if (QStringLiteral("abc").contains(c) && !groupes.contains(c)) groupes += c;
-        if (groupes.isEmpty()) {
-            QTextStream(stderr) << "Groupes attendus : a, b ou c (par exemple « ab »).\n";
+    // No QCoreApplication: the export needs no event loop, and the process starts faster.
+    QList<VerbeCatalogue> verbes;
+    if (argc <= 1) {
+        verbes = verbesAExporter();
+    } else {
+        QStringList inconnus;
+        for (int i = 1; i < argc; ++i) {
+            const QString argument = QString::fromLocal8Bit(argv[i]);
+            const QList<VerbeCatalogue> trouves = estUnChoixDeGroupes(argument)
+                                                      ? verbesAExporter(argument)
+                                                      : Catalogue::chercher(argument);
+            if (trouves.isEmpty()) inconnus << argument;
+            for (const VerbeCatalogue& v : trouves)
+                if (!verbes.contains(v)) verbes << v;
+        }
+        if (!inconnus.isEmpty()) {
+            for (const QString& infinitif : inconnus)
+                ecrire(stderr, QStringLiteral("Verbe inconnu : « %1 ». Aucun verbe de Tempolino ne "
+                                              "porte cet infinitif.\n")
+                                   .arg(infinitif)
+                                   .toLocal8Bit());
             return 2;
         }
     }
-    QTextStream sortie(stdout);
-    for (const QString& ligne : exporterConjugaison(groupes))
-        sortie << ligne << '\n';
-    return 0;
+    const QByteArray texte = texteDeConjugaison(verbes);
+    ecrire(stdout, texte);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -1,28 +1,39 @@
 #pragma once
 
+#include "engine/VerbeCatalogue.h"
 #include "state/Question.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The full conjugation of every verb the engine knows, as a teacher can print it and as
-// we read it to check the tables. Everything goes through the real generator: the verbs
-// are found by steering the families' own draws, then conjugated the way the correction
-// table does it (modeCorrection and garderTemps at 1).
+// we read it to check the tables. It walks the catalogue: every verb, every tense and
+// mode, persons 1 to 6 (imperative: 2, 4, 5), conjugated exactly as the game asks it.
 
 // The family codes of a group ("a", "b" or "c") that have a procedure, in code order.
 QString codesDesFamilles(QChar groupe);
 
 // Every verb of a family once (a verb in two sub-lists, like rentrer with avoir and with
-// être, once per sub-list), as the record its draw leaves: verb fields filled.
+// être, once per sub-list), in the order of the family's draw.
+QList<VerbeCatalogue> verbesAExporter(QChar groupe, QChar code);
+// Every verb of the given groups, family after family in code order.
+QList<VerbeCatalogue> verbesAExporter(const QString& groupes = QStringLiteral("abc"));
+
+// The same verbs as the records their draw leaves (present, first person): verb fields
+// filled, for tests and tools that start from a record.
 QList<Question> verbesDeLaFamille(QChar groupe, QChar code);
 
 // The lines of one verb: every tense and mode, persons 1 to 6 (imperative: 2, 4, 5).
 // Tab-separated: group, family, infinitive, tense label, person, subject, expected answer
 // and, when there is one, the second admitted answer. A participle with être takes the
 // first agreement the subject admits.
-QStringList conjugaisonDuVerbe(const Question& verbe);
+QStringList conjugaisonDuVerbe(const VerbeCatalogue& verbe);
+
+// The lines of the given verbs, each distinct line once (rentrer with avoir and with
+// être share their simple tenses), as UTF-8 text, one line per form.
+QByteArray texteDeConjugaison(const QList<VerbeCatalogue>& verbes);
 
 // The lines of every verb of the given groups, each distinct line once.
 QStringList exporterConjugaison(const QString& groupes = QStringLiteral("abc"));

@@ -108,9 +108,8 @@ void marquerImperatif(Question& q)
     q.personneImperatif = Sujets::personneImperatif(q.numPersonne);
 }
 
-bool appliquerTemps(Moteur& m, const TableTerminaisons& t, bool pronominal)
+bool appliquerTemps(Question& q, const TableTerminaisons& t, bool pronominal)
 {
-    Question& q = m.q;
     const Six* liste = nullptr;
     switch (blocDuTemps(q.tempsDemande)) {
     case Bloc::Present: liste = t.present; break;
@@ -139,9 +138,8 @@ bool appliquerTemps(Moteur& m, const TableTerminaisons& t, bool pronominal)
     return true;
 }
 
-void finirPronominal(Moteur& m, const QString& infinitifNu)
+void finirPronominal(Question& q, int exoCourant, const QString& infinitifNu)
 {
-    Question& q = m.q;
     const QString pronom = pronomSe(q, infinitifNu);
     q.infinitif = pronom + infinitifNu;
     q.infinitifSimple = infinitifNu;
@@ -150,5 +148,15 @@ void finirPronominal(Moteur& m, const QString& infinitifNu)
     const QString forme = q.auxiliaire + q.radical + q.voyelleRadical + q.finRadical +
                           q.terminaison + q.participe;
     pronomSe(q, forme);
-    q.pronomReflechi = pronomReflechiPour(q.numPersonne, forme, m.etat.exoCourant);
+    q.pronomReflechi = pronomReflechiPour(q.numPersonne, forme, exoCourant);
+}
+
+bool executerFamille(Moteur& m, const FamilleVerbes& famille)
+{
+    Question& q = m.q;
+    const bool nouveau = q.modeCorrection == 0;
+    const int ligne = nouveau ? famille.tirer(m) : famille.retrouver(q);
+    if (ligne == FamilleVerbes::refus)
+        return false;
+    return famille.conjuguer(q, m.etat.exoCourant, ligne, nouveau);
 }

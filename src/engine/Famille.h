@@ -71,9 +71,27 @@ void marquerImperatif(Question& q);
 // Sets terminaison (simple tenses, imperative) or the compound-tense pieces from the
 // table. Returns false when the table has no list for the tense drawn (ask for a new
 // question). pronominal selects imperatifPronominal at the imperative.
-bool appliquerTemps(Moteur& m, const TableTerminaisons& t, bool pronominal);
+bool appliquerTemps(Question& q, const TableTerminaisons& t, bool pronominal);
 
 // Pronominal verb, after the tense block: infinitif = pronoun + bare infinitive,
 // infinitifSimple, and the conjugated reflexive pronoun before the form (except at the
 // imperative).
-void finirPronominal(Moteur& m, const QString& infinitifNu);
+void finirPronominal(Question& q, int exoCourant, const QString& infinitifNu);
+
+// The k-th row (0-based) of sub-list lettre among n rows whose sub-lists sousListeDe(i)
+// gives; -1 when there is none.
+template <class SousListe> int ligneDansSousListe(int n, SousListe sousListeDe, char lettre, int k)
+{
+    for (int i = 0; i < n; ++i)
+        if (sousListeDe(i) == lettre && k-- == 0)
+            return i;
+    return -1;
+}
+template <class SousListe> int tailleSousListe(int n, SousListe sousListeDe, char lettre)
+{
+    int total = 0;
+    for (int i = 0; i < n; ++i)
+        if (sousListeDe(i) == lettre)
+            ++total;
+    return total;
+}

@@ -125,29 +125,26 @@ template <int N> constexpr int taille(const VerbeG1 (&)[N]) {
     return N;
 }
 
-// The verb of the record: drawn when a new question is built, found again from the
-// kept pieces in correction mode (the syllable of jeter is not a piece of the answer).
-const VerbeG1* choisirVerbe(Moteur& m, const FamilleG1& f) {
-    Question& q = m.q;
-    if (q.modeCorrection == 0) {
-        const QString liste = QString::fromLatin1(f.listes).size() > 1
-                                  ? tirerSousListe(m, QString::fromLatin1(f.listes))
-                                  : QString::fromLatin1(f.listes);
-        if (liste.isEmpty()) return nullptr;
-        fixerAuxiliaire(q, liste.at(0));
-        std::vector<const VerbeG1*> lignes;
-        for (int i = 0; i < f.nombre; ++i)
-            if (QLatin1Char(f.verbes[i].liste) == liste.at(0)) lignes.push_back(&f.verbes[i]);
-        if (lignes.empty()) return nullptr;
-        const VerbeG1* v = lignes[size_t(tirerIndice(m, int(lignes.size())))];
-        q.radical = QString::fromUtf8(v->radical);
-        q.complement = QString::fromUtf8(v->complement);
-        q.finRadical = f.radical == Radical::Voyelle ? QString::fromUtf8(v->suite) : QString();
-        return v;
-    }
+// A new question's verb: the sub-list (when the family has more than one), then one of
+// its rows.
+int tirerLigne(Moteur& m, const FamilleG1& f) {
+    const QString listes = QString::fromLatin1(f.listes);
+    const QString liste = listes.size() > 1 ? tirerSousListe(m, listes) : listes;
+    if (liste.isEmpty()) return -1;
+    fixerAuxiliaire(m.q, liste.at(0));
+    const char lettre = liste.at(0).toLatin1();
+    const auto sousListeDe = [&f](int i) { return f.verbes[i].liste; };
+    const int n = tailleSousListe(f.nombre, sousListeDe, lettre);
+    if (n == 0) return -1;
+    return ligneDansSousListe(f.nombre, sousListeDe, lettre, tirerIndice(m, n));
+}
+
+// The verb already in the record (correction mode), found again from the kept pieces
+// (the syllable of jeter is not a piece of the answer).
+int retrouverLigne(const Question& q, const FamilleG1& f) {
     // The same stem may stand in two sub-lists (se brosser les ongles, brosser le poney):
     // the row of the kept sub-list comes first.
-    const VerbeG1* memeRadical = nullptr;
+    int memeRadical = -1;
     for (int i = 0; i < f.nombre; ++i) {
         const VerbeG1& v = f.verbes[i];
         if (q.radical != QString::fromUtf8(v.radical)) continue;
@@ -156,14 +153,13 @@ const VerbeG1* choisirVerbe(Moteur& m, const FamilleG1& f) {
             q.syllabeDoublable != QString::fromUtf8(v.suite))
             continue;
         if (q.codeAuxiliaire.isEmpty() || q.codeAuxiliaire == QString(QLatin1Char(v.liste)))
-            return &v;
-        if (!memeRadical) memeRadical = &v;
+            return i;
+        if (memeRadical < 0) memeRadical = i;
     }
     return memeRadical;
 }
 
-bool conjuguer(Moteur& m, const FamilleG1& f) {
-    Question& q = m.q;
+bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool nouveau) {
     q.pronomReflechi.clear();
     q.pronomInfinitif.clear();
     q.autreTerminaison.clear();
@@ -172,7 +168,13 @@ bool conjuguer(Moteur& m, const FamilleG1& f) {
     q.deuxReponses = f.autres ? 1 : 0;
     q.participeBase = QString::fromUtf8(f.participeBase);
 
-    const VerbeG1* v = choisirVerbe(m, f);
+    const VerbeG1* v = ligne >= 0 && ligne < f.nombre ? &f.verbes[ligne] : nullptr;
+    if (nouveau && v) {
+        fixerAuxiliaire(q, QLatin1Char(v->liste));
+        q.radical = QString::fromUtf8(v->radical);
+        q.complement = QString::fromUtf8(v->complement);
+        q.finRadical = f.radical == Radical::Voyelle ? QString::fromUtf8(v->suite) : QString();
+    }
     if (f.radical == Radical::Doublement && v) {
         q.syllabeDoublable = QString::fromUtf8(v->suite);
         q.consonneDoublee = q.syllabeDoublable.right(1);
@@ -204,7 +206,7 @@ bool conjuguer(Moteur& m, const FamilleG1& f) {
     const QString infinitifNu = tige + QString::fromUtf8(f.finInfinitif);
     q.participePasse = tige + q.participeBase;
 
-    if (!appliquerTemps(m, *f.terminaisons, pronominal)) return false;
+    if (!appliquerTemps(q, *f.terminaisons, pronominal)) return false;
 
     const bool compose = blocDuTemps(q.tempsDemande) == Bloc::Compose;
     if (f.radical == Radical::Voyelle) {
@@ -230,13 +232,33 @@ bool conjuguer(Moteur& m, const FamilleG1& f) {
     }
 
     if (pronominal) {
-        finirPronominal(m, infinitifNu);
+        finirPronominal(q, exoCourant, infinitifNu);
     } else {
         q.infinitif = infinitifNu;
         q.infinitifSimple = infinitifNu;
     }
     return true;
 }
+
+// The catalogue's face of a first-group family.
+class FamilleG1Verbes final : public FamilleVerbes {
+public:
+    explicit FamilleG1Verbes(const FamilleG1& f) : f_(f) {}
+    int nombreVerbes() const override { return f_.nombre; }
+    QChar sousListe(int ligne) const override { return QLatin1Char(f_.verbes[ligne].liste); }
+    QString lettresTirees() const override {
+        const QString listes = QString::fromLatin1(f_.listes);
+        return listes.size() > 1 ? listes : QString();
+    }
+    int tirer(Moteur& m) const override { return tirerLigne(m, f_); }
+    int retrouver(const Question& q) const override { return retrouverLigne(q, f_); }
+    bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
+        return ::conjuguer(q, exoCourant, f_, ligne, nouveau);
+    }
+
+private:
+    const FamilleG1& f_;
+};
 
 // The first-group lists, the imperative of pronominal verbs included (abrite-toi).
 const TableTerminaisons& standard = terminaisonsPremierGroupe;
@@ -368,63 +390,41 @@ const FamilleG1 familleL{verbesFamilleL,
                          "oyé",
                          "oyant"};
 
-bool procedureM(Moteur& m) {
-    return conjuguer(m, familleM);
-}
-bool procedureA(Moteur& m) {
-    return conjuguer(m, familleA);
-}
-bool procedureB(Moteur& m) {
-    return conjuguer(m, familleB);
-}
-bool procedureC(Moteur& m) {
-    return conjuguer(m, familleC);
-}
-bool procedureD(Moteur& m) {
-    return conjuguer(m, familleD);
-}
-bool procedureE(Moteur& m) {
-    return conjuguer(m, familleE);
-}
-bool procedureF(Moteur& m) {
-    return conjuguer(m, familleF);
-}
-bool procedureG(Moteur& m) {
-    return conjuguer(m, familleG);
-}
-bool procedureH(Moteur& m) {
-    return conjuguer(m, familleH);
-}
-bool procedureI(Moteur& m) {
-    return conjuguer(m, familleI);
-}
-bool procedureJ(Moteur& m) {
-    return conjuguer(m, familleJ);
-}
-bool procedureK(Moteur& m) {
-    return conjuguer(m, familleK);
-}
-bool procedureL(Moteur& m) {
-    return conjuguer(m, familleL);
+const FamilleG1Verbes verbesM{familleM};
+const FamilleG1Verbes verbesA{familleA};
+const FamilleG1Verbes verbesB{familleB};
+const FamilleG1Verbes verbesC{familleC};
+const FamilleG1Verbes verbesD{familleD};
+const FamilleG1Verbes verbesE{familleE};
+const FamilleG1Verbes verbesF{familleF};
+const FamilleG1Verbes verbesG{familleG};
+const FamilleG1Verbes verbesH{familleH};
+const FamilleG1Verbes verbesI{familleI};
+const FamilleG1Verbes verbesJ{familleJ};
+const FamilleG1Verbes verbesK{familleK};
+const FamilleG1Verbes verbesL{familleL};
+
+template <const auto& F> bool procedure(Moteur& m) {
+    return executerFamille(m, F);
 }
 
 } // namespace
 
 const std::vector<EntreeFamille>& famillesGroupe1() {
     static const std::vector<EntreeFamille> familles{
-        {'m', procedureM, "-ER général"},
-        {'a', procedureA, "-CER"},
-        {'b', procedureB, "-GER"},
-        {'c', procedureC, "e → è (lever)"},
-        {'d', procedureD, "é → è (céder)"},
-        {'e', procedureE, "-ELER, -ETER doublés (jeter)"},
-        {'f', procedureF, "-ELER, -ETER en è (acheter)"},
-        {'g', procedureG, "-ÉER"},
-        {'h', procedureH, "-ÉGER"},
-        {'i', procedureI, "-IER"},
-        {'j', procedureJ, "-AYER"},
-        {'k', procedureK, "-OYER, -UYER"},
-        {'l', procedureL, "envoyer"},
+        {'m', procedure<verbesM>, "-ER général", &verbesM},
+        {'a', procedure<verbesA>, "-CER", &verbesA},
+        {'b', procedure<verbesB>, "-GER", &verbesB},
+        {'c', procedure<verbesC>, "e → è (lever)", &verbesC},
+        {'d', procedure<verbesD>, "é → è (céder)", &verbesD},
+        {'e', procedure<verbesE>, "-ELER, -ETER doublés (jeter)", &verbesE},
+        {'f', procedure<verbesF>, "-ELER, -ETER en è (acheter)", &verbesF},
+        {'g', procedure<verbesG>, "-ÉER", &verbesG},
+        {'h', procedure<verbesH>, "-ÉGER", &verbesH},
+        {'i', procedure<verbesI>, "-IER", &verbesI},
+        {'j', procedure<verbesJ>, "-AYER", &verbesJ},
+        {'k', procedure<verbesK>, "-OYER, -UYER", &verbesK},
+        {'l', procedure<verbesL>, "envoyer", &verbesL},
     };
     return familles;
 }

@@ -89,15 +89,14 @@ const TableTerminaisons terminaisonsHair{&presentHair,     &futurHair,      &imp
                                          &imperatifHair,   nullptr};
 
 // What both families do once the verb is in the record.
-bool conjuguerVerbe(Moteur& m, const TableTerminaisons& t, const char* finInfinitif,
+bool conjuguerVerbe(Question& q, const TableTerminaisons& t, const char* finInfinitif,
                     const char* participeBase, const char* participePresentFin) {
-    Question& q = m.q;
     q.participeBase = QString::fromUtf8(participeBase);
     q.participePresentFin = QString::fromUtf8(participePresentFin);
     q.infinitif = q.radical + QString::fromUtf8(finInfinitif);
     q.infinitifSimple = q.infinitif;
     q.participePasse = q.radical + q.participeBase;
-    return appliquerTemps(m, t, false);
+    return appliquerTemps(q, t, false);
 }
 
 // Pieces that are the same for every verb of the group: avoir, no pronoun, one form.
@@ -111,37 +110,67 @@ void commencer(Question& q) {
     q.participeEnS = 0;
 }
 
-bool procedureFinir(Moteur& m) {
-    Question& q = m.q;
-    commencer(q);
-    if (q.modeCorrection == 0) {
-        fixerAuxiliaire(q, QLatin1Char('a'));
-        const VerbeG2& v = verbesFamilleB[tirerIndice(m, int(std::size(verbesFamilleB)))];
-        q.radical = QString::fromUtf8(v.radical);
-        q.complement = QString::fromUtf8(v.complement);
-    }
-    return conjuguerVerbe(m, terminaisonsFinir, "ir", "i", "issant");
-}
+constexpr int nombreFinir = int(std::size(verbesFamilleB));
 
-bool procedureHair(Moteur& m) {
-    Question& q = m.q;
-    commencer(q);
-    if (q.modeCorrection == 0) {
-        m.p.reinitialiserHasard();
-        fixerAuxiliaire(q, QLatin1Char('a'));
-        q.complement = QStringLiteral("les endives cuites avec du jambon.");
+class FamilleFinir final : public FamilleVerbes {
+public:
+    int nombreVerbes() const override { return nombreFinir; }
+    QChar sousListe(int) const override { return QLatin1Char('a'); }
+    QString lettresTirees() const override { return QString(); }
+    int tirer(Moteur& m) const override { return tirerIndice(m, nombreFinir); }
+    int retrouver(const Question& q) const override {
+        for (int i = 0; i < nombreFinir; ++i)
+            if (q.radical == QString::fromUtf8(verbesFamilleB[i].radical)) return i;
+        return -1;
     }
-    // One verb only: its stem is the same whatever the record held.
-    q.radical = QStringLiteral("ha");
-    return conjuguerVerbe(m, terminaisonsHair, "ïr", "ï", "ïssant");
+    bool conjuguer(Question& q, int, int ligne, bool nouveau) const override {
+        commencer(q);
+        if (nouveau && ligne >= 0 && ligne < nombreFinir) {
+            fixerAuxiliaire(q, QLatin1Char('a'));
+            const VerbeG2& v = verbesFamilleB[ligne];
+            q.radical = QString::fromUtf8(v.radical);
+            q.complement = QString::fromUtf8(v.complement);
+        }
+        return conjuguerVerbe(q, terminaisonsFinir, "ir", "i", "issant");
+    }
+};
+
+// One verb only: its stem is the same whatever the record held.
+class FamilleHair final : public FamilleVerbes {
+public:
+    int nombreVerbes() const override { return 1; }
+    QChar sousListe(int) const override { return QLatin1Char('a'); }
+    QString lettresTirees() const override { return QString(); }
+    bool tireUnIndice() const override { return false; }
+    int tirer(Moteur& m) const override {
+        m.p.reinitialiserHasard();
+        return 0;
+    }
+    int retrouver(const Question&) const override { return 0; }
+    bool conjuguer(Question& q, int, int, bool nouveau) const override {
+        commencer(q);
+        if (nouveau) {
+            fixerAuxiliaire(q, QLatin1Char('a'));
+            q.complement = QStringLiteral("les endives cuites avec du jambon.");
+        }
+        q.radical = QStringLiteral("ha");
+        return conjuguerVerbe(q, terminaisonsHair, "ïr", "ï", "ïssant");
+    }
+};
+
+const FamilleFinir finir;
+const FamilleHair hair;
+
+template <const auto& F> bool procedure(Moteur& m) {
+    return executerFamille(m, F);
 }
 
 } // namespace
 
 const std::vector<EntreeFamille>& famillesGroupe2() {
     static const std::vector<EntreeFamille> familles{
-        {'b', procedureFinir, "-IR (finir)"},
-        {'a', procedureHair, "haïr"},
+        {'b', procedure<finir>, "-IR (finir)", &finir},
+        {'a', procedure<hair>, "haïr", &hair},
     };
     return familles;
 }

@@ -729,36 +729,33 @@ int nombreDansSousListe(const FamilleIr& f, char sousListe) {
     return n;
 }
 
-const VerbeIr& verbeDeSousListe(const FamilleIr& f, char sousListe, int indice) {
-    for (const VerbeIr& v : f.verbes)
-        if (v.sousListe == sousListe && indice-- == 0) return v;
-    return f.verbes.front();
-}
-
-// A new verb: the sub-list, then one of its verbs with its own complement.
-const VerbeIr& tirerVerbe(Moteur& m, const FamilleIr& f) {
+// A new verb: the sub-list, then one of its verbs.
+int tirerLigne(Moteur& m, const FamilleIr& f) {
     const QString lettre = tirerSousListe(m, QString::fromLatin1(f.sousListes));
     char sousListe = lettre.isEmpty() ? f.verbes.front().sousListe : lettre.at(0).toLatin1();
     if (nombreDansSousListe(f, sousListe) == 0) sousListe = f.verbes.front().sousListe;
     const int k = tirerIndice(m, nombreDansSousListe(f, sousListe));
-    const VerbeIr& v = verbeDeSousListe(f, sousListe, k);
-    m.q.complement = QString::fromUtf8(v.complement);
-    return v;
+    const auto sousListeDe = [&f](int i) { return f.verbes[size_t(i)].sousListe; };
+    const int ligne = ligneDansSousListe(int(f.verbes.size()), sousListeDe, sousListe, k);
+    return ligne < 0 ? 0 : ligne;
 }
 
 // The verb already in the record (correction table): found again from its stem and
 // sub-list, or from its infinitive; a record that names none of the family's verbs gets
 // the family's first verb rather than forms made of endings alone.
-const VerbeIr& verbeDuRecord(const Question& q, const FamilleIr& f) {
-    for (const VerbeIr& v : f.verbes)
+int retrouverLigne(const Question& q, const FamilleIr& f) {
+    for (size_t i = 0; i < f.verbes.size(); ++i) {
+        const VerbeIr& v = f.verbes[i];
         if (q.radical == QString::fromUtf8(v.radical) &&
             q.codeAuxiliaire == QString(QLatin1Char(v.sousListe)))
-            return v;
-    for (const VerbeIr& v : f.verbes) {
-        const QString nu = QString::fromUtf8(v.radical) + QString::fromUtf8(f.finInfinitif);
-        if (q.infinitifSimple == nu || q.infinitif == nu) return v;
+            return int(i);
     }
-    return f.verbes.front();
+    for (size_t i = 0; i < f.verbes.size(); ++i) {
+        const VerbeIr& v = f.verbes[i];
+        const QString nu = QString::fromUtf8(v.radical) + QString::fromUtf8(f.finInfinitif);
+        if (q.infinitifSimple == nu || q.infinitif == nu) return int(i);
+    }
+    return 0;
 }
 
 const Six* listeDuTemps(const TableTerminaisons& t, const QString& tempsDemande, bool pronominal) {
@@ -799,8 +796,7 @@ void secondeForme(Question& q, const TableTerminaisons* secondes, bool pronomina
     q.deuxReponses = 1;
 }
 
-bool conjuguer(Moteur& m, const FamilleIr& f) {
-    Question& q = m.q;
+bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool nouveau) {
     q.pronomReflechi.clear();
     q.pronomInfinitif.clear();
     q.voyelleRadical.clear();
@@ -810,8 +806,8 @@ bool conjuguer(Moteur& m, const FamilleIr& f) {
     q.autreParticipePresentFin = QString::fromUtf8(f.autreParticipePresentFin);
     q.participeEnS = f.participeEnS;
 
-    const VerbeIr& v = q.modeCorrection == 0 ? tirerVerbe(m, f) : verbeDuRecord(q, f);
-    if (q.complement.isEmpty()) q.complement = QString::fromUtf8(v.complement);
+    const VerbeIr& v = f.verbes[ligne >= 0 && size_t(ligne) < f.verbes.size() ? size_t(ligne) : 0];
+    if (nouveau || q.complement.isEmpty()) q.complement = QString::fromUtf8(v.complement);
     q.radical = QString::fromUtf8(v.radical);
     fixerAuxiliaire(q, QLatin1Char(v.sousListe));
     if (v.sansAccord) {
@@ -828,43 +824,64 @@ bool conjuguer(Moteur& m, const FamilleIr& f) {
 
     const bool pronominal = v.sousListe == 's';
     const TableTerminaisons& t = v.terminaisonsPropres ? *v.terminaisonsPropres : *f.terminaisons;
-    if (!appliquerTemps(m, t, pronominal)) return false;
+    if (!appliquerTemps(q, t, pronominal)) return false;
     secondeForme(q, f.secondesFormes, pronominal);
-    if (pronominal) finirPronominal(m, infinitifNu);
+    if (pronominal) finirPronominal(q, exoCourant, infinitifNu);
     return true;
 }
 
+// The catalogue's face of a family of this file.
+class FamilleIrVerbes final : public FamilleVerbes {
+public:
+    explicit FamilleIrVerbes(const FamilleIr& f) : f_(f) {}
+    int nombreVerbes() const override { return int(f_.verbes.size()); }
+    QChar sousListe(int ligne) const override {
+        return QLatin1Char(f_.verbes[size_t(ligne)].sousListe);
+    }
+    QString lettresTirees() const override { return QString::fromLatin1(f_.sousListes); }
+    int tirer(Moteur& m) const override { return tirerLigne(m, f_); }
+    int retrouver(const Question& q) const override { return retrouverLigne(q, f_); }
+    bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
+        return ::conjuguer(q, exoCourant, f_, ligne, nouveau);
+    }
+
+private:
+    const FamilleIr& f_;
+};
+
+template <const FamilleIr& F> const FamilleIrVerbes verbesDe{F};
+
 template <const FamilleIr& F> bool famille(Moteur& m) {
-    return conjuguer(m, F);
+    return executerFamille(m, verbesDe<F>);
 }
 
 } // namespace
 
 const std::vector<EntreeFamille>& famillesGroupe3Ir() {
     static const std::vector<EntreeFamille> familles{
-        {'z', famille<avoir>, "avoir"},
-        {'x', famille<etre>, "être"},
-        {'W', famille<aller>, "aller"},
-        {'X', famille<tenir>, "comme tenir, venir"},
-        {'Y', famille<acquerir>, "comme acquérir"},
-        {'Z', famille<sentir>, "comme sentir, partir"},
-        {'[', famille<vetir>, "comme vêtir"},
-        {'\\', famille<ouvrir>, "comme couvrir, offrir"},
-        {']', famille<cueillir>, "comme cueillir"},
-        {'^', famille<assaillir>, "comme assaillir"},
-        {'_', famille<bouillir>, "bouillir"},
-        {'g', famille<dormir>, "comme dormir"},
-        {'h', famille<courir>, "comme courir"},
-        {'i', famille<mourir>, "mourir"},
-        {'j', famille<servir>, "comme servir"},
-        {'k', famille<fuir>, "comme fuir"},
-        {'l', famille<cevoir>, "comme recevoir"},
-        {'m', famille<voir>, "comme voir"},
-        {'n', famille<savoir>, "savoir"},
-        {'o', famille<devoir>, "comme devoir"},
-        {'p', famille<pouvoir>, "pouvoir"},
-        {'q', famille<vouloir>, "vouloir"},
-        {'V', famille<asseoir>, "comme asseoir"},
+        {'z', famille<avoir>, "avoir", &verbesDe<avoir>},
+        {'x', famille<etre>, "être", &verbesDe<etre>},
+        {'W', famille<aller>, "aller", &verbesDe<aller>},
+        {'X', famille<tenir>, "comme tenir, venir", &verbesDe<tenir>},
+        {'Y', famille<acquerir>, "comme acquérir", &verbesDe<acquerir>},
+        {'Z', famille<sentir>, "comme sentir, partir", &verbesDe<sentir>},
+        {'[', famille<vetir>, "comme vêtir", &verbesDe<vetir>},
+        {'\\', famille<ouvrir>, "comme couvrir, offrir", &verbesDe<ouvrir>},
+        {']', famille<cueillir>, "comme cueillir", &verbesDe<cueillir>},
+        {'^', famille<assaillir>, "comme assaillir", &verbesDe<assaillir>},
+        {'_', famille<bouillir>, "bouillir", &verbesDe<bouillir>},
+        {'g', famille<dormir>, "comme dormir", &verbesDe<dormir>},
+        {'h', famille<courir>, "comme courir", &verbesDe<courir>},
+        {'i', famille<mourir>, "mourir", &verbesDe<mourir>},
+        {'j', famille<servir>, "comme servir", &verbesDe<servir>},
+        {'k', famille<fuir>, "comme fuir", &verbesDe<fuir>},
+        {'l', famille<cevoir>, "comme recevoir", &verbesDe<cevoir>},
+        {'m', famille<voir>, "comme voir", &verbesDe<voir>},
+        {'n', famille<savoir>, "savoir", &verbesDe<savoir>},
+        {'o', famille<devoir>, "comme devoir", &verbesDe<devoir>},
+        {'p', famille<pouvoir>, "pouvoir", &verbesDe<pouvoir>},
+        {'q', famille<vouloir>, "vouloir", &verbesDe<vouloir>},
+        {'V', famille<asseoir>, "comme asseoir", &verbesDe<asseoir>},
     };
     return familles;
 }

@@ -12,11 +12,9 @@ bool aDesPronominaux(const FamilleRe& f) {
     return false;
 }
 
-// The k-th verb (0-based) of one sub-list.
-const VerbeRe* verbeDeLaListe(const FamilleRe& f, char liste, int k) {
-    for (const VerbeRe& v : f.verbes)
-        if (v.liste == liste && k-- == 0) return &v;
-    return nullptr;
+int ligneDeLaListe(const FamilleRe& f, char liste, int k) {
+    const auto sousListeDe = [&f](int i) { return f.verbes[size_t(i)].liste; };
+    return ligneDansSousListe(int(f.verbes.size()), sousListeDe, liste, k);
 }
 
 int tailleDeLaListe(const FamilleRe& f, char liste) {
@@ -26,33 +24,31 @@ int tailleDeLaListe(const FamilleRe& f, char liste) {
     return n;
 }
 
-// When the verb is kept (correction table), its row is found again from its stem and
-// whether it is pronominal: within a sub-list every stem is different.
-const VerbeRe* retrouverVerbe(const FamilleRe& f, const QString& radical, bool pronominal) {
-    const char liste = pronominal ? 's' : 'a';
-    for (const VerbeRe& v : f.verbes)
-        if (v.liste == liste && radical == QString::fromUtf8(v.radical)) return &v;
-    return nullptr;
+// A verb with no passé simple (traire) asks for a whole new question before drawing.
+bool refuseLeTemps(const FamilleRe& f, const QString& tempsDemande) {
+    return blocDuTemps(tempsDemande) == Bloc::PasseSimple && !f.terminaisons.passeSimple;
 }
 
-void tirerVerbe(Moteur& m, const FamilleRe& f, const VerbeRe*& verbe) {
-    Question& q = m.q;
+int tirerLigne(Moteur& m, const FamilleRe& f) {
+    if (refuseLeTemps(f, m.q.tempsDemande)) return FamilleVerbes::refus;
     const QString liste =
         tirerSousListe(m, aDesPronominaux(f) ? QStringLiteral("sa") : QStringLiteral("a"));
     const char lettre = liste == QLatin1String("s") ? 's' : 'a';
-    verbe = verbeDeLaListe(f, lettre, tirerIndice(m, tailleDeLaListe(f, lettre)));
-    if (!verbe) return;
-    q.radical = QString::fromUtf8(verbe->radical);
-    q.complement = QString::fromUtf8(verbe->complement);
-    q.participeEnS = f.participeEnS;
-    if (verbe->particularites & conjugueAvecEtre) fixerAuxiliaire(q, QLatin1Char('e'));
+    return ligneDeLaListe(f, lettre, tirerIndice(m, tailleDeLaListe(f, lettre)));
 }
 
-bool conjuguerFamille(Moteur& m, const FamilleRe& f) {
-    Question& q = m.q;
-    // A verb with no passé simple (traire) asks for a whole new question before drawing.
-    if (blocDuTemps(q.tempsDemande) == Bloc::PasseSimple && !f.terminaisons.passeSimple)
-        return false;
+// When the verb is kept (correction table), its row is found again from its stem and
+// whether it is pronominal: within a sub-list every stem is different.
+int retrouverLigne(const FamilleRe& f, const Question& q) {
+    const char liste = q.codeAuxiliaire == QLatin1String("s") ? 's' : 'a';
+    for (size_t i = 0; i < f.verbes.size(); ++i)
+        if (f.verbes[i].liste == liste && q.radical == QString::fromUtf8(f.verbes[i].radical))
+            return int(i);
+    return -1;
+}
+
+bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne, bool nouveau) {
+    if (refuseLeTemps(f, q.tempsDemande)) return false;
 
     q.pronomReflechi.clear();
     q.pronomInfinitif.clear();
@@ -60,11 +56,15 @@ bool conjuguerFamille(Moteur& m, const FamilleRe& f) {
     q.participeBase = QString::fromUtf8(f.participeBase);
     q.participePresentFin = QString::fromUtf8(f.participePresentFin);
 
-    const VerbeRe* verbe = nullptr;
-    if (q.modeCorrection == 0)
-        tirerVerbe(m, f, verbe);
-    else
-        verbe = retrouverVerbe(f, q.radical, q.codeAuxiliaire == QLatin1String("s"));
+    const VerbeRe* verbe =
+        ligne >= 0 && size_t(ligne) < f.verbes.size() ? &f.verbes[size_t(ligne)] : nullptr;
+    if (nouveau && verbe) {
+        fixerAuxiliaire(q, QLatin1Char(verbe->liste));
+        q.radical = QString::fromUtf8(verbe->radical);
+        q.complement = QString::fromUtf8(verbe->complement);
+        q.participeEnS = f.participeEnS;
+        if (verbe->particularites & conjugueAvecEtre) fixerAuxiliaire(q, QLatin1Char('e'));
+    }
     const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
     const unsigned particularites = verbe ? verbe->particularites : aucuneParticularite;
 
@@ -75,7 +75,7 @@ bool conjuguerFamille(Moteur& m, const FamilleRe& f) {
 
     const TableTerminaisons& table =
         (particularites & secondeTable) && f.tableSeconde ? *f.tableSeconde : f.terminaisons;
-    if (!appliquerTemps(m, table, pronominal)) return false;
+    if (!appliquerTemps(q, table, pronominal)) return false;
 
     if (particularites & participeInvariable) {
         // The generator adds no agreement, and whoever judges the answer against the
@@ -83,16 +83,39 @@ bool conjuguerFamille(Moteur& m, const FamilleRe& f) {
         q.accordEtre = 0;
         q.suffixesAccord = {};
     }
-    if (pronominal) finirPronominal(m, infinitifNu);
+    if (pronominal) finirPronominal(q, exoCourant, infinitifNu);
     return true;
 }
 
+// The catalogue's face of a -re family.
+class FamilleReVerbes final : public FamilleVerbes {
+public:
+    explicit FamilleReVerbes(const FamilleRe& f) : f_(f) {}
+    int nombreVerbes() const override { return int(f_.verbes.size()); }
+    QChar sousListe(int ligne) const override {
+        return QLatin1Char(f_.verbes[size_t(ligne)].liste);
+    }
+    QString lettresTirees() const override {
+        return aDesPronominaux(f_) ? QStringLiteral("sa") : QStringLiteral("a");
+    }
+    int tirer(Moteur& m) const override { return tirerLigne(m, f_); }
+    int retrouver(const Question& q) const override { return retrouverLigne(f_, q); }
+    bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
+        return conjuguerFamille(q, exoCourant, f_, ligne, nouveau);
+    }
+
+private:
+    const FamilleRe& f_;
+};
+
+template <std::size_t I> const FamilleReVerbes verbesDe{famillesRe[I]};
+
 template <std::size_t I> bool procedure(Moteur& m) {
-    return conjuguerFamille(m, famillesRe[I]);
+    return executerFamille(m, verbesDe<I>);
 }
 
 template <std::size_t... I> std::vector<EntreeFamille> entrees(std::index_sequence<I...>) {
-    return {EntreeFamille{famillesRe[I].code, &procedure<I>, famillesRe[I].nom}...};
+    return {EntreeFamille{famillesRe[I].code, &procedure<I>, famillesRe[I].nom, &verbesDe<I>}...};
 }
 } // namespace
 

@@ -25,6 +25,8 @@ const QString& codesFamilles(const Moteur& m, QChar groupe)
     return m.etat.verbesGroupe1[j];
 }
 
+} // namespace
+
 void viderPieces(Question& q)
 {
     q.participeEnS = 0;
@@ -42,6 +44,8 @@ void viderPieces(Question& q)
     q.autreTerminaison.clear();
     q.autreReponse.clear();
 }
+
+namespace {
 
 // One attempt; false when the family asked for a new question.
 bool essayer(Moteur& m)
@@ -83,7 +87,7 @@ bool essayer(Moteur& m)
 void terminer(Moteur& m)
 {
     Question& q = m.q;
-    if (q.accordEtre == 1 && q.typeAuxiliaire == 2 && !q.participe.isEmpty()) {
+    if (accordAChoisir(q)) {
         const QString candidats = candidatsAccord(q);
         m.p.reinitialiserHasard();
         q.codeAccord = m.p.caractereAuHasard(candidats);
@@ -93,7 +97,18 @@ void terminer(Moteur& m)
 }
 } // namespace
 
+bool accordAChoisir(const Question& q)
+{
+    return q.accordEtre == 1 && q.typeAuxiliaire == 2 && !q.participe.isEmpty();
+}
+
 ProcedureFamille procedureFamille(QChar groupe, QChar code)
+{
+    const EntreeFamille* e = entreeFamille(groupe, code);
+    return e ? e->procedure : nullptr;
+}
+
+const EntreeFamille* entreeFamille(QChar groupe, QChar code)
 {
     const std::vector<EntreeFamille>* listes[3] = {nullptr, nullptr, nullptr};
     if (groupe == QLatin1Char('a'))
@@ -109,7 +124,7 @@ ProcedureFamille procedureFamille(QChar groupe, QChar code)
             continue;
         for (const EntreeFamille& e : *liste)
             if (QLatin1Char(e.code) == code)
-                return e.procedure;
+                return &e;
     }
     return nullptr;
 }
@@ -143,11 +158,17 @@ void tirerSujet(Moteur& m)
 {
     Question& q = m.q;
     m.p.reinitialiserHasard();
-    q.accordSujet = {};
     const int j = joueur(m);
-    q.nbSujets[j] = m.etat.difficulteJoueur[j] == Difficulte::NiveauI ? 12 : 37;
-    if (q.modeCorrection == 0)
-        q.numSujet = m.p.tirage(q.nbSujets[j]);
+    const int nombre = m.etat.difficulteJoueur[j] == Difficulte::NiveauI ? 12 : 37;
+    poserSujet(m.etat, q, q.modeCorrection == 0 ? m.p.tirage(nombre) : q.numSujet);
+}
+
+void poserSujet(const EtatJeu& etat, Question& q, int numSujet)
+{
+    q.accordSujet = {};
+    const int j = etat.joueurCourant == 2 ? 2 : 1;
+    q.nbSujets[j] = etat.difficulteJoueur[j] == Difficulte::NiveauI ? 12 : 37;
+    q.numSujet = numSujet;
     if (q.numSujet < 1 || q.numSujet > Sujets::nombre)
         q.numSujet = 1;
     if (q.tempsDemande == Temps::imperatif) {

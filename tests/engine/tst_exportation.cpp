@@ -1,5 +1,7 @@
+#include "engine/Catalogue.h"
 #include "engine/ExportConjugaison.h"
 
+#include <QProcess>
 #include <QtTest>
 
 class TestExportation : public QObject {
@@ -13,13 +15,18 @@ private Q_SLOTS:
     void toutesLesFormes();
     void lignesAttendues_data();
     void lignesAttendues();
+    void chaqueVerbeUneFoisParTempsEtPersonne();
+    void unSeulVerbe_data();
+    void unSeulVerbe();
+    void unGroupe();
+    void verbeInconnu();
 
 private:
     QStringList lignes_;
 };
 
 void TestExportation::initTestCase() {
-    lignes_ = exporterConjugaison(QStringLiteral("ab"));
+    lignes_ = exporterConjugaison();
     QVERIFY(!lignes_.isEmpty());
 }
 
@@ -31,7 +38,7 @@ void TestExportation::lignesCompletes() {
     for (const QString& ligne : lignes_) {
         const QStringList champs = ligne.split(QLatin1Char('\t'));
         QVERIFY2(champs.size() == 7 || champs.size() == 8, qPrintable(ligne));
-        QVERIFY2(champs.at(0) == QLatin1String("a") || champs.at(0) == QLatin1String("b"),
+        QVERIFY2(QStringLiteral("abc").contains(champs.at(0)) && champs.at(0).size() == 1,
                  qPrintable(ligne));
         QVERIFY2(!champs.at(2).isEmpty(), qPrintable(ligne));
         QVERIFY2(temps.contains(champs.at(3)), qPrintable(ligne));
@@ -55,14 +62,14 @@ void TestExportation::aucuneLigneEnDouble() {
         QVERIFY2(!vues.contains(ligne), qPrintable(ligne));
         vues.insert(ligne);
     }
-    // Nor two answers for one verb, tense and person, except rentrer with avoir and
-    // with être at the compound tenses.
+    // Nor two answers for one verb, tense and person, except a verb conjugated with
+    // avoir and with être (rentrer, sortir) at the compound tenses.
     QHash<QString, QString> formes;
     for (const QString& ligne : lignes_) {
         const QStringList c = ligne.split(QLatin1Char('\t'));
         const QString cle = c.mid(0, 5).join(QLatin1Char('\t'));
         if (formes.contains(cle) && formes.value(cle) != c.at(6)) {
-            QVERIFY2(c.at(2) == QLatin1String("rentrer") && Temps::estCompose(c.at(3)),
+            QVERIFY2(Catalogue::chercher(c.at(2)).size() == 2 && Temps::estCompose(c.at(3)),
                      qPrintable(ligne));
         }
         formes.insert(cle, c.at(6));
@@ -127,11 +134,103 @@ void TestExportation::lignesAttendues_data() {
     ligne("a\ti\tcrier\tà l'IMPARFAIT\t4\tNous\tcriions");
     ligne("b\ta\thaïr\tau PASSÉ SIMPLE\t4\tNous\thaïmes");
     ligne("b\tb\tfinir\tau SUBJONCTIF PRÉSENT\t1\tJe\tfinisse");
+    ligne("c\tz\tavoir\tau PASSÉ SIMPLE\t5\tVous\teûtes");
+    ligne("c\tx\têtre\tau PASSÉ COMPOSÉ\t1\tJ'\tai été");
+    ligne("c\tW\taller\tau FUTUR\t1\tJ'\tirai");
+    ligne("c\tN\tdire\tau PRÉSENT\t5\tVous\tdites");
+    ligne("c\tV\ts'asseoir\tau PRÉSENT\t4\tNous\tnous asseyons\tnous assoyons");
+    ligne("c\tZ\tpartir\tau PLUS QUE PARFAIT\t6\tIls\tétaient partis");
 }
 
 void TestExportation::lignesAttendues() {
     QFETCH(QString, ligne);
     QVERIFY2(lignes_.contains(ligne), qPrintable(ligne));
+}
+
+// Every verb of the catalogue, in every tense and person it has, stands in the export,
+// once per distinct answer (rentrer: ai rentré and suis rentré).
+void TestExportation::chaqueVerbeUneFoisParTempsEtPersonne() {
+    QHash<QString, int> lignesParCle;
+    for (const QString& ligne : lignes_)
+        ++lignesParCle[ligne.section(QLatin1Char('\t'), 0, 4)];
+    EtatJeu etat;
+    etat.exoCourant = 1;
+    QHash<QString, QSet<QString>> reponsesParCle;
+    for (const VerbeCatalogue& v : verbesAExporter()) {
+        for (const char* c = "defghijkcba"; *c; ++c) {
+            const QString temps = Temps::libelle(QString(QLatin1Char(*c)));
+            for (int sujet : {1, 2, 3, 5, 6, 7}) {
+                Question q;
+                if (!Catalogue::conjuguer(etat, q, v, temps, sujet)) continue;
+                const QString cle = QStringList{QString(v.groupe), QString(v.famille), v.infinitif,
+                                                temps, QString::number(q.numPersonne)}
+                                        .join(QLatin1Char('\t'));
+                reponsesParCle[cle].insert(q.reponseAttendue);
+            }
+        }
+    }
+    QCOMPARE(lignesParCle.size(), reponsesParCle.size());
+    for (auto it = reponsesParCle.cbegin(); it != reponsesParCle.cend(); ++it)
+        QVERIFY2(lignesParCle.value(it.key()) == it.value().size(), qPrintable(it.key()));
+}
+
+void TestExportation::unSeulVerbe_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("infinitifs");
+    QTest::newRow("payer") << QStringList{"payer"} << QStringList{"payer"};
+    QTest::newRow("avec son pronom") << QStringList{"s'abriter"} << QStringList{"s'abriter"};
+    QTest::newRow("sans son pronom") << QStringList{"abriter"} << QStringList{"s'abriter"};
+    QTest::newRow("deux auxiliaires") << QStringList{"rentrer"} << QStringList{"rentrer"};
+    QTest::newRow("deux verbes") << QStringList{"finir", "dire"} << QStringList{"finir", "dire"};
+}
+
+// The tool with infinitives prints exactly the lines of those verbs.
+void TestExportation::unSeulVerbe() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, infinitifs);
+    QProcess outil;
+    outil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tempolino-conjugaison"),
+                arguments);
+    QVERIFY(outil.waitForFinished(60000));
+    QCOMPARE(outil.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(outil.exitCode(), 0);
+    QVERIFY(outil.readAllStandardError().isEmpty());
+    const QStringList obtenues =
+        QString::fromUtf8(outil.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList attendues;
+    for (const QString& infinitif : infinitifs)
+        for (const QString& ligne : lignes_)
+            if (ligne.section(QLatin1Char('\t'), 2, 2) == infinitif) attendues << ligne;
+    QVERIFY(!attendues.isEmpty());
+    QCOMPARE(obtenues, attendues);
+}
+
+// Group letters still choose whole groups, as before the tool took infinitives.
+void TestExportation::unGroupe() {
+    QProcess outil;
+    outil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tempolino-conjugaison"),
+                {QStringLiteral("b")});
+    QVERIFY(outil.waitForFinished(60000));
+    QCOMPARE(outil.exitCode(), 0);
+    QStringList attendues;
+    for (const QString& ligne : lignes_)
+        if (ligne.startsWith(QLatin1String("b\t"))) attendues << ligne;
+    QVERIFY(attendues.size() > 46 * 60);
+    QCOMPARE(QString::fromUtf8(outil.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             attendues);
+}
+
+void TestExportation::verbeInconnu() {
+    QProcess outil;
+    outil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tempolino-conjugaison"),
+                {QStringLiteral("finir"), QStringLiteral("chantonnerer")});
+    QVERIFY(outil.waitForFinished(60000));
+    QCOMPARE(outil.exitStatus(), QProcess::NormalExit);
+    QVERIFY(outil.exitCode() != 0);
+    QVERIFY(outil.readAllStandardOutput().isEmpty());
+    QCOMPARE(QString::fromLocal8Bit(outil.readAllStandardError()),
+             QStringLiteral("Verbe inconnu : « chantonnerer ». Aucun verbe de Tempolino ne porte "
+                            "cet infinitif.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestExportation)

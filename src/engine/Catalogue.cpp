@@ -1,0 +1,205 @@
+#include "engine/Catalogue.h"
+
+#include "engine/Assemblage.h"
+#include "engine/FamillesGroupe1.h"
+#include "engine/FamillesGroupe2.h"
+#include "engine/FamillesGroupe3.h"
+#include "engine/Moteur.h"
+
+#include <QCollator>
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+QList<const EntreeFamille*> entreesDuGroupe(QChar groupe)
+{
+    QList<const EntreeFamille*> entrees;
+    const auto ajouter = [&entrees](const std::vector<EntreeFamille>& liste) {
+        for (const EntreeFamille& e : liste)
+            entrees << &e;
+    };
+    if (groupe == QLatin1Char('a'))
+        ajouter(famillesGroupe1());
+    else if (groupe == QLatin1Char('b'))
+        ajouter(famillesGroupe2());
+    else if (groupe == QLatin1Char('c')) {
+        ajouter(famillesGroupe3Ir());
+        ajouter(famillesGroupe3Re());
+    }
+    return entrees;
+}
+
+// A row as the catalogue describes it: its names come from conjugating it once.
+VerbeCatalogue decrire(QChar groupe, const EntreeFamille& e, int ligne)
+{
+    const FamilleVerbes& f = *e.famille;
+    VerbeCatalogue v;
+    v.groupe = groupe;
+    v.famille = QLatin1Char(e.code);
+    v.ligne = ligne;
+    v.sousListe = f.sousListe(ligne);
+    v.lettresTirees = f.lettresTirees();
+    if (f.tireUnIndice()) {
+        for (int i = 0; i < f.nombreVerbes(); ++i) {
+            if (f.sousListe(i) != v.sousListe)
+                continue;
+            if (i < ligne)
+                ++v.rang;
+            ++v.tailleSousListe;
+        }
+    }
+    Question q;
+    f.conjuguer(q, 0, ligne, true);
+    v.infinitif = q.infinitif;
+    v.infinitifSimple = q.infinitifSimple;
+    v.complement = q.complement;
+    v.codeAuxiliaire = q.codeAuxiliaire;
+    v.typeAuxiliaire = q.typeAuxiliaire;
+    v.participePasse = q.participePasse;
+    return v;
+}
+
+struct Tables {
+    QHash<QString, QList<VerbeCatalogue>> parFamille; // key: group + code
+    QList<VerbeCatalogue> tous;
+};
+
+QString cle(QChar groupe, QChar code)
+{
+    return QString(groupe) + code;
+}
+
+Tables construire()
+{
+    Tables t;
+    QSet<QString> vus;
+    for (QChar groupe : {QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('c')}) {
+        for (const EntreeFamille* e : entreesDuGroupe(groupe)) {
+            QList<VerbeCatalogue>& rangees = t.parFamille[cle(groupe, QLatin1Char(e->code))];
+            for (int ligne = 0; e->famille && ligne < e->famille->nombreVerbes(); ++ligne) {
+                const VerbeCatalogue v = decrire(groupe, *e, ligne);
+                rangees << v;
+                const QString unique = cle(groupe, v.famille) + v.infinitif + QLatin1Char('|') +
+                                       v.codeAuxiliaire;
+                if (!vus.contains(unique)) {
+                    vus.insert(unique);
+                    t.tous << v;
+                }
+            }
+        }
+    }
+    QCollator francais{QLocale(QLocale::French)};
+    std::stable_sort(t.tous.begin(), t.tous.end(),
+                     [&francais](const VerbeCatalogue& a, const VerbeCatalogue& b) {
+                         if (const int c = francais.compare(a.infinitifSimple, b.infinitifSimple))
+                             return c < 0;
+                         // lever before se lever; rentrer with avoir before with être
+                         if (const int c = francais.compare(a.infinitif, b.infinitif))
+                             return c < 0;
+                         return a.codeAuxiliaire < b.codeAuxiliaire;
+                     });
+    return t;
+}
+
+const Tables& tables()
+{
+    static const Tables t = construire();
+    return t;
+}
+
+// Trimmed, inner blanks collapsed, lower case, straight apostrophe.
+QString normaliser(const QString& texte)
+{
+    QString t = texte.simplified().toLower();
+    t.replace(QChar(0x2019), QLatin1Char('\''));
+    t.replace(QStringLiteral("' "), QStringLiteral("'"));
+    return t;
+}
+
+} // namespace
+
+namespace Catalogue {
+
+QString codesFamilles(QChar groupe)
+{
+    QString codes;
+    for (const EntreeFamille* e : entreesDuGroupe(groupe))
+        codes += QLatin1Char(e->code);
+    return codes;
+}
+
+QString nomFamille(QChar groupe, QChar code)
+{
+    const EntreeFamille* e = entreeFamille(groupe, code);
+    return e ? QString::fromUtf8(e->nom) : QString();
+}
+
+const QList<VerbeCatalogue>& verbesDeLaFamille(QChar groupe, QChar code)
+{
+    static const QList<VerbeCatalogue> aucun;
+    const auto it = tables().parFamille.constFind(cle(groupe, code));
+    return it == tables().parFamille.cend() ? aucun : it.value();
+}
+
+const QList<VerbeCatalogue>& tousLesVerbes()
+{
+    return tables().tous;
+}
+
+QList<VerbeCatalogue> chercher(const QString& infinitif)
+{
+    const QString texte = normaliser(infinitif);
+    QList<VerbeCatalogue> trouves;
+    if (texte.isEmpty())
+        return trouves;
+    for (const VerbeCatalogue& v : tousLesVerbes())
+        if (v.infinitif == texte)
+            trouves << v;
+    if (!trouves.isEmpty())
+        return trouves;
+    // Without its pronoun, or with a pronoun written another way (se abriter).
+    QString nu = texte;
+    bool pronominal = false;
+    for (const QString& pronom : {QStringLiteral("se "), QStringLiteral("s'")}) {
+        if (nu.startsWith(pronom)) {
+            nu = nu.mid(pronom.size());
+            pronominal = true;
+            break;
+        }
+    }
+    for (const VerbeCatalogue& v : tousLesVerbes())
+        if (v.infinitifSimple == nu && (!pronominal || v.codeAuxiliaire == QLatin1String("s")))
+            trouves << v;
+    return trouves;
+}
+
+bool conjuguer(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
+               const QString& tempsDemande, int numSujet, QChar accord)
+{
+    const EntreeFamille* e = entreeFamille(verbe.groupe, verbe.famille);
+    if (!e || !e->famille)
+        return false;
+    // What the draws of a new question leave, in their order: the pieces emptied, the
+    // group, the tense, the subject, the family; then the verb is conjugated.
+    viderPieces(q);
+    q.codeGroupe = QString(verbe.groupe);
+    q.personneImperatif.clear();
+    q.tempsDemande = tempsDemande;
+    poserSujet(etat, q, numSujet);
+    q.codeVerbe = QString(verbe.famille);
+    if (!e->famille->conjuguer(q, etat.exoCourant, verbe.ligne, true))
+        return false;
+    if (accordAChoisir(q)) {
+        const QString candidats = candidatsAccord(q);
+        q.codeAccord = !accord.isNull() && candidats.contains(accord) ? QString(accord)
+                                                                      : candidats.left(1);
+        appliquerAccord(q);
+    }
+    assemblerReponse(q);
+    return true;
+}
+
+} // namespace Catalogue
