@@ -30,7 +30,7 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("accueil"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tempolino"));
+    Fenetres::legende(this, QStringLiteral("Tempolino"));
     fixerTaille(this, 5370, 5250);
     setAutoFillBackground(true);
     QPalette fond = palette();

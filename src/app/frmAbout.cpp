@@ -12,7 +12,7 @@ frmAbout::frmAbout(Contexte& ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     fixerTaille(this, 3660, 1800);
-    setWindowTitle(QStringLiteral("À propos de ") + Coordonnees::titre);
+    Fenetres::legende(this, QStringLiteral("À propos de ") + Coordonnees::titre);
 
     sourire = new ZoneCliquable(this);
     sourire->setObjectName(QStringLiteral("sourire"));

@@ -281,7 +281,7 @@ void tempolino::charger() {
     move(x(), Fenetres::enPixels(hautFenetre));
 
     nouvellePartie();
-    setWindowTitle(QStringLiteral("tempolino"));
+    Fenetres::legende(this, QStringLiteral("tempolino"));
 
     if (etat.nbJoueurs == 2) tirerQuiCommence();
 }
@@ -313,7 +313,7 @@ void tempolino::activer() {
 
     pion[3]->setPixmap(tetes_[0]);
     pion[4]->setPixmap(tetes_[2]);
-    setWindowTitle(QStringLiteral("Tempolino"));
+    Fenetres::legende(this, QStringLiteral("Tempolino"));
 
     for (int i = 0; i < 2; ++i) {
         Label1[i]->setText(etat.nomJoueur(i + 1));

@@ -38,7 +38,7 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       plateforme_(plateforme) {
     setObjectName(QStringLiteral("imprimerc"));
-    setWindowTitle(QStringLiteral("Erreurs"));
+    Fenetres::legende(this, QStringLiteral("Erreurs"));
     setModal(true);
     for (int j = 1; j <= 2; ++j) {
         rtb_[j] = new TexteRiche(this);

@@ -26,7 +26,7 @@ texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int
                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("texteaide"));
-    setWindowTitle(QStringLiteral("         Aide"));
+    Fenetres::legende(this, QStringLiteral("         Aide"));
     setModal(true);
 
     RichTextBox1 = new TexteRiche(this);

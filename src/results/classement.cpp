@@ -152,7 +152,7 @@ void classement::construire() {
 
 void classement::afficher(const ClassementTable& table, int niveau) {
     niveauAffiche_ = niveau;
-    setWindowTitle(ClassementTable::titre(niveau));
+    Fenetres::legende(this, ClassementTable::titre(niveau));
     for (int i = 0; i < ClassementTable::nbPlaces; ++i) {
         const PlaceClassement& place = table.places[i];
         // Names and dates come from the store or from a pupil: never read as markup.

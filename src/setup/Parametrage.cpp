@@ -27,7 +27,7 @@ QString vraiFaux(bool b) {
 Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("Parametrage"));
-    setWindowTitle(QStringLiteral(" Cycle - Niveau"));
+    Fenetres::legende(this, QStringLiteral(" Cycle - Niveau"));
     setModal(true);
 
     const std::array<quint32, 2> couleurs{0x00FF0000, 0x0000C000};

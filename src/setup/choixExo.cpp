@@ -59,7 +59,7 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
         ctx_.etat.cheminAppli,
         j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), QSize(32, 32)));
     placer(Picture1, 7320, 120, 540, 540);
-    setWindowTitle(QString(23, QLatin1Char(' ')) +
+    Fenetres::legende(this, QString(23, QLatin1Char(' ')) +
                    QStringLiteral("Paramétrages des exercices pour   :   ") +
                    ctx_.etat.nomJoueur(j));
 

@@ -166,7 +166,7 @@ void choixtemps::activer() {
     Picture1->setPixmap(image(
         etat.cheminAppli,
         j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), QSize(32, 32)));
-    setWindowTitle(QString(36, QLatin1Char(' ')) + QStringLiteral("Paramétrages pour   :   ") +
+    Fenetres::legende(this, QString(36, QLatin1Char(' ')) + QStringLiteral("Paramétrages pour   :   ") +
                    nom);
 
     if (parDefaut_) ChoixStockes::oublier(ctx_.magasin, j);

@@ -92,7 +92,7 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     ctx_.etat.reponseFausse = 0;
 
     setObjectName(QString::fromLatin1(genre_.fenetre));
-    setWindowTitle(genre_.titreTexte().trimmed());
+    Fenetres::legende(this, genre_.titreTexte().trimmed());
     setModal(true);
     setAutoFillBackground(true);
 

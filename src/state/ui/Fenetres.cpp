@@ -2,6 +2,7 @@
 
 #include "state/Plateforme.h"
 #include "state/Ressources.h"
+#include "state/ui/StyleLisible.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -22,10 +23,17 @@ QPoint Fenetres::positionCentree(QSize ecran, QSize fenetre)
 
 void Fenetres::centrerFenetre(QWidget* fenetre, Plateforme& plateforme)
 {
+    StyleLisible::installer();
     const QSize ecran = plateforme.tailleEcran() * twipsParPixel;
     const QSize taille = fenetre->frameGeometry().size() * twipsParPixel;
     const QPoint p = positionCentree(ecran, taille);
     fenetre->move(enPixels(p.x()), enPixels(p.y()));
+}
+
+void Fenetres::legende(QWidget* fenetre, const QString& titre)
+{
+    StyleLisible::installer();
+    fenetre->setWindowTitle(titre.trimmed());
 }
 
 void Fenetres::placer(QWidget* w, int gauche, int haut, int largeur, int hauteur)

@@ -26,6 +26,11 @@ QColor couleurBGR(quint32 bgr);
 QPoint positionCentree(QSize ecranTwips, QSize fenetreTwips);
 void centrerFenetre(QWidget* fenetre, Plateforme& plateforme);
 
+// A window's caption as the window manager shows it: without outer blanks, which title bars
+// would otherwise cut into "…étrages". Also makes sure the program draws with its readable
+// style (every window passes here when it is built).
+void legende(QWidget* fenetre, const QString& titre);
+
 // Places and sizes a widget from twips.
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);
 // Sets a fixed client size from twips.

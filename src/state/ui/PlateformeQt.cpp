@@ -81,7 +81,8 @@ QMessageBox::Icon iconeQt(Plateforme::Icone i)
 
 QMessageBox* boite(const QString& texte, const QString& titre, Plateforme::Icone icone)
 {
-    auto* b = new QMessageBox(iconeQt(icone), titre, texte, QMessageBox::NoButton,
+    // Title bars cut a caption's leading blanks into "…ttention !": the box shows it bare.
+    auto* b = new QMessageBox(iconeQt(icone), titre.trimmed(), texte, QMessageBox::NoButton,
                               QApplication::activeWindow());
     b->setTextFormat(Qt::PlainText);
     b->setAttribute(Qt::WA_DeleteOnClose, false);

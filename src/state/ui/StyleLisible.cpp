@@ -1,0 +1,45 @@
+#include "StyleLisible.h"
+
+#include "Contraste.h"
+
+#include <QApplication>
+#include <QPainter>
+
+QPalette::ColorRole StyleLisible::roleFond(QPalette::ColorRole roleTexte)
+{
+    switch (roleTexte) {
+    case QPalette::ButtonText: return QPalette::Button;
+    case QPalette::Text: return QPalette::Base;
+    case QPalette::HighlightedText: return QPalette::Highlight;
+    case QPalette::ToolTipText: return QPalette::ToolTipBase;
+    default: return QPalette::Window;
+    }
+}
+
+QColor StyleLisible::couleurAffichee(const QPalette& palette, QPalette::ColorRole roleTexte)
+{
+    return Contraste::lisible(palette.color(roleTexte), palette.color(roleFond(roleTexte)));
+}
+
+void StyleLisible::drawItemText(QPainter* peintre, const QRect& rect, int alignement,
+                                const QPalette& palette, bool actif, const QString& texte,
+                                QPalette::ColorRole roleTexte) const
+{
+    // A greyed-out control keeps its dim look: it tells the pupil it cannot be used.
+    if (roleTexte == QPalette::NoRole || !actif) {
+        QProxyStyle::drawItemText(peintre, rect, alignement, palette, actif, texte, roleTexte);
+        return;
+    }
+    QPalette lisible = palette;
+    lisible.setColor(roleTexte, couleurAffichee(palette, roleTexte));
+    QProxyStyle::drawItemText(peintre, rect, alignement, lisible, actif, texte, roleTexte);
+}
+
+void StyleLisible::installer()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    if (dynamic_cast<StyleLisible*>(QApplication::style()))
+        return;
+    QApplication::setStyle(new StyleLisible());
+}
