@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOption>
 
 QPalette::ColorRole StyleLisible::roleFond(QPalette::ColorRole roleTexte)
 {
@@ -33,6 +34,28 @@ void StyleLisible::drawItemText(QPainter* peintre, const QRect& rect, int aligne
     QPalette lisible = palette;
     lisible.setColor(roleTexte, couleurAffichee(palette, roleTexte));
     QProxyStyle::drawItemText(peintre, rect, alignement, lisible, actif, texte, roleTexte);
+}
+
+void StyleLisible::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* peintre, const QWidget* widget) const
+{
+    if (element == PE_FrameFocusRect && option && peintre) {
+        dessinerFocus(*peintre, option->rect);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, peintre, widget);
+}
+
+void StyleLisible::dessinerFocus(QPainter& peintre, const QRect& rect)
+{
+    peintre.save();
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    peintre.setBrush(Qt::NoBrush);
+    peintre.setPen(QPen(QColor(0, 0, 0), 2));
+    peintre.drawRect(rect.adjusted(1, 1, -1, -1));
+    peintre.setPen(QPen(QColor(255, 255, 255), 1));
+    peintre.drawRect(rect.adjusted(2, 2, -3, -3));
+    peintre.restore();
 }
 
 void StyleLisible::installer()

@@ -13,6 +13,12 @@ public:
                       bool actif, const QString& texte,
                       QPalette::ColorRole roleTexte = QPalette::NoRole) const override;
 
+    // The keyboard's focus, drawn so that it shows on any background: a dark frame with a
+    // light one inside it.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
+                       const QWidget* widget = nullptr) const override;
+    static void dessinerFocus(QPainter& peintre, const QRect& rect);
+
     // The colour a text of that role is drawn in with that palette.
     static QColor couleurAffichee(const QPalette& palette, QPalette::ColorRole roleTexte);
     // The background role a text role stands on.
