@@ -41,6 +41,9 @@ set(TEMPOLINO_PAQUET_DEPENDANCES
     gstreamer1.0-plugins-base
     fonts-liberation2
     qt6-translations-l10n
+    # Reading aloud: Qt's speech plugin for speech-dispatcher, and a French voice.
+    qt6-speech-speechd-plugin
+    speech-dispatcher-espeak-ng
 )
 
 set(CPACK_GENERATOR DEB)

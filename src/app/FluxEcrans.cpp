@@ -3,6 +3,7 @@
 #include "app/accueil.h"
 #include "app/frmAbout.h"
 #include "app/salutrv.h"
+#include "board/Affichage.h"
 #include "board/tempolino.h"
 #include "help/Contexte.h"
 #include "setup/Familles.h"
@@ -43,6 +44,8 @@ bool FluxEcrans::demarrer() {
         Q_EMIT fin();
         return false;
     }
+    // The classroom's choices, kept from the last run: sound and display size.
+    Affichage::appliquer(ctx_);
     ouvrirAccueil();
     return true;
 }
@@ -55,6 +58,11 @@ void FluxEcrans::ouvrirAccueil() {
     });
     connect(accueil_, &accueil::credits, this, &FluxEcrans::ouvrirCredits);
     connect(accueil_, &accueil::commencer, this, &FluxEcrans::ouvrirNoms);
+    // Another display size: the welcome window is built again at the new size.
+    connect(accueil_, &accueil::tailleChoisie, this, [this] {
+        accueil_->close();
+        ouvrirAccueil();
+    }, Qt::QueuedConnection);
     accueil_->show();
 }
 

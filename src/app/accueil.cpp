@@ -1,13 +1,17 @@
 #include "accueil.h"
 
 #include "app/Coordonnees.h"
+#include "board/Affichage.h"
+#include "state/Preferences.h"
 #include "help/Contexte.h"
 #include "help/texteaide.h"
 #include "state/ui/Fenetres.h"
 #include "state/ui/ZoneCliquable.h"
 
 #include <QEvent>
+#include <QActionGroup>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace Fenetres;
@@ -30,7 +34,7 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("accueil"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tempolino"));
+    Fenetres::legende(this, QStringLiteral("Tempolino"));
     fixerTaille(this, 5370, 5250);
     setAutoFillBackground(true);
     QPalette fond = palette();
@@ -62,6 +66,45 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     Command1 = new QPushButton(QStringLiteral("Qu'est-ce que TEMPOLINO ?"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     placer(Command1, 1035, 2400, 3300, 420);
+
+    // The classroom's two switches, each side of the help button: the sound, and the
+    // display size (the same choices as the board's "Affichage" menu).
+    boutonSon = new QPushButton(QStringLiteral("Son"), this);
+    boutonSon->setObjectName(QStringLiteral("boutonSon"));
+    boutonSon->setCheckable(true);
+    placer(boutonSon, 120, 2400, 855, 420);
+    montrerSon(ctx_.p.sonActif);
+    connect(boutonSon, &QPushButton::toggled, this, [this](bool actif) {
+        ctx_.p.sonActif = actif;
+        Preferences::ecrireSon(ctx_.magasin, actif);
+        montrerSon(actif);
+    });
+    boutonTaille = new QPushButton(QStringLiteral("Taille"), this);
+    boutonTaille->setObjectName(QStringLiteral("boutonTaille"));
+    boutonTaille->setToolTip(QStringLiteral("Taille de l'affichage"));
+    placer(boutonTaille, 4395, 2400, 855, 420);
+    auto* tailles = new QMenu(boutonTaille);
+    tailles->setObjectName(QStringLiteral("tailles"));
+    auto* groupe = new QActionGroup(tailles);
+    const int choisi = Preferences::zoom(ctx_.magasin);
+    for (const int z : Fenetres::zooms) {
+        QAction* a = tailles->addAction(QString::number(z) + QStringLiteral(" %"));
+        a->setData(z);
+        a->setCheckable(true);
+        a->setChecked(z == choisi);
+        groupe->addAction(a);
+    }
+    QAction* automatique = tailles->addAction(QStringLiteral("Automatique"));
+    automatique->setData(0);
+    automatique->setCheckable(true);
+    automatique->setChecked(choisi == 0);
+    groupe->addAction(automatique);
+    connect(groupe, &QActionGroup::triggered, this, [this](QAction* a) {
+        Preferences::ecrireZoom(ctx_.magasin, a->data().toInt());
+        Affichage::appliquer(ctx_);
+        Q_EMIT tailleChoisie();
+    });
+    boutonTaille->setMenu(tailles);
 
     Label5 = etiquette(this, QStringLiteral("Utilisez un affichage en 800 X 600"), Qt::white);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -123,6 +166,16 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
             [this] { ctx_.p.ouvrirAdresse(QUrl(Coordonnees::siteWeb)); });
 
     charger();
+}
+
+void accueil::montrerSon(bool actif)
+{
+    boutonSon->setChecked(actif);
+    // Off reads at a glance: the word is struck through.
+    QFont f = boutonSon->font();
+    f.setStrikeOut(!actif);
+    boutonSon->setFont(f);
+    boutonSon->setToolTip(actif ? QStringLiteral("Couper le son") : QStringLiteral("Remettre le son"));
 }
 
 void accueil::charger()

@@ -26,6 +26,8 @@ public:
     ZoneCliquable* Label9 = nullptr;   // mail address
     QLabel* Label8 = nullptr;
     ZoneCliquable* Label6 = nullptr;   // web page
+    QPushButton* boutonSon = nullptr;    // sound on or off
+    QPushButton* boutonTaille = nullptr; // display size
 
 Q_SIGNALS:
     // Each time the window becomes active: the start of a run.
@@ -34,6 +36,8 @@ Q_SIGNALS:
     void commencer();
     // The head was clicked.
     void credits();
+    // Another display size was chosen: the window is built again at that size.
+    void tailleChoisie();
 
 protected:
     bool event(QEvent* e) override;
@@ -41,5 +45,6 @@ protected:
 
 private:
     void charger();
+    void montrerSon(bool actif);
     Contexte& ctx_;
 };

@@ -12,7 +12,7 @@ frmAbout::frmAbout(Contexte& ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     fixerTaille(this, 3660, 1800);
-    setWindowTitle(QStringLiteral("À propos de ") + Coordonnees::titre);
+    Fenetres::legende(this, QStringLiteral("À propos de ") + Coordonnees::titre);
 
     sourire = new ZoneCliquable(this);
     sourire->setObjectName(QStringLiteral("sourire"));
@@ -23,7 +23,7 @@ frmAbout::frmAbout(Contexte& ctx, QWidget* parent)
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setText(Coordonnees::titre);
     QFont titre = lblTitle->font();
-    titre.setPointSizeF(14);
+    titre.setPointSizeF(Fenetres::points(14));
     titre.setBold(true);
     lblTitle->setFont(titre);
     placer(lblTitle, 960, 180, 2580, 420);

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Francais.h"
+#include "state/ui/StyleLisible.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tempolino"));
     QApplication::setApplicationVersion(QStringLiteral("27.9.2000"));
     installerFrancais();
+    StyleLisible::installer();
     Application tempolino;
     if (!tempolino.demarrer())
         return 0;

@@ -13,7 +13,7 @@ salutrv::salutrv(Contexte& ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("salutrv"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString(44, QLatin1Char(' ')) + QStringLiteral("Bonjour"));
+    Fenetres::legende(this, QString(44, QLatin1Char(' ')) + QStringLiteral("Bonjour"));
     fixerTaille(this, 4545, 3180);
 
     Label1 = new QLabel(this);

@@ -301,7 +301,7 @@ DessinPlateau::DessinPlateau(QWidget* parent) : QWidget(parent) {
 void DessinPlateau::peindre(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(1.0 / Fenetres::twipsParPixel, 1.0 / Fenetres::twipsParPixel);
+    p.scale(Fenetres::zoom() / Fenetres::twipsParPixel, Fenetres::zoom() / Fenetres::twipsParPixel);
     fond(p);
     titre(p);
     coinJoueurs(p);

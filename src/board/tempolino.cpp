@@ -1,5 +1,6 @@
 #include "tempolino.h"
 
+#include "Affichage.h"
 #include "De.h"
 #include "DessinPlateau.h"
 #include "exercises/OuvertureExercice.h"
@@ -9,10 +10,13 @@
 #include "results/classement.h"
 #include "results/classementTable.h"
 #include "results/victoire.h"
+#include "state/Preferences.h"
 #include "state/ui/Fenetres.h"
 #include "tirageExercice.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -71,6 +75,9 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QFont& police, const Q
     l->setFont(police);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, couleur);
+    // What the label stands on: the darkest green of the board's meadow under the players'
+    // corner, so that its text is drawn dark enough to be read there.
+    pal.setColor(QPalette::Window, QColor(0x98, 0xd8, 0x84));
     l->setPalette(pal);
     return l;
 }
@@ -85,28 +92,42 @@ tempolino::tempolino(Contexte& ctx, QWidget* parent)
       existe_(&OuvertureExercice::existe), ouvrir_(&OuvertureExercice::ouvrir) {
     setObjectName(QStringLiteral("tempolino"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The board, and every window over it, at the board's display size (full screen or not).
+    Fenetres::definirZoom(Affichage::facteurPlateau(ctx_));
     construire();
     construireMenus();
     charger();
 }
 
-tempolino::~tempolino() = default;
+tempolino::~tempolino() {
+    retrouverTailleNormale();
+}
+
+void tempolino::retrouverTailleNormale() {
+    // The windows that follow the board (setup, welcome) take the usual size again.
+    if (Preferences::pleinEcran(ctx_.magasin))
+        Fenetres::definirZoom(Affichage::facteurNormal(ctx_));
+}
 
 void tempolino::definirExercices(Existe existe, Ouvrir ouvrir) {
     existe_ = std::move(existe);
     ouvrir_ = std::move(ouvrir);
 }
 
-void tempolino::construire() {
+void tempolino::dessinerTetes() {
     const QString dossier = ctx_.etat.cheminAppli;
-    tetes_ = {
-        Fenetres::image(dossier, QStringLiteral("tetebleue.ico"), QSize(tailleImage, tailleImage)),
-        Fenetres::image(dossier, QStringLiteral("tetebleue1.ico"), QSize(tailleImage, tailleImage)),
-        Fenetres::image(dossier, QStringLiteral("teteverte.ico"), QSize(tailleImage, tailleImage)),
-        Fenetres::image(dossier, QStringLiteral("teteverte1.ico"),
-                        QSize(tailleImage, tailleImage))};
+    const QSize t = Fenetres::pixels(QSize(tailleImage, tailleImage));
+    tetes_ = {Fenetres::image(dossier, QStringLiteral("tetebleue.ico"), t),
+              Fenetres::image(dossier, QStringLiteral("tetebleue1.ico"), t),
+              Fenetres::image(dossier, QStringLiteral("teteverte.ico"), t),
+              Fenetres::image(dossier, QStringLiteral("teteverte1.ico"), t)};
+}
+
+void tempolino::construire() {
+    dessinerTetes();
 
     auto* centre = new QWidget(this);
+    centre_ = centre;
     Fenetres::fixerTaille(centre, largeurFenetre, hauteurClient);
     setCentralWidget(centre);
 
@@ -116,11 +137,13 @@ void tempolino::construire() {
     Image2 = new QLabel(Picture11);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setScaledContents(true);
-    Image2->setPixmap(DessinPlateau::imageTrou(tailleImage));
+    Image2->setPixmap(DessinPlateau::imageTrou(Fenetres::pixels(tailleImage)));
     Image2->hide();
 
-    const QFont policeNom(QStringLiteral("Arial"), 14, QFont::Bold);
-    QFont policeNiveau(QStringLiteral("MS Sans Serif"), 12, QFont::Bold);
+    const QFont policeNom = Fenetres::arial(14);
+    QFont policeNiveau(QStringLiteral("MS Sans Serif"));
+    policeNiveau.setPointSizeF(Fenetres::points(12));
+    policeNiveau.setBold(true);
     policeNiveau.setStyleHint(QFont::SansSerif);
     for (int i = 0; i < 2; ++i) {
         Label1[i] = etiquette(Picture11, i == 0 ? "Label1_0" : "Label1_1", policeNom,
@@ -155,7 +178,7 @@ void tempolino::construire() {
     Label2->setTextFormat(Qt::PlainText);
     Label2->setFrameShape(QFrame::Box);
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    Label2->setFont(Fenetres::arial(12));
     Label2->setAutoFillBackground(true);
     Label2->setToolTip(QStringLiteral("Lis la consigne ou les compliments"));
     Label2->setText(QStringLiteral("Clique sur le dé pour jouer."));
@@ -254,6 +277,8 @@ void tempolino::construireMenus() {
                 [this, k] { ctx_.erreurs.afficherErreurs(ctx_.etat, k); });
     }
 
+    construireAffichage();
+
     mnclass = barre->addAction(QStringLiteral("Classement"));
     mnclass->setObjectName(QStringLiteral("mnclass"));
     connect(mnclass, &QAction::triggered, this, [this] {
@@ -266,6 +291,103 @@ void tempolino::construireMenus() {
     mnuHelpAbout = barre->addAction(QStringLiteral("A &propos"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { Q_EMIT aPropos(); });
+}
+
+void tempolino::construireAffichage() {
+    mnaffichage = menuBar()->addMenu(QStringLiteral("Affic&hage"));
+    mnaffichage->setObjectName(QStringLiteral("mnaffichage"));
+    auto* tailles = new QActionGroup(mnaffichage);
+    const int choisi = Preferences::zoom(ctx_.magasin);
+    auto ajouter = [this, tailles, choisi](const QString& libelle, int z) {
+        QAction* a = mnaffichage->addAction(libelle);
+        a->setObjectName(QStringLiteral("mnzoom%1").arg(z));
+        a->setData(z);
+        a->setCheckable(true);
+        a->setChecked(z == choisi);
+        tailles->addAction(a);
+        mnzoom << a;
+    };
+    for (const int z : Fenetres::zooms)
+        ajouter(QString::number(z) + QStringLiteral(" %"), z);
+    ajouter(QStringLiteral("Automatique"), 0);
+    connect(tailles, &QActionGroup::triggered, this, [this](QAction* a) {
+        Preferences::ecrireZoom(ctx_.magasin, a->data().toInt());
+        // A size chosen in full screen means leaving it.
+        if (mnplein->isChecked()) {
+            mnplein->setChecked(false);
+        } else {
+            changerTaille();
+        }
+    });
+
+    mnaffichage->addSeparator();
+    mnplein = mnaffichage->addAction(QStringLiteral("Plein écran"));
+    mnplein->setObjectName(QStringLiteral("mnplein"));
+    mnplein->setCheckable(true);
+    mnplein->setShortcut(QKeySequence(Qt::Key_F11));
+    mnplein->setChecked(Preferences::pleinEcran(ctx_.magasin));
+    connect(mnplein, &QAction::toggled, this, [this](bool oui) {
+        Preferences::ecrirePleinEcran(ctx_.magasin, oui);
+        changerTaille();
+    });
+
+    mnaffichage->addSeparator();
+    mnson = mnaffichage->addAction(QStringLiteral("Son"));
+    mnson->setObjectName(QStringLiteral("mnson"));
+    mnson->setCheckable(true);
+    mnson->setChecked(ctx_.p.sonActif);
+    connect(mnson, &QAction::toggled, this, [this](bool actif) {
+        ctx_.p.sonActif = actif;
+        Preferences::ecrireSon(ctx_.magasin, actif);
+    });
+}
+
+void tempolino::changerTaille() {
+    const double ancien = Fenetres::zoom();
+    const double nouveau = Affichage::facteurPlateau(ctx_);
+    Fenetres::definirZoom(nouveau);
+    Fenetres::reechelonner(centre_, ancien, nouveau);
+    dessinerTetes();
+    for (int k = 1; k <= 4; ++k)
+        pion[k]->setPixmap(tetes_[k <= 2 ? (k == 1 ? 0 : 2) : (k == 3 ? 0 : 2)]);
+    Image2->setPixmap(DessinPlateau::imageTrou(Fenetres::pixels(tailleImage)));
+    Picture11->update();
+    montrerPleinEcran(mnplein->isChecked());
+}
+
+void tempolino::montrerPleinEcran(bool oui) {
+    if (oui == (cadrePleinEcran_ != nullptr)) {
+        if (!oui) {
+            adjustSize();
+            Fenetres::centrerFenetre(this, ctx_.p);
+        }
+        return;
+    }
+    if (oui) {
+        // The board at the size that fills the screen, centred on a dark surround.
+        takeCentralWidget();
+        cadrePleinEcran_ = new QWidget(this);
+        cadrePleinEcran_->setObjectName(QStringLiteral("cadrePleinEcran"));
+        cadrePleinEcran_->setAutoFillBackground(true);
+        QPalette fond = cadrePleinEcran_->palette();
+        fond.setColor(QPalette::Window, QColor(0x20, 0x20, 0x30));
+        cadrePleinEcran_->setPalette(fond);
+        auto* grille = new QGridLayout(cadrePleinEcran_);
+        grille->setContentsMargins(0, 0, 0, 0);
+        grille->addWidget(centre_, 0, 0, Qt::AlignCenter);
+        setCentralWidget(cadrePleinEcran_);
+        showFullScreen();
+    } else {
+        takeCentralWidget();
+        centre_->setParent(this);
+        setCentralWidget(centre_);
+        delete cadrePleinEcran_;
+        cadrePleinEcran_ = nullptr;
+        showNormal();
+        adjustSize();
+        Fenetres::centrerFenetre(this, ctx_.p);
+        move(x(), Fenetres::enPixels(hautFenetre));
+    }
 }
 
 void tempolino::charger() {
@@ -281,7 +403,7 @@ void tempolino::charger() {
     move(x(), Fenetres::enPixels(hautFenetre));
 
     nouvellePartie();
-    setWindowTitle(QStringLiteral("tempolino"));
+    Fenetres::legende(this, QStringLiteral("tempolino"));
 
     if (etat.nbJoueurs == 2) tirerQuiCommence();
 }
@@ -315,7 +437,7 @@ void tempolino::activer() {
 
     pion[3]->setPixmap(tetes_[0]);
     pion[4]->setPixmap(tetes_[2]);
-    setWindowTitle(QStringLiteral("Tempolino"));
+    Fenetres::legende(this, QStringLiteral("Tempolino"));
 
     for (int i = 0; i < 2; ++i) {
         Label1[i]->setText(etat.nomJoueur(i + 1));
@@ -382,7 +504,7 @@ void tempolino::afficherStatut(const QString& texte) {
 
 void tempolino::montrerDe(int image) {
     Picture1->setPixmap(Fenetres::image(ctx_.etat.cheminAppli,
-                                        QStringLiteral("de%1.bmp").arg(image), QSize(100, 100)));
+                                        QStringLiteral("de%1.bmp").arg(image), Fenetres::pixels(QSize(100, 100))));
 }
 
 void tempolino::jouerTour(int p) {
@@ -460,7 +582,7 @@ void tempolino::continuerDeplacement() {
 }
 
 void tempolino::activerMenus(bool actif) {
-    for (QMenu* m : {mnfich, mnaide, mnerre})
+    for (QMenu* m : {mnfich, mnaide, mnerre, mnaffichage})
         m->menuAction()->setEnabled(actif);
     for (QAction* a : {mnnouv, mnpara, mnreco, mnQ, mnclass, mnuHelpAbout})
         a->setEnabled(actif);
@@ -580,7 +702,7 @@ void tempolino::imageBondAller() {
     if (tien_ < 8) {
         pion[beta_]->setPixmap(Fenetres::image(
             ctx_.etat.cheminAppli, nom_ + QString::number(tien_ + 1) + QStringLiteral(".gif"),
-            QSize(tailleImage, tailleImage)));
+            Fenetres::pixels(QSize(tailleImage, tailleImage))));
         Timer4->start(ctx_.p.dureeReelle(30 * tien_ + 30));
     }
 }
@@ -592,7 +714,7 @@ void tempolino::imageBondRetour() {
         placerPion(beta_);
         pion[beta_]->setPixmap(Fenetres::image(
             ctx_.etat.cheminAppli, nom_ + QString::number(16 - tien_) + QStringLiteral(".gif"),
-            QSize(tailleImage, tailleImage)));
+            Fenetres::pixels(QSize(tailleImage, tailleImage))));
         Timer4->start(ctx_.p.dureeReelle(10 * tien_ + 30));
     } else if (tien_ >= 16) {
         terminerBond();
@@ -754,6 +876,7 @@ void tempolino::decharger() {
 }
 
 void tempolino::enregistrerEtArreter() {
+    retrouverTailleNormale();
     if (ferme_) return;
     EtatJeu& etat = ctx_.etat;
     // One replacement of the store file for the whole action.
@@ -778,6 +901,8 @@ void tempolino::enregistrerEtArreter() {
 
 void tempolino::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (mnplein->isChecked() && !cadrePleinEcran_)
+        QTimer::singleShot(0, this, [this] { montrerPleinEcran(true); });
     activer();
 }
 

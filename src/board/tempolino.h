@@ -72,6 +72,11 @@ public:
     std::array<QAction*, 3> mnj{}; // 1, 2
     QAction* mnclass = nullptr;
     QAction* mnuHelpAbout = nullptr;
+    // "Affichage": the display sizes, "Automatique", "Plein écran", and "Son".
+    QMenu* mnaffichage = nullptr;
+    QList<QAction*> mnzoom;
+    QAction* mnplein = nullptr;
+    QAction* mnson = nullptr;
 
 Q_SIGNALS:
     // "Nouveau joueur" confirmed: the board is closed, the names window comes next.
@@ -104,6 +109,12 @@ private:
 
     void construire();
     void construireMenus();
+    void construireAffichage();
+    void dessinerTetes();
+    // The display size chosen again: the board and its pictures at the new factor.
+    void changerTaille();
+    void montrerPleinEcran(bool oui);
+    void retrouverTailleNormale();
     void charger();
     void activer();
     void activerMenus(bool actif);
@@ -154,4 +165,6 @@ private:
     // Pictures of the blinking pawns: blue, blue blink, green, green blink.
     std::array<QPixmap, 4> tetes_;
     bool ferme_ = false;
+    QWidget* centre_ = nullptr;
+    QWidget* cadrePleinEcran_ = nullptr;
 };

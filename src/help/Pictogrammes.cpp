@@ -11,6 +11,34 @@ QPixmap toile(QSize taille) {
 }
 } // namespace
 
+QPixmap Pictogrammes::hautParleur(QSize taille) {
+    QPixmap pix = toile(taille);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal l = taille.width();
+    const qreal h = taille.height();
+    // The speaker: a box and its cone.
+    QPainterPath corps;
+    corps.moveTo(l * 0.08, h * 0.36);
+    corps.lineTo(l * 0.26, h * 0.36);
+    corps.lineTo(l * 0.50, h * 0.14);
+    corps.lineTo(l * 0.50, h * 0.86);
+    corps.lineTo(l * 0.26, h * 0.64);
+    corps.lineTo(l * 0.08, h * 0.64);
+    corps.closeSubpath();
+    p.setPen(QPen(QColor(20, 20, 20), qMax(1.0, l / 24)));
+    p.setBrush(QColor(40, 70, 160));
+    p.drawPath(corps);
+    // Two waves going out.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 20), qMax(1.5, l / 14), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 2; ++i) {
+        const qreal r = l * (0.16 + 0.16 * i);
+        p.drawArc(QRectF(l * 0.50 - r, h * 0.5 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
+    }
+    return pix;
+}
+
 QPixmap Pictogrammes::imprimante(QSize taille) {
     QPixmap pix = toile(taille);
     QPainter p(&pix);

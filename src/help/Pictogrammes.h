@@ -8,6 +8,8 @@
 namespace Pictogrammes {
 // A printer with a sheet coming out.
 QPixmap imprimante(QSize taille);
+// A loudspeaker with its sound waves: read aloud.
+QPixmap hautParleur(QSize taille);
 // A door with an arrow going out: leave this window.
 QPixmap sortie(QSize taille);
 } // namespace Pictogrammes

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -41,8 +42,36 @@ bool TexteRiche::chargerFichier(const QString& chemin) {
     document()->setBaseUrl(
         QUrl::fromLocalFile(QFileInfo(chemin).absolutePath() + QLatin1Char('/')));
     setHtml(QString::fromUtf8(contenu));
+    mettreAuZoom();
     moveCursor(QTextCursor::Start);
     return true;
+}
+
+// The point sizes a document gives its texts, at the display factor (texts without a size
+// take the view's own font, which already has it).
+void TexteRiche::mettreAuZoom() {
+    const double facteur = Fenetres::zoom();
+    if (facteur == 1.0) return;
+    struct Morceau {
+        int debut;
+        int fin;
+        qreal points;
+    };
+    QList<Morceau> morceaux;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.isValid() && f.charFormat().fontPointSize() > 0)
+                morceaux.append({f.position(), f.position() + f.length(), f.charFormat().fontPointSize()});
+        }
+    for (const Morceau& m : morceaux) {
+        QTextCursor c(document());
+        c.setPosition(m.debut);
+        c.setPosition(m.fin, QTextCursor::KeepAnchor);
+        QTextCharFormat taille;
+        taille.setFontPointSize(m.points * facteur);
+        c.mergeCharFormat(taille);
+    }
 }
 
 QTextCharFormat TexteRiche::formatLigne(const QColor& couleur, bool gras) {

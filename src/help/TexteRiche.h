@@ -38,4 +38,7 @@ public:
     // code 1 bold, any other regular.
     static QColor couleurDuCode(int couleur);
     static QTextCharFormat formatLigne(const QColor& couleur, bool gras);
+
+private:
+    void mettreAuZoom();
 };

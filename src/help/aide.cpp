@@ -55,7 +55,7 @@ QString accoleApresApostrophe(const QString& sujet, const QString& verbe) {
 aide::aide(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("aide"));
-    setWindowTitle(QString(53, QLatin1Char(' ')) + QStringLiteral("Voici la correction") +
+    Fenetres::legende(this, QString(53, QLatin1Char(' ')) + QStringLiteral("Voici la correction") +
                    QString(4, QLatin1Char(' ')));
     setModal(true);
     QPalette fond = palette();

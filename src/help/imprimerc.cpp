@@ -5,6 +5,7 @@
 #include "state/EtatJeu.h"
 #include "state/Plateforme.h"
 #include "state/ui/Fenetres.h"
+#include "state/ui/FeuilleDeStyle.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -18,10 +19,10 @@ QPushButton* boutonGraphique(QWidget* parent, const char* nom, const QString& st
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(nom));
     // A border of our own makes the style paint the colour itself, not a tinted bevel.
-    b->setStyleSheet(QStringLiteral("QPushButton#%1 { %2 font: bold 18pt \"Arial\"; "
+    b->setStyleSheet(FeuilleDeStyle::auZoom(QStringLiteral("QPushButton#%1 { %2 font: bold 18pt \"Arial\"; "
                                     "border: 2px outset rgb(90, 90, 90); border-radius: 4px; } "
                                     "QPushButton#%1:pressed { border-style: inset; }")
-                         .arg(QLatin1String(nom), style));
+                         .arg(QLatin1String(nom), style)));
     b->setAutoDefault(false);
     return b;
 }
@@ -31,7 +32,7 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       plateforme_(plateforme) {
     setObjectName(QStringLiteral("imprimerc"));
-    setWindowTitle(QStringLiteral("Erreurs"));
+    Fenetres::legende(this, QStringLiteral("Erreurs"));
     setModal(true);
     for (int j = 1; j <= 2; ++j) {
         rtb_[j] = new TexteRiche(this);
@@ -56,8 +57,8 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Imprimer les erreurs"));
-    Command1->setIcon(QIcon(Pictogrammes::imprimante(QSize(40, 40))));
-    Command1->setIconSize(QSize(40, 40));
+    Command1->setIcon(QIcon(Pictogrammes::imprimante(Fenetres::pixels(QSize(40, 40)))));
+    Command1->setIconSize(Fenetres::pixels(QSize(40, 40)));
     Fenetres::placer(Command1, 5355, hautBoutons - 15, 690, 630);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &imprimerc::imprimer);

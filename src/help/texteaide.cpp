@@ -1,12 +1,15 @@
 #include "texteaide.h"
 
 #include "help/Contexte.h"
+#include "help/Pictogrammes.h"
 #include "help/TexteRiche.h"
 #include "state/Ressources.h"
 #include "state/ui/Fenetres.h"
 
 #include <QFont>
+#include <QRegularExpression>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 constexpr int largeurBouton = 3000;
@@ -26,7 +29,7 @@ texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int
                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("texteaide"));
-    setWindowTitle(QStringLiteral("         Aide"));
+    Fenetres::legende(this, QStringLiteral("         Aide"));
     setModal(true);
 
     RichTextBox1 = new TexteRiche(this);
@@ -36,7 +39,7 @@ texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int
     Command1 = new QPushButton(QStringLiteral("Quitter"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(15.75);
+    police.setPointSizeF(Fenetres::points(15.75));
     police.setBold(true);
     Command1->setFont(police);
     Command1->setDefault(true);
@@ -51,6 +54,28 @@ texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int
     documentCharge_ =
         RichTextBox1->chargerFichier(Ressources::cheminRessource(ctx.etat.cheminAppli, docAide));
     Fenetres::centrerFenetre(this, ctx.p);
+
+    // The speaker, left of "Quitter": the document read paragraph by paragraph.
+    boutonLecture = new QToolButton(this);
+    boutonLecture->setObjectName(QStringLiteral("boutonLecture"));
+    boutonLecture->setToolTip(QStringLiteral("Écouter le texte"));
+    boutonLecture->setAccessibleName(QStringLiteral("Écouter le texte"));
+    boutonLecture->setAutoRaise(true);
+    const QSize cote = Fenetres::pixels(QSize(32, 32));
+    boutonLecture->setIconSize(cote - QSize(6, 6));
+    boutonLecture->setIcon(QIcon(Pictogrammes::hautParleur(cote - QSize(6, 6))));
+    boutonLecture->resize(cote);
+    boutonLecture->move(Command1->x() - cote.width() - Fenetres::pixels(8),
+                        Command1->y() + (Command1->height() - cote.height()) / 2);
+    boutonLecture->setVisible(ctx.p.voixFrancaise());
+    Plateforme& p = ctx.p;
+    connect(boutonLecture, &QToolButton::clicked, this, [this, &p] {
+        QStringList paragraphes;
+        for (const QString& l : RichTextBox1->texteBrut().split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+            if (!l.trimmed().isEmpty()) paragraphes << l.trimmed();
+        p.lireAVoixHaute(paragraphes);
+    });
+    connect(this, &QDialog::finished, this, [&p] { p.arreterLecture(); });
 }
 
 void texteaide::showEvent(QShowEvent* e) {

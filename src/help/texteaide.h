@@ -4,6 +4,7 @@
 #include <QString>
 
 class QPushButton;
+class QToolButton;
 class QWidget;
 class TexteRiche;
 struct Contexte;
@@ -31,6 +32,7 @@ public:
 
     TexteRiche* RichTextBox1 = nullptr;
     QPushButton* Command1 = nullptr;
+    QToolButton* boutonLecture = nullptr; // the speaker: reads the document aloud
 
     // True when the document was found and read.
     bool documentCharge() const { return documentCharge_; }

@@ -2,6 +2,7 @@
 
 #include "help/Contexte.h"
 #include "state/ui/Fenetres.h"
+#include "state/ui/FeuilleDeStyle.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -54,7 +55,7 @@ QLabel* cellule(QWidget* parent, const QString& nomObjet, const Colonne& col, in
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setAutoFillBackground(true);
-    l->setStyleSheet(style);
+    l->setStyleSheet(FeuilleDeStyle::auZoom(style));
     Fenetres::placer(l, col.gauche, haut, col.largeur, hauteurLigne);
     return l;
 }
@@ -88,7 +89,10 @@ void classement::construire() {
     fond.setColor(QPalette::Window, Fenetres::couleurBGR(0x00800000));
     setPalette(fond);
 
-    const QString styleEnTete = QStringLiteral("color: white; font: bold 10pt \"Arial\";");
+    // The headings and ranks stand on the window's navy blue, which the sheet says too, so
+    // that the readable style measures them against it.
+    const QString styleEnTete =
+        QStringLiteral("color: white; background-color: #000080; font: bold 10pt \"Arial\";");
     const struct {
         const char* objet;
         const char* texte;
@@ -103,11 +107,12 @@ void classement::construire() {
         auto* l = new QLabel(QString::fromUtf8(e.texte), this);
         l->setObjectName(QString::fromLatin1(e.objet));
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(styleEnTete);
+        l->setStyleSheet(FeuilleDeStyle::auZoom(styleEnTete));
         Fenetres::placer(l, e.col.gauche, hautEnTetes, e.col.largeur, hauteurLigne - 60);
     }
 
-    const QString styleRang = QStringLiteral("color: white; font: bold 10pt \"Arial\";");
+    const QString styleRang =
+        QStringLiteral("color: white; background-color: #000080; font: bold 10pt \"Arial\";");
     const QString styleNom =
         QStringLiteral("background-color: white; color: black; font: 9.75pt \"Arial Black\";");
     const QString stylePoints =
@@ -121,7 +126,7 @@ void classement::construire() {
         rang_[i] = new QLabel(QString::number(i + 1), this);
         rang_[i]->setObjectName(QStringLiteral("rang_%1").arg(i));
         rang_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        rang_[i]->setStyleSheet(styleRang);
+        rang_[i]->setStyleSheet(FeuilleDeStyle::auZoom(styleRang));
         Fenetres::placer(rang_[i], colRang.gauche, haut, colRang.largeur, hauteurLigne);
         nom_[i] = cellule(this, QStringLiteral("nom_%1").arg(i), colNom, haut, styleNom);
         points_[i] =
@@ -135,9 +140,9 @@ void classement::construire() {
         auto* bouton = new QPushButton(QString::fromLatin1(b.texte), this);
         bouton->setObjectName(QStringLiteral("Command1_%1").arg(k));
         bouton->setAutoDefault(false);
-        bouton->setStyleSheet(
+        bouton->setStyleSheet(FeuilleDeStyle::auZoom(
             QStringLiteral("background-color: %1; color: black; font: bold 10pt \"Arial\";")
-                .arg(couleurCss(b.couleur)));
+                .arg(couleurCss(b.couleur))));
         Fenetres::placer(bouton, 120 + (k - 1) * 1020, hautBoutons, 960, 480);
         connect(bouton, &QPushButton::clicked, this, [this, k] { afficherNiveau(k); });
         niveaux_[k] = bouton;
@@ -152,7 +157,7 @@ void classement::construire() {
 
 void classement::afficher(const ClassementTable& table, int niveau) {
     niveauAffiche_ = niveau;
-    setWindowTitle(ClassementTable::titre(niveau));
+    Fenetres::legende(this, ClassementTable::titre(niveau));
     for (int i = 0; i < ClassementTable::nbPlaces; ++i) {
         const PlaceClassement& place = table.places[i];
         // Names and dates come from the store or from a pupil: never read as markup.

@@ -49,7 +49,7 @@ void victoire::construire() {
     label1_ = new QLabel(QStringLiteral("Le vainqueur est :"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setAttribute(Qt::WA_TranslucentBackground);
-    label1_->setFont(QFont(QStringLiteral("Arial"), 36, QFont::Bold));
+    label1_->setFont(Fenetres::arial(36));
     QPalette p1 = label1_->palette();
     p1.setColor(QPalette::WindowText, Fenetres::couleurBGR(couleurSalut));
     label1_->setPalette(p1);
@@ -58,7 +58,7 @@ void victoire::construire() {
     label3_ = new QLabel(this);
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setTextFormat(Qt::PlainText);
-    label3_->setFont(QFont(QStringLiteral("Arial"), 72, QFont::Bold));
+    label3_->setFont(Fenetres::arial(72));
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -66,7 +66,7 @@ void victoire::construire() {
 
     suite_ = new QPushButton(QStringLiteral("Suite"), this);
     suite_->setObjectName(QStringLiteral("Command1"));
-    suite_->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    suite_->setFont(Fenetres::arial(14));
     suite_->setDefault(true);
     Fenetres::placer(suite_, 7560, 2040, 1200, 480);
     connect(suite_, &QPushButton::clicked, this, &victoire::suite);
@@ -114,7 +114,7 @@ void victoire::trouverVainqueur() {
 
     nomIcone_ = vainqueur_ == 1 ? QStringLiteral("tetebleue") : QStringLiteral("teteverte");
     image1_->setPixmap(
-        Fenetres::image(etat.cheminAppli, nomIcone_ + QStringLiteral(".ico"), QSize(32, 32)));
+        Fenetres::image(etat.cheminAppli, nomIcone_ + QStringLiteral(".ico"), Fenetres::pixels(QSize(32, 32))));
 }
 
 void victoire::placerLabel1(int haut) {

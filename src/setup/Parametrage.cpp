@@ -27,7 +27,7 @@ QString vraiFaux(bool b) {
 Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("Parametrage"));
-    setWindowTitle(QStringLiteral(" Cycle - Niveau"));
+    Fenetres::legende(this, QStringLiteral(" Cycle - Niveau"));
     setModal(true);
 
     const std::array<quint32, 2> couleurs{0x00FF0000, 0x0000C000};
@@ -90,7 +90,7 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
         auto* tete = new QLabel(difficultes);
         tete->setObjectName(n == 1 ? QStringLiteral("Image1") : QStringLiteral("Image2"));
         tete->setPixmap(
-            image(ctx_.etat.cheminAppli, QString::fromLatin1(tetes[size_t(n - 1)]), QSize(32, 32)));
+            image(ctx_.etat.cheminAppli, QString::fromLatin1(tetes[size_t(n - 1)]), Fenetres::pixels(QSize(32, 32))));
         placer(tete, 2160, 300, 480, 480);
         (n == 1 ? Image1 : Image2) = tete;
     }

@@ -57,9 +57,9 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(image(
         ctx_.etat.cheminAppli,
-        j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), QSize(32, 32)));
+        j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), Fenetres::pixels(QSize(32, 32))));
     placer(Picture1, 7320, 120, 540, 540);
-    setWindowTitle(QString(23, QLatin1Char(' ')) +
+    Fenetres::legende(this, QString(23, QLatin1Char(' ')) +
                    QStringLiteral("Paramétrages des exercices pour   :   ") +
                    ctx_.etat.nomJoueur(j));
 
@@ -93,7 +93,8 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
     Command1 = new QPushButton(QStringLiteral("&Suite"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Pour continuer"));
-    Command1->setAutoDefault(false);
+    // Enter goes on, as in the other setup windows.
+    Command1->setDefault(true);
     placer(Command1, 5400, 6060, 2400, 450);
 
     for (QPushButton* b : {Command2, Command3}) {

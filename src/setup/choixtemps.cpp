@@ -8,9 +8,11 @@
 #include "Notions.h"
 #include "help/Contexte.h"
 #include "state/Magasin.h"
+#include "state/Preferences.h"
 #include "state/ui/Fenetres.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +55,8 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
       parDefaut_(parDefaut) {
     setObjectName(QStringLiteral("choixtemps"));
     setModal(true);
-    fixerTaille(this, 6480 - 90, 7125 - 405);
+    // A band at the bottom holds the player's reading-aloud choice.
+    fixerTaille(this, 6480 - 90, 7125 - 405 + 420);
 
     Label20 = new QLabel(this);
     Label20->setObjectName(QStringLiteral("Label20"));
@@ -138,6 +141,15 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
     placer(Command2, 2445, 5970, 1500, 480);
     connect(Command2, &QPushButton::clicked, this, &choixtemps::confirmer);
 
+    // For pupils who read slowly (CP, CE1): each exercise is read aloud as it opens.
+    lectureBox = new QCheckBox(QStringLiteral("Lire les consignes à voix haute"), this);
+    lectureBox->setObjectName(QStringLiteral("lectureBox"));
+    placer(lectureBox, 120, 6570, 6150, 390);
+    lectureBox->setVisible(ctx_.p.voixFrancaise());
+    connect(lectureBox, &QCheckBox::toggled, this, [this](bool oui) {
+        Preferences::ecrireLecture(ctx_.magasin, ctx_.etat.joueurCourant == 2 ? 2 : 1, oui);
+    });
+
     centrerFenetre(this, ctx_.p);
 }
 
@@ -166,9 +178,14 @@ void choixtemps::activer() {
     etat.decalJoueur = EtatJeu::decalDe(j);
     Picture1->setPixmap(image(
         etat.cheminAppli,
-        j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), QSize(32, 32)));
-    setWindowTitle(QString(36, QLatin1Char(' ')) + QStringLiteral("Paramétrages pour   :   ") +
+        j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), Fenetres::pixels(QSize(32, 32))));
+    Fenetres::legende(this, QString(36, QLatin1Char(' ')) + QStringLiteral("Paramétrages pour   :   ") +
                    nom);
+
+    {
+        const QSignalBlocker calme(lectureBox);
+        lectureBox->setChecked(Preferences::lecture(ctx_.magasin, j));
+    }
 
     if (parDefaut_) ChoixStockes::oublier(ctx_.magasin, j);
     const bool stocke = ChoixStockes::reutilisable(ctx_.magasin, j);

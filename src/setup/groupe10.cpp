@@ -8,7 +8,7 @@ using namespace Fenetres;
 
 groupe10::groupe10(Contexte& ctx, QWidget* parent) : ChoixFamilles(ctx, 1, parent) {
     setObjectName(QStringLiteral("groupe10"));
-    setWindowTitle(QStringLiteral("Verbes du 1 er groupe    (Références du Bescherelle)"));
+    Fenetres::legende(this, QStringLiteral("Verbes du 1 er groupe    (Références du Bescherelle)"));
     fixerTaille(this, 6540, 5280);
     for (size_t r = 0; r < Familles::groupeUn.size(); ++r) {
         const auto& l = Familles::groupeUn[r];

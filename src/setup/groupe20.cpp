@@ -8,7 +8,7 @@ using namespace Fenetres;
 
 groupe20::groupe20(Contexte& ctx, QWidget* parent) : ChoixFamilles(ctx, 2, parent) {
     setObjectName(QStringLiteral("groupe20"));
-    setWindowTitle(QStringLiteral("Verbes du 2 ème groupe (Références du Bescherelle)"));
+    Fenetres::legende(this, QStringLiteral("Verbes du 2 ème groupe (Références du Bescherelle)"));
     fixerTaille(this, 6540, 1800);
     for (size_t r = 0; r < Familles::groupeDeux.size(); ++r) {
         const auto& l = Familles::groupeDeux[r];

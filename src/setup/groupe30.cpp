@@ -9,7 +9,7 @@ using namespace Fenetres;
 
 groupe30::groupe30(Contexte& ctx, QWidget* parent) : ChoixFamilles(ctx, 3, parent) {
     setObjectName(QStringLiteral("groupe30"));
-    setWindowTitle(QStringLiteral("Verbes du 3 ème groupe           (Références du Bescherelle)"));
+    Fenetres::legende(this, QStringLiteral("Verbes du 3 ème groupe           (Références du Bescherelle)"));
     fixerTaille(this, 9240, 5880);
     for (size_t c = 0; c < Familles::colonnesTrois.size(); ++c) {
         const int gauche = 120 + int(c) * 3000;

@@ -16,7 +16,7 @@ param3::param3(Contexte& ctx, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ctx_(ctx) {
     setObjectName(QStringLiteral("param3"));
-    setWindowTitle(QStringLiteral("Tempolino"));
+    Fenetres::legende(this, QStringLiteral("Tempolino"));
     setModal(true);
     Apparence::couleurFond(this, couleurBGR(0x00C0C0C0));
 

@@ -22,7 +22,7 @@ using Apparence::nomIndexe;
 parametres::parametres(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("parametres"));
-    setWindowTitle(QString(26, QLatin1Char(' ')) + QStringLiteral("Paramétrages"));
+    Fenetres::legende(this, QString(26, QLatin1Char(' ')) + QStringLiteral("Paramétrages"));
     setModal(true);
 
     Frame10 = new QGroupBox(QStringLiteral("Nombre de joueurs"), this);

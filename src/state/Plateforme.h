@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // Everything the program needs from outside itself goes through this seam: chance,
@@ -27,8 +28,15 @@ public:
     // Pauses without freezing painting; user input is held back meanwhile.
     virtual void attendre(int ms) = 0;
     // Plays the named sound of the program folder ("de.wav") asynchronously; a new
-    // sound replaces the one playing. A missing file is no error.
-    virtual void jouerSon(const QString& nom) = 0;
+    // sound replaces the one playing. A missing file is no error. Nothing plays while the
+    // sound is switched off: every sound of the program passes here.
+    void jouerSon(const QString& nom)
+    {
+        if (sonActif)
+            emettreSon(nom);
+    }
+    // The classroom's choice: sound on or off.
+    bool sonActif = true;
 
     virtual void afficherMessage(const QString& texte, const QString& titre, Icone icone) = 0;
     virtual bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) = 0;
@@ -40,6 +48,16 @@ public:
 
     // Screen size in pixels.
     virtual QSize tailleEcran() = 0;
+    // The part of the screen a window may take (without the desktop's panels), in pixels.
+    virtual QSize zoneDisponible() { return tailleEcran(); }
+
+    // Reading aloud, for pupils who read slowly. True when a French voice can speak.
+    virtual bool voixFrancaise() { return false; }
+    // Speaks the pieces in order, in French, with a short pause between two pieces; a new
+    // reading replaces the one under way.
+    virtual void lireAVoixHaute(const QStringList& morceaux) { (void)morceaux; }
+    // Stops the reading under way.
+    virtual void arreterLecture() {}
 
     // Draws k = floor(r * n) + 1, a value 1..n (0 when n <= 0).
     int tirage(int n);
@@ -52,4 +70,8 @@ public:
 
     // The wrong-answer sound.
     void sonErreur() { jouerSon(QStringLiteral("w.wav")); }
+
+protected:
+    // Really plays a sound (the sound is on).
+    virtual void emettreSon(const QString& nom) = 0;
 };

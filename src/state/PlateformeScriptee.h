@@ -27,7 +27,14 @@ public:
     double secondes = 36000.0;
     QDateTime instant;
     QSize ecran{1024, 768};
+    // The screen less the desktop's panels: by default the 800 x 600 the windows were drawn
+    // for, so that a test plays at the design size unless it says otherwise.
+    QSize disponible{800, 600};
+    // A French voice is there; every reading asked for, piece by piece.
+    bool voix = true;
+    QList<QStringList> lectures;
 
+    // Every sound played (none while the sound is off).
     QStringList sons;
     QList<Message> messages;
     QList<QUrl> adresses;
@@ -43,12 +50,18 @@ public:
     double secondesDepuisMinuit() override { return secondes; }
     QDateTime maintenant() override { return instant; }
     void attendre(int ms) override;
-    void jouerSon(const QString& nom) override { sons << nom; }
     void afficherMessage(const QString& texte, const QString& titre, Icone icone) override;
     bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) override;
     void ouvrirAdresse(const QUrl& adresse) override { adresses << adresse; }
     void imprimerTexte(const QString& texte) override { impressions << texte; }
     QSize tailleEcran() override { return ecran; }
+    QSize zoneDisponible() override { return disponible; }
+    bool voixFrancaise() override { return voix; }
+    void lireAVoixHaute(const QStringList& morceaux) override { lectures << morceaux; }
+    void arreterLecture() override {}
+
+protected:
+    void emettreSon(const QString& nom) override { sons << nom; }
 
 private:
     quint64 graine_ = 0x2545F4914F6CDD1DULL;

@@ -146,7 +146,7 @@ void TestAccueil::creditsEtRetour()
     QTRY_VERIFY(!flux.fenetreAccueil());
     salutrv* credits = flux.fenetreCredits();
     QVERIFY(credits && credits->isVisible());
-    QCOMPARE(credits->windowTitle(), QString(44, ' ') + "Bonjour");
+    QCOMPARE(credits->windowTitle(), QString("Bonjour"));
     QVERIFY(credits->Label1->text().startsWith("Ce programme a été écrit par"));
     // Every line is read whole: none is wider than the label, so none is broken.
     for (const QString& ligne : credits->Label1->text().split('\n'))

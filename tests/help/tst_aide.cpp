@@ -219,9 +219,7 @@ void TstAide::tableau() {
     QVERIFY(QTest::qWaitForWindowExposed(&table));
 
     QCOMPARE(table.objectName(), QStringLiteral("aide"));
-    QCOMPARE(table.windowTitle(), QString(53, QLatin1Char(' ')) +
-                                      QStringLiteral("Voici la correction") +
-                                      QString(4, QLatin1Char(' ')));
+    QCOMPARE(table.windowTitle(), QStringLiteral("Voici la correction"));
     QCOMPARE(table.Label3->text(), avant.infinitif.toUpper());
     QCOMPARE(table.Label4->text(), avant.tempsDemande);
     QCOMPARE(table.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 255));

@@ -100,7 +100,7 @@ void TstTexteAide::fenetreDuTemps() {
     Monde monde;
     const bool vu = ouvrir(*monde.ctx, QStringLiteral("\\15.doc"), 7695, 3510, [](texteaide* v) {
         QCOMPARE(v->objectName(), QStringLiteral("texteaide"));
-        QCOMPARE(v->windowTitle(), QStringLiteral("         Aide"));
+        QCOMPARE(v->windowTitle(), QStringLiteral("Aide"));
         QVERIFY(v->isModal());
         QCOMPARE(v->size(), QSize(enPixels(8055), enPixels(4610)));
         QCOMPARE(v->pos(), QPoint(0, 0));

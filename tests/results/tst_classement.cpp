@@ -60,8 +60,9 @@ const QStringList pleine = {"005000", "004000", "003500", "003000", "002500",
 const QStringList nomsPleine = {"Ana",  "Bob", "Cleo", "Dan",  "Eve",
                                 "Fred", "Gil", "Hugo", "Ines", "Jules"};
 
+// The caption as the title bar shows it, without the blanks that once centred it.
 QString titre(const char* niveau) {
-    return QString(42, ' ') + "Classement des " + QString::fromLatin1(niveau);
+    return "Classement des " + QString::fromLatin1(niveau);
 }
 } // namespace
 

@@ -192,7 +192,7 @@ void TestVictoire::suiteClassementPuisQuestion() {
     QVERIFY(classementVu);
     QVERIFY(victoireCacheeAvant);
     QCOMPARE(messagesPendantClassement, 0);
-    QCOMPARE(titreClassement, QString(42, ' ') + "Classement des CE2");
+    QCOMPARE(titreClassement, QString("Classement des CE2"));
     QCOMPARE(nomPremier, QString("Max"));
     QCOMPARE(b.classementLu(3, "pointu", 0), QString("001666"));
     QVERIFY(b.classementLu(6, "pointu", 0).isEmpty());

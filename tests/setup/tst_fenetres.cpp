@@ -220,7 +220,7 @@ void TestFenetres::niveauxPremierLancement() {
     Parametrage w(b.ctx);
     w.show();
     QCOMPARE(w.objectName(), QString("Parametrage"));
-    QCOMPARE(w.windowTitle(), QString(" Cycle - Niveau"));
+    QCOMPARE(w.windowTitle(), QString("Cycle - Niveau"));
     for (int n = 1; n <= 2; ++n) {
         QCOMPARE(w.Slider1[size_t(n)]->value(), 6);
         QCOMPARE(w.Label1[size_t(n)]->text(), QString("ADO"));
@@ -433,7 +433,7 @@ void TestFenetres::presentParDefautEtStockage() {
     choixtemps w(b.ctx, false);
     QSignalSpy suite(&w, &choixtemps::suite);
     w.show();
-    QCOMPARE(w.windowTitle(), QString(36, ' ') + QString("Paramétrages pour   :   Paul"));
+    QCOMPARE(w.windowTitle(), QString("Paramétrages pour   :   Paul"));
     QCOMPARE(w.Label20->text(), QString("Paul"));
     QCOMPARE(w.Label20->palette().color(QPalette::Window), QColor(0, 192, 0));
     QCOMPARE(w.Label1->text(), QString("Paul  sélectionne les notions que tu connais."));
@@ -602,7 +602,7 @@ void TestFenetres::exercicesCouleursEtRefus() {
     choixExo w(b.ctx);
     QSignalSpy suite(&w, &choixExo::suite);
     w.show();
-    QCOMPARE(w.windowTitle(), QString(23, ' ') + "Paramétrages des exercices pour   :   Marie");
+    QCOMPARE(w.windowTitle(), QString("Paramétrages des exercices pour   :   Marie"));
     QCOMPARE(w.Check1[4]->text(),
              QString(" 5  - Avec quel AUXILIAIRE (Avoir ou être) se conjugue un verbe "));
     QCOMPARE(w.Check1[4]->toolTip(), QString("En bleu  l'exercice apparaîtra, en rouge non."));

@@ -4,12 +4,18 @@
 #include "help/Contexte.h"
 #include "help/aide.h"
 #include "help/imprimerc.h"
+#include "help/Pictogrammes.h"
 #include "help/texteaide.h"
+#include "state/Preferences.h"
 #include "state/ui/Fenetres.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,7 +98,7 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     ctx_.etat.reponseFausse = 0;
 
     setObjectName(QString::fromLatin1(genre_.fenetre));
-    setWindowTitle(genre_.titreTexte().trimmed());
+    Fenetres::legende(this, genre_.titreTexte().trimmed());
     setModal(true);
     setAutoFillBackground(true);
 
@@ -131,7 +137,7 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     sourire = new QLabel(this);
     sourire->setObjectName(QStringLiteral("sourire"));
     sourire->setScaledContents(true);
-    sourire->setPixmap(Fenetres::image(dossier, QString::fromLatin1(genre_.pouce), QSize(64, 64)));
+    sourire->setPixmap(Fenetres::image(dossier, QString::fromLatin1(genre_.pouce), Fenetres::pixels(QSize(64, 64))));
     sourire->resize(Fenetres::enPixels(900), Fenetres::enPixels(900));
     sourire->hide();
 
@@ -147,6 +153,69 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     const QSize picto(cotePicto, cotePicto);
     iconeSaisie->setPixmap(genre_.clavier ? clavier(picto) : souris(picto));
     iconeSaisie->resize(picto);
+
+    boutonLecture = new QToolButton(this);
+    boutonLecture->setObjectName(QStringLiteral("boutonLecture"));
+    boutonLecture->setToolTip(QStringLiteral("Écouter la consigne"));
+    boutonLecture->setAccessibleName(QStringLiteral("Écouter la consigne"));
+    boutonLecture->setAutoRaise(true);
+    boutonLecture->setIconSize(Fenetres::pixels(QSize(26, 26)));
+    boutonLecture->setIcon(QIcon(Pictogrammes::hautParleur(Fenetres::pixels(QSize(26, 26)))));
+    boutonLecture->resize(Fenetres::pixels(QSize(32, 32)));
+    boutonLecture->setFocusPolicy(Qt::TabFocus);
+    // Without a French voice there is nothing to hear: no button at all.
+    boutonLecture->setVisible(ctx_.p.voixFrancaise());
+    connect(boutonLecture, &QToolButton::clicked, this, &CadreExercice::lireAVoixHaute);
+}
+
+QStringList CadreExercice::morceauxALire() const {
+    struct Element {
+        QRect place;
+        QString texte; // empty: where the pupil answers
+    };
+    QList<Element> elements;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(this) || w == sourire || w == iconeSaisie || w == Command1 ||
+            w == Command2 || w == boutonLecture)
+            continue;
+        const QRect place(w->mapTo(this, QPoint(0, 0)), w->size());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QString t = l->text().simplified();
+            if (!t.isEmpty()) elements.append({place, t});
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+            // The pupil's own answer is never read: a pause stands in its place.
+            elements.append({place, QString()});
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            QString t = b->text();
+            t.remove(QLatin1Char('&'));
+            if (!t.simplified().isEmpty()) elements.append({place, t.simplified()});
+        }
+    }
+    // Reading order: lines from top to bottom (texts whose middles are within half a line
+    // of each other share a line), each from left to right.
+    std::sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
+        const int ya = a.place.center().y();
+        const int yb = b.place.center().y();
+        const int ligne = std::max(8, std::min(a.place.height(), b.place.height()) / 2);
+        if (std::abs(ya - yb) > ligne) return ya < yb;
+        return a.place.left() < b.place.left();
+    });
+    QStringList morceaux;
+    QString courant;
+    for (const Element& e : elements) {
+        if (e.texte.isEmpty()) {
+            if (!courant.isEmpty()) morceaux << courant;
+            courant.clear();
+            continue;
+        }
+        courant += (courant.isEmpty() ? QString() : QStringLiteral(" ")) + e.texte;
+    }
+    if (!courant.isEmpty()) morceaux << courant;
+    return morceaux;
+}
+
+void CadreExercice::lireAVoixHaute() {
+    ctx_.p.lireAVoixHaute(morceauxALire());
 }
 
 CadreExercice::~CadreExercice() {
@@ -309,7 +378,16 @@ void CadreExercice::donnerFocus() {
 
 void CadreExercice::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // The speaker stands in the top right corner, over nothing the window shows there.
+    boutonLecture->move(width() - boutonLecture->width() - Fenetres::pixels(2), Fenetres::pixels(2));
+    boutonLecture->raise();
     if (etape_ == Etape::Question) donnerFocus();
+    // A player who hears the exercises: read as soon as it opens, once.
+    if (!luALOuverture_ && etape_ == Etape::Question && boutonLecture->isVisibleTo(this) &&
+        Preferences::lecture(ctx_.magasin, ctx_.etat.joueurCourant)) {
+        luALOuverture_ = true;
+        QTimer::singleShot(0, this, &CadreExercice::lireAVoixHaute);
+    }
 }
 
 void CadreExercice::changeEvent(QEvent* e) {
@@ -319,6 +397,7 @@ void CadreExercice::changeEvent(QEvent* e) {
 }
 
 void CadreExercice::decharger() {
+    ctx_.p.arreterLecture();
     accept();
 }
 

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QToolButton;
 struct Contexte;
 
 // What every exercise window shares. The frame times the exercise, carries the check
@@ -94,6 +95,14 @@ public:
     QLabel* sourire = nullptr;       // the thumbs-up
     QFrame* Frame1 = nullptr;        // separator under the instruction
     QLabel* iconeSaisie = nullptr;   // Picture3 (keyboard) or Picture7 (mouse)
+    QToolButton* boutonLecture = nullptr; // the speaker: reads the exercise aloud
+
+    // What the speaker reads, piece by piece: the texts the window shows, in reading order
+    // (top to bottom, left to right), a piece ending where the pupil answers (a text box, a
+    // list), which is read as a short pause. Only what is visible is read: never a
+    // correction before the answer is judged, never the pupil's own typing.
+    QStringList morceauxALire() const;
+    void lireAVoixHaute();
 
 protected:
     CadreExercice(Contexte& ctx, int numero, QWidget* parent, AfficheurStatut afficherStatut);
@@ -160,4 +169,5 @@ private:
     bool compte_ = false;
     bool aideOuverte_ = false;
     bool fermerApresAide_ = false;
+    bool luALOuverture_ = false;
 };

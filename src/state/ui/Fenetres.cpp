@@ -2,12 +2,132 @@
 
 #include "state/Plateforme.h"
 #include "state/Ressources.h"
+#include "state/ui/StyleLisible.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
+#include <cmath>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QWidget>
+
+namespace {
+double facteur_ = 1.0;
+// The program's own font at the design size, taken before the first change of factor.
+QFont policeDeConception_;
+bool policeNotee_ = false;
+} // namespace
+
+double Fenetres::zoom()
+{
+    return facteur_;
+}
+
+void Fenetres::definirZoom(double facteur)
+{
+    if (facteur <= 0)
+        facteur = 1.0;
+    if (facteur == facteur_ && policeNotee_)
+        return;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        if (!policeNotee_) {
+            policeDeConception_ = QApplication::font();
+            policeNotee_ = true;
+        }
+        // Buttons, boxes and lists that keep the default font grow with the windows.
+        QFont f = policeDeConception_;
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * facteur);
+        else if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * facteur))));
+        QApplication::setFont(f);
+    }
+    facteur_ = facteur;
+}
+
+// Truncated like the design's own division by 15, so the design size is kept to the pixel.
+int Fenetres::enPixels(int twips)
+{
+    const double p = twips * facteur_ / twipsParPixel;
+    return int(p + (p >= 0 ? 1e-9 : -1e-9));
+}
+
+int Fenetres::enTwips(int pixels)
+{
+    return int(std::lround(pixels * twipsParPixel / facteur_));
+}
+
+int Fenetres::pixels(int pixelsDeConception)
+{
+    return int(std::lround(pixelsDeConception * facteur_));
+}
+
+QSize Fenetres::pixels(QSize tailleDeConception)
+{
+    return QSize(pixels(tailleDeConception.width()), pixels(tailleDeConception.height()));
+}
+
+qreal Fenetres::points(qreal pointsDeConception)
+{
+    return pointsDeConception * facteur_;
+}
+
+int Fenetres::zoomAutomatique(QSize conception, QSize disponible)
+{
+    int choisi = zooms[0];
+    for (const int z : zooms)
+        if (conception.width() * z <= disponible.width() * 100 &&
+            conception.height() * z <= disponible.height() * 100)
+            choisi = z;
+    return choisi;
+}
+
+void Fenetres::reechelonner(QWidget* fenetre, double ancien, double nouveau)
+{
+    if (!fenetre || ancien <= 0 || nouveau <= 0 || ancien == nouveau)
+        return;
+    // Every widget keeps its geometry and font at the design size, noted the first time,
+    // so that going back and forth between factors never drifts by a pixel.
+    QList<QWidget*> tous = fenetre->findChildren<QWidget*>();
+    tous.prepend(fenetre);
+    for (QWidget* w : tous) {
+        QVariant g = w->property("tempolino_geometrie");
+        if (!g.isValid()) {
+            const QRectF r(w->geometry());
+            g = QRectF(r.x() / ancien, r.y() / ancien, r.width() / ancien, r.height() / ancien);
+            w->setProperty("tempolino_geometrie", g);
+        }
+        const QRectF r = g.toRectF();
+        const QRect nouvelle(int(r.x() * nouveau), int(r.y() * nouveau),
+                             int(std::lround(r.width() * nouveau)),
+                             int(std::lround(r.height() * nouveau)));
+        if (w->testAttribute(Qt::WA_SetFont)) {
+            QVariant pt = w->property("tempolino_points");
+            if (!pt.isValid()) {
+                pt = w->font().pointSizeF() / ancien;
+                w->setProperty("tempolino_points", pt);
+            }
+            if (pt.toDouble() > 0) {
+                QFont f = w->font();
+                f.setPointSizeF(pt.toDouble() * nouveau);
+                w->setFont(f);
+            }
+        }
+        const bool fixe = w->minimumSize() == w->maximumSize();
+        if (w == fenetre) {
+            if (fixe)
+                w->setFixedSize(nouvelle.size());
+            else
+                w->resize(nouvelle.size());
+        } else {
+            if (fixe)
+                w->setFixedSize(nouvelle.size());
+            w->setGeometry(nouvelle);
+        }
+    }
+}
 
 QColor Fenetres::couleurBGR(quint32 bgr)
 {
@@ -22,10 +142,17 @@ QPoint Fenetres::positionCentree(QSize ecran, QSize fenetre)
 
 void Fenetres::centrerFenetre(QWidget* fenetre, Plateforme& plateforme)
 {
+    StyleLisible::installer();
     const QSize ecran = plateforme.tailleEcran() * twipsParPixel;
     const QSize taille = fenetre->frameGeometry().size() * twipsParPixel;
     const QPoint p = positionCentree(ecran, taille);
     fenetre->move(enPixels(p.x()), enPixels(p.y()));
+}
+
+void Fenetres::legende(QWidget* fenetre, const QString& titre)
+{
+    StyleLisible::installer();
+    fenetre->setWindowTitle(titre.trimmed());
 }
 
 void Fenetres::placer(QWidget* w, int gauche, int haut, int largeur, int hauteur)
@@ -44,20 +171,24 @@ QPixmap Fenetres::image(const QString& cheminAppli, const QString& nom, QSize ta
     if (chemin.endsWith(QLatin1String(".svg"))) {
         QSvgRenderer rendu(chemin);
         if (rendu.isValid()) {
-            const QSize t = taille.isEmpty() ? rendu.defaultSize() : taille;
-            QPixmap pix(t);
+            const QSize t = taille.isEmpty() ? pixels(rendu.defaultSize()) : taille;
+            // Drawn for the screen's own pixels, so a picture stays sharp at every factor
+            // and on high-density screens.
+            const qreal densite = qApp ? qApp->devicePixelRatio() : 1.0;
+            QPixmap pix(t * densite);
+            pix.setDevicePixelRatio(densite);
             pix.fill(Qt::transparent);
             QPainter peintre(&pix);
-            rendu.render(&peintre);
+            rendu.render(&peintre, QRectF(QPointF(0, 0), QSizeF(t)));
             return pix;
         }
     } else if (QFileInfo::exists(chemin)) {
         QPixmap pix(chemin);
         if (!pix.isNull())
-            return taille.isEmpty() ? pix : pix.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            return taille.isEmpty() ? (facteur_ == 1.0 ? pix : pix.scaled(pixels(pix.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation)) : pix.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     // Missing picture: a light grey square with a question mark, so a window still works.
-    const QSize t = taille.isEmpty() ? QSize(32, 32) : taille;
+    const QSize t = taille.isEmpty() ? pixels(QSize(32, 32)) : taille;
     QPixmap pix(t);
     pix.fill(QColor(230, 230, 230));
     QPainter peintre(&pix);
@@ -68,7 +199,7 @@ QPixmap Fenetres::image(const QString& cheminAppli, const QString& nom, QSize ta
 QFont Fenetres::arial(qreal points, bool gras)
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
+    f.setPointSizeF(Fenetres::points(points));
     f.setBold(gras);
     return f;
 }

@@ -15,8 +15,27 @@ class Plateforme;
 // colours in the &H00BBGGRR& form.
 namespace Fenetres {
 constexpr int twipsParPixel = 15;
-constexpr int enPixels(int twips) { return twips / twipsParPixel; }
-constexpr int enTwips(int pixels) { return pixels * twipsParPixel; }
+
+// The display factor (1 is the design size, 1.5 is 150 %) every size of every window goes
+// through: the twips below, the pixel sizes of pictures and the fonts. Windows built after
+// a change take the new factor; an open window follows it with reechelonner().
+double zoom();
+void definirZoom(double facteur);
+// Twips to pixels at the display factor, and back.
+int enPixels(int twips);
+int enTwips(int pixels);
+// A size given in pixels at the design size (a picture of 64 pixels), at the display factor.
+int pixels(int pixelsDeConception);
+QSize pixels(QSize tailleDeConception);
+// A font's point size at the display factor.
+qreal points(qreal pointsDeConception);
+// The factors offered, in percent, and the largest of them at which a window of the given
+// design size (pixels) fits in the available area; 100 when none does.
+inline constexpr int zooms[] = {100, 125, 150, 200};
+int zoomAutomatique(QSize tailleDeConception, QSize disponible);
+// Sizes again an open window and everything in it from one factor to another: geometry,
+// fonts set on its widgets, and fixed sizes.
+void reechelonner(QWidget* fenetre, double ancien, double nouveau);
 
 // &H00BBGGRR& -> colour (the low byte is red).
 QColor couleurBGR(quint32 bgr);
@@ -25,6 +44,11 @@ QColor couleurBGR(quint32 bgr);
 // 250 twips lower.
 QPoint positionCentree(QSize ecranTwips, QSize fenetreTwips);
 void centrerFenetre(QWidget* fenetre, Plateforme& plateforme);
+
+// A window's caption as the window manager shows it: without outer blanks, which title bars
+// would otherwise cut into "…étrages". Also makes sure the program draws with its readable
+// style (every window passes here when it is built).
+void legende(QWidget* fenetre, const QString& titre);
 
 // Places and sizes a widget from twips.
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);

@@ -15,6 +15,11 @@
 #include <QTime>
 #include <QTimer>
 
+#ifdef TEMPOLINO_PAROLE
+#include <QTextToSpeech>
+#include <QVoice>
+#endif
+
 PlateformeQt::PlateformeQt(const QString& cheminAppli)
     : cheminAppli_(cheminAppli)
     , hasard_(QRandomGenerator::securelySeeded())
@@ -54,7 +59,7 @@ void PlateformeQt::attendre(int ms)
     }
 }
 
-void PlateformeQt::jouerSon(const QString& nom)
+void PlateformeQt::emettreSon(const QString& nom)
 {
     const QString chemin = Ressources::cheminRessource(cheminAppli_, nom);
     if (!QFileInfo::exists(chemin)) {
@@ -81,7 +86,8 @@ QMessageBox::Icon iconeQt(Plateforme::Icone i)
 
 QMessageBox* boite(const QString& texte, const QString& titre, Plateforme::Icone icone)
 {
-    auto* b = new QMessageBox(iconeQt(icone), titre, texte, QMessageBox::NoButton,
+    // Title bars cut a caption's leading blanks into "…ttention !": the box shows it bare.
+    auto* b = new QMessageBox(iconeQt(icone), titre.trimmed(), texte, QMessageBox::NoButton,
                               QApplication::activeWindow());
     b->setTextFormat(Qt::PlainText);
     b->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -124,6 +130,96 @@ void PlateformeQt::imprimerTexte(const QString& texte)
 {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimerTexteSur(imprimante, texte);
+}
+
+QSize PlateformeQt::zoneDisponible()
+{
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        return ecran->availableGeometry().size();
+    return QSize(800, 600);
+}
+
+QTextToSpeech* PlateformeQt::parole()
+{
+#ifdef TEMPOLINO_PAROLE
+    if (!paroleEssayee_) {
+        paroleEssayee_ = true;
+        // No engine, or no French voice in it: the program goes without reading aloud.
+        if (QTextToSpeech::availableEngines().isEmpty())
+            return nullptr;
+        auto moteur = std::make_unique<QTextToSpeech>();
+        if (moteur->state() == QTextToSpeech::Error)
+            return nullptr;
+        // French of France first, any French otherwise.
+        QLocale choisi(QLocale::C);
+        for (const QLocale& l : moteur->availableLocales())
+            if (l.language() == QLocale::French &&
+                (choisi.language() != QLocale::French || l.territory() == QLocale::France))
+                choisi = l;
+        if (choisi.language() != QLocale::French)
+            return nullptr;
+        moteur->setLocale(choisi);
+        if (moteur->locale().language() != QLocale::French || moteur->availableVoices().isEmpty())
+            return nullptr;
+        // A little slower than the engine's usual pace: the listeners are six to ten.
+        moteur->setRate(-0.15);
+        QObject::connect(moteur.get(), &QTextToSpeech::stateChanged, moteur.get(),
+                         [this](QTextToSpeech::State etat) {
+                             if (etat == QTextToSpeech::Ready && !aDire_.isEmpty())
+                                 pause_->start();
+                         });
+        pause_ = std::make_unique<QTimer>();
+        pause_->setSingleShot(true);
+        pause_->setInterval(450);
+        QObject::connect(pause_.get(), &QTimer::timeout, pause_.get(), [this] { direSuivant(); });
+        parole_ = std::move(moteur);
+    }
+    return static_cast<QTextToSpeech*>(parole_.get());
+#else
+    return nullptr;
+#endif
+}
+
+bool PlateformeQt::voixFrancaise()
+{
+    return parole() != nullptr;
+}
+
+void PlateformeQt::direSuivant()
+{
+#ifdef TEMPOLINO_PAROLE
+    if (!parole_ || aDire_.isEmpty())
+        return;
+    static_cast<QTextToSpeech*>(parole_.get())->say(aDire_.takeFirst());
+#endif
+}
+
+void PlateformeQt::lireAVoixHaute(const QStringList& morceaux)
+{
+#ifdef TEMPOLINO_PAROLE
+    if (!parole())
+        return;
+    aDire_.clear();
+    parole()->stop();
+    pause_->stop();
+    for (const QString& m : morceaux)
+        if (!m.trimmed().isEmpty())
+            aDire_ << m.trimmed();
+    direSuivant();
+#else
+    (void)morceaux;
+#endif
+}
+
+void PlateformeQt::arreterLecture()
+{
+#ifdef TEMPOLINO_PAROLE
+    aDire_.clear();
+    if (pause_)
+        pause_->stop();
+    if (parole_)
+        static_cast<QTextToSpeech*>(parole_.get())->stop();
+#endif
 }
 
 QSize PlateformeQt::tailleEcran()

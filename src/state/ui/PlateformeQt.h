@@ -6,6 +6,8 @@
 #include <memory>
 
 class QSoundEffect;
+class QTextToSpeech;
+class QTimer;
 class QPrinter;
 
 // The platform of the running game: Qt's random source, clock, sound, message boxes,
@@ -20,18 +22,32 @@ public:
     double secondesDepuisMinuit() override;
     QDateTime maintenant() override;
     void attendre(int ms) override;
-    void jouerSon(const QString& nom) override;
     void afficherMessage(const QString& texte, const QString& titre, Icone icone) override;
     bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) override;
     void ouvrirAdresse(const QUrl& adresse) override;
     void imprimerTexte(const QString& texte) override;
     QSize tailleEcran() override;
+    QSize zoneDisponible() override;
+    bool voixFrancaise() override;
+    void lireAVoixHaute(const QStringList& morceaux) override;
+    void arreterLecture() override;
 
     // Prints plain text on the given printer as one document; false on failure.
     static bool imprimerTexteSur(QPrinter& imprimante, const QString& texte);
+
+protected:
+    void emettreSon(const QString& nom) override;
 
 private:
     QString cheminAppli_;
     QRandomGenerator hasard_;
     std::unique_ptr<QSoundEffect> son_;
+    // The speech engine, made at the first reading; absent when no French voice exists.
+    QTextToSpeech* parole();
+    void direSuivant();
+    // Held as a plain object: builds without Qt's speech module have no such type.
+    std::unique_ptr<QObject> parole_;
+    bool paroleEssayee_ = false;
+    QStringList aDire_;
+    std::unique_ptr<QTimer> pause_;
 };

@@ -1,11 +1,60 @@
 #include "ZoneCliquable.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "StyleLisible.h"
 
 ZoneCliquable::ZoneCliquable(QWidget* parent)
     : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ZoneCliquable::keyPressEvent(QKeyEvent* e)
+{
+    bool appuyer = e->key() == Qt::Key_Space;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Enter belongs to the window's default button (the pencil of the exercises).
+        appuyer = true;
+        for (const QPushButton* b : window()->findChildren<QPushButton*>())
+            if (b->isDefault() && b->isVisible() && b->isEnabled())
+                appuyer = false;
+    }
+    if (!appuyer || e->isAutoRepeat()) {
+        QLabel::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    Q_EMIT appuye();
+    Q_EMIT relache();
+    Q_EMIT clique();
+}
+
+void ZoneCliquable::paintEvent(QPaintEvent* e)
+{
+    // A label that takes the focus draws its text through a text document, which would
+    // bypass the readable style: a plain text is drawn here the way any label draws it.
+    const bool texteSimple = pixmap().isNull() && !text().isEmpty() &&
+                             (textFormat() == Qt::PlainText ||
+                              (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text())));
+    if (!texteSimple) {
+        QLabel::paintEvent(e);
+    } else {
+        QPainter p(this);
+        drawFrame(&p);
+        const int m = margin();
+        const QRect zone = contentsRect().adjusted(m, m, -m, -m);
+        style()->drawItemText(&p, zone, int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
+                              palette(), isEnabled(), text(), foregroundRole());
+    }
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    StyleLisible::dessinerFocus(p, rect());
 }
 
 void ZoneCliquable::mousePressEvent(QMouseEvent* e)

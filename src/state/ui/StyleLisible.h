@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The style the whole program draws with: every text a label, button, box or list draws
+// passes through Contraste::lisible against the background it stands on, so a colour chosen
+// for a window never leaves a text unreadable.
+class StyleLisible : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawItemText(QPainter* peintre, const QRect& rect, int alignement, const QPalette& palette,
+                      bool actif, const QString& texte,
+                      QPalette::ColorRole roleTexte = QPalette::NoRole) const override;
+
+    // The keyboard's focus, drawn so that it shows on any background: a dark frame with a
+    // light one inside it.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
+                       const QWidget* widget = nullptr) const override;
+    static void dessinerFocus(QPainter& peintre, const QRect& rect);
+
+    // The colour a text of that role is drawn in with that palette.
+    static QColor couleurAffichee(const QPalette& palette, QPalette::ColorRole roleTexte);
+    // The background role a text role stands on.
+    static QPalette::ColorRole roleFond(QPalette::ColorRole roleTexte);
+
+    // Makes the program draw with this style (once; the style in use stays underneath).
+    static void installer();
+};

@@ -1,0 +1,205 @@
+// The display size: every window and everything in it at 100, 125, 150 and 200 %, with no
+// text cut; "Automatique" for the screens classrooms have; the board in full screen.
+#include "FenetresDuJeu.h"
+
+#include "board/Affichage.h"
+#include "board/DessinPlateau.h"
+#include "state/Preferences.h"
+#include "state/ui/Fenetres.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QStyle>
+#include <QtTest>
+
+namespace {
+// The widest line of a label's text in its own font.
+int largeurTexte(const QLabel* l) {
+    int plus = 0;
+    for (const QString& ligne : l->text().split(QLatin1Char('\n')))
+        plus = std::max(plus, l->fontMetrics().horizontalAdvance(ligne));
+    return plus;
+}
+
+// The texts of a window that do not fit in their widget.
+QStringList textesCoupes(QWidget* fenetre) {
+    QStringList coupes;
+    for (QLabel* l : fenetre->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(fenetre) || l->text().trimmed().isEmpty() || l->wordWrap() ||
+            l->textFormat() == Qt::RichText)
+            continue;
+        const int place = l->contentsRect().width() - 2 * l->margin();
+        if (largeurTexte(l) > place + 1)
+            coupes << QStringLiteral("%1 \"%2\" %3 > %4")
+                          .arg(l->objectName(), l->text().left(30))
+                          .arg(largeurTexte(l))
+                          .arg(place);
+    }
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(fenetre) || b->text().trimmed().isEmpty()) continue;
+        QString texte = b->text();
+        texte.remove(QLatin1Char('&'));
+        const int besoin = b->fontMetrics().horizontalAdvance(texte);
+        // Boxes and round buttons have their indicator before the text.
+        const int indicateur = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)
+                                   ? b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b)
+                                   : 0;
+        if (besoin + indicateur > b->width() + 1)
+            coupes << QStringLiteral("%1 \"%2\" %3 > %4")
+                          .arg(b->objectName(), texte.left(30))
+                          .arg(besoin + indicateur)
+                          .arg(b->width());
+    }
+    return coupes;
+}
+
+QSize tailleA(int rang, double facteur, QStringList* coupes = nullptr) {
+    Fenetres::definirZoom(facteur);
+    BancDEssai b;
+    FenetresDuJeu::preparerJoueurs(b);
+    // The classroom's choice, which the board reads when it opens.
+    Preferences::ecrireZoom(*b.magasin, int(std::lround(facteur * 100)));
+    std::unique_ptr<QWidget> propre = FenetresDuJeu::fenetres()[rang].fabrique(b);
+    QWidget* fenetre = FenetresDuJeu::fenetreDe(b, propre);
+    fenetre->show();
+    QCoreApplication::processEvents();
+    // The board is measured without its menu bar, whose height follows its font.
+    auto* principale = qobject_cast<QMainWindow*>(fenetre);
+    const QSize t = principale ? principale->centralWidget()->size() : fenetre->size();
+    if (coupes) *coupes = textesCoupes(fenetre);
+    fenetre->hide();
+    return t;
+}
+} // namespace
+
+class TestAffichage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { Fenetres::definirZoom(1.0); }
+
+    void automatique_data() {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("800 x 600") << QSize(800, 600) << 100;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << 125;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 150;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 200;
+    }
+    void automatique() {
+        QFETCH(QSize, ecran);
+        QFETCH(int, zoom);
+        QCOMPARE(Affichage::zoomAutomatique(ecran), zoom);
+        // Through the store with nothing chosen: "Automatique" is the default.
+        BancDEssai b;
+        b.p.ecran = ecran;
+        b.p.disponible = ecran;
+        QCOMPARE(Preferences::zoom(*b.magasin), 0);
+        QCOMPARE(Affichage::facteurNormal(*b.ctx), zoom / 100.0);
+        // The board at that factor fits the screen, title bar included (a screen too small
+        // for the board even at 100 % keeps the design size)...
+        const QSize t = Affichage::tailleDeConception() * (zoom / 100.0);
+        if (zoom > 100) {
+            QVERIFY(t.width() <= ecran.width());
+            QVERIFY(t.height() + Affichage::hauteurBarreDeTitre <= ecran.height());
+        }
+        // ...and at the next factor it would not.
+        if (zoom < 200) {
+            const int suivant = zoom == 100 ? 125 : zoom == 125 ? 150 : 200;
+            const QSize plus = Affichage::tailleDeConception() * (suivant / 100.0);
+            QVERIFY(plus.width() > ecran.width() ||
+                    plus.height() + Affichage::hauteurBarreDeTitre > ecran.height());
+        }
+    }
+
+    // A size chosen by the classroom wins over "Automatique" and is kept in its own section.
+    void tailleChoisie() {
+        BancDEssai b;
+        b.p.disponible = QSize(3840, 2160);
+        Preferences::ecrireZoom(*b.magasin, 125);
+        QCOMPARE(Affichage::facteurNormal(*b.ctx), 1.25);
+        QCOMPARE(b.magasin->lire(Preferences::section, QStringLiteral("zoom")), QStringLiteral("125"));
+        b.magasin->ecrire(Preferences::section, QStringLiteral("zoom"), QStringLiteral("333"));
+        QCOMPARE(Affichage::facteurNormal(*b.ctx), 2.0);
+    }
+
+    void chaqueFenetre_data() {
+        QTest::addColumn<int>("rang");
+        QTest::addColumn<int>("zoom");
+        const QList<FenetresDuJeu::Ligne> l = FenetresDuJeu::fenetres();
+        for (int i = 0; i < l.size(); ++i)
+            for (const int z : Fenetres::zooms)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %").arg(QLatin1String(l[i].nom)).arg(z)))
+                    << i << z;
+    }
+    void chaqueFenetre() {
+        QFETCH(int, rang);
+        QFETCH(int, zoom);
+        const QSize conception = tailleA(rang, 1.0);
+        QStringList coupes;
+        const QSize t = tailleA(rang, zoom / 100.0, &coupes);
+        QVERIFY2(std::abs(t.width() - conception.width() * zoom / 100.0) <= 1.0 &&
+                     std::abs(t.height() - conception.height() * zoom / 100.0) <= 1.0,
+                 qPrintable(QStringLiteral("%1x%2 at 100 %, %3x%4")
+                                .arg(conception.width())
+                                .arg(conception.height())
+                                .arg(t.width())
+                                .arg(t.height())));
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral("; "))));
+    }
+
+    // Full screen: the board fills a 1920 x 1080 screen at the largest factor that keeps its
+    // proportions, centred; the exercises opened over it take the same factor.
+    void pleinEcran() {
+        BancDEssai b;
+        FenetresDuJeu::preparerJoueurs(b);
+        b.p.ecran = QSize(1920, 1080);
+        Preferences::ecrirePleinEcran(*b.magasin, true);
+        const double f = Affichage::facteurPlateau(*b.ctx);
+        QCOMPARE(f, std::min(1920.0 / Affichage::tailleDeConception().width(),
+                             1080.0 / Affichage::tailleDeConception().height()));
+        tempolino t(*b.ctx);
+        QCOMPARE(Fenetres::zoom(), f);
+        QVERIFY(t.mnplein->isChecked());
+        QCOMPARE(t.Picture11->width(), Fenetres::enPixels(DessinPlateau::largeur));
+        QVERIFY(std::abs(t.Picture11->width() - DessinPlateau::largeur / 15.0 * f) <= 1.0);
+
+        // Leaving full screen from the menu: the chosen size comes back.
+        b.p.disponible = QSize(1920, 1080);
+        t.mnplein->trigger();
+        QVERIFY(!t.mnplein->isChecked());
+        QCOMPARE(Fenetres::zoom(), 1.5);
+        QVERIFY(std::abs(t.Picture11->width() - Fenetres::enPixels(DessinPlateau::largeur)) <= 1);
+        QCOMPARE(b.magasin->lire(Preferences::section, QStringLiteral("pleinecran")), QStringLiteral("0"));
+    }
+
+    // The board's "Affichage" menu changes the open board's size at once.
+    void menuAffichage() {
+        BancDEssai b;
+        FenetresDuJeu::preparerJoueurs(b);
+        Fenetres::definirZoom(1.0);
+        tempolino t(*b.ctx);
+        t.show();
+        const QSize avant = t.Picture11->size();
+        const QRect pion = t.pion[1]->geometry();
+        QAction* deuxCents = t.mnzoom.at(3);
+        QCOMPARE(deuxCents->text(), QStringLiteral("200 %"));
+        deuxCents->trigger();
+        QCOMPARE(Fenetres::zoom(), 2.0);
+        QCOMPARE(b.magasin->lire(Preferences::section, QStringLiteral("zoom")), QStringLiteral("200"));
+        QVERIFY(std::abs(t.Picture11->width() - 2 * avant.width()) <= 1);
+        QVERIFY(std::abs(t.Picture11->height() - 2 * avant.height()) <= 1);
+        QVERIFY(std::abs(t.pion[1]->x() - 2 * pion.x()) <= 1);
+        QVERIFY(std::abs(t.pion[1]->width() - 2 * pion.width()) <= 1);
+        // And back: not a pixel lost on the way.
+        t.mnzoom.at(0)->trigger();
+        QCOMPARE(t.Picture11->size(), avant);
+        QCOMPARE(t.pion[1]->geometry(), pion);
+    }
+};
+
+QTEST_MAIN(TestAffichage)
+#include "tst_affichage.moc"
