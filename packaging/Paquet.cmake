@@ -38,6 +38,7 @@ set(TEMPOLINO_PAQUET_DEPENDANCES
     qt6-qpa-plugins
     qt6-image-formats-plugins
     libqt6svg6
+    libqt6sql6-sqlite
     gstreamer1.0-plugins-base
     fonts-liberation2
     qt6-translations-l10n

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "suivi/ReponseJugee.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class Plateforme;
+
+// "Revoir mes erreurs": the (verb, tense) pairs a pupil missed in the exercises that
+// conjugate, each staying on the list until it has been answered right twice in a row.
+struct PaireRevision {
+    QString infinitif;
+    QString groupe;  // "a", "b", "c"
+    QString famille; // the family's code in its group
+    QString temps;   // tense label ("au FUTUR")
+    bool operator==(const PaireRevision&) const = default;
+};
+
+namespace ListeRevision {
+// Right answers in a row that take a pair off the list.
+constexpr int justesPourSortir = 2;
+// The share of questions drawn from the list when it holds a pair the player may meet.
+constexpr double partRevision = 0.5;
+
+// Does the answer count for the list: a conjugating exercise (1 to 7) about one verb in one
+// tense?
+bool compte(const ReponseJugee& r);
+// The pairs still to practise, from a pupil's answers oldest first; in the order they were
+// first missed.
+QList<PaireRevision> calculer(const QList<ReponseJugee>& reponses);
+// The pairs the player's choices allow: tense code among tempsJoueur ("a".."k"), group among
+// groupesJoueur, family code among that group's codes (familles[0..2] for "a", "b", "c").
+QList<PaireRevision> permises(const QList<PaireRevision>& liste, const QString& tempsJoueur,
+                              const QString& groupesJoueur, const QString familles[3]);
+// About one time in two, one pair of the list at random; nothing when the list is empty or
+// the draw says "as usual".
+std::optional<PaireRevision> tirer(const QList<PaireRevision>& liste, Plateforme& p);
+} // namespace ListeRevision

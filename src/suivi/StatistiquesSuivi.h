@@ -1,0 +1,67 @@
+#pragma once
+
+#include "suivi/ReponseJugee.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the teacher reads from a pupil's answers over a span: the share of right answers by
+// tense and by kind of exercise, day by day, and the verbs most often missed with the
+// wrong answers given.
+class StatistiquesSuivi {
+public:
+    struct Taux {
+        QString libelle;
+        int justes = 0;
+        int total = 0;
+        // Right answers in percent, rounded to the nearest whole number (0 when none).
+        int pourcent() const { return total > 0 ? (200 * justes + total) / (2 * total) : 0; }
+        bool operator==(const Taux&) const = default;
+    };
+    struct Jour {
+        QDate jour;
+        int justes = 0;
+        int total = 0;
+        int pourcent() const { return total > 0 ? (200 * justes + total) / (2 * total) : 0; }
+        bool operator==(const Jour&) const = default;
+    };
+    struct VerbeManque {
+        QString infinitif;
+        int erreurs = 0;
+        QStringList reponsesFausses; // distinct, in the order they were given
+        bool operator==(const VerbeManque&) const = default;
+    };
+
+    static constexpr int nbVerbesManques = 10;
+    static constexpr int nbReponsesParVerbe = 5;
+
+    explicit StatistiquesSuivi(const QList<ReponseJugee>& reponses);
+
+    // Short names of the tenses and modes, the way the tense window writes them
+    // ("Présent", "Passé composé"); the label itself when unknown.
+    static QString nomTemps(const QString& libelle);
+    // "Ex. 7" for exercise 7.
+    static QString nomExercice(int numero);
+
+    int justes() const { return justes_; }
+    int total() const { return total_; }
+    int pourcent() const { return Taux{QString(), justes_, total_}.pourcent(); }
+    // Tenses in the tense window's order; only those asked.
+    const QList<Taux>& parTemps() const { return parTemps_; }
+    // Exercises by number; only those played.
+    const QList<Taux>& parExercice() const { return parExercice_; }
+    // Days with answers, oldest first.
+    const QList<Jour>& parJour() const { return parJour_; }
+    // The ten verbs most often missed, most missed first (then by infinitive).
+    const QList<VerbeManque>& verbesManques() const { return verbesManques_; }
+
+private:
+    int justes_ = 0;
+    int total_ = 0;
+    QList<Taux> parTemps_;
+    QList<Taux> parExercice_;
+    QList<Jour> parJour_;
+    QList<VerbeManque> verbesManques_;
+};

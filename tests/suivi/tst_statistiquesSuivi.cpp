@@ -1,0 +1,149 @@
+// What the teacher reads from a fixed set of answers: rates by tense, by exercise and by
+// day, the verbs most often missed, the spans, and the spreadsheet text.
+#include "state/Question.h"
+#include "suivi/ExportCsv.h"
+#include "suivi/Periode.h"
+#include "suivi/StatistiquesSuivi.h"
+
+#include <QtTest>
+
+namespace {
+ReponseJugee r(int jour, int minute, int exercice, const char* infinitif, const QString& temps,
+               bool juste, const char* donnee) {
+    ReponseJugee x;
+    x.cle = QStringLiteral("k%1-%2").arg(jour).arg(minute);
+    x.eleve = QStringLiteral("Zoé");
+    x.niveau = QStringLiteral("CE2");
+    x.instant = QDateTime(QDate(2026, 12, jour), QTime(9, minute, 30));
+    x.exercice = exercice;
+    x.infinitif = QString::fromUtf8(infinitif);
+    x.temps = temps;
+    x.juste = juste;
+    x.reponse = QString::fromUtf8(donnee);
+    x.secondes = 4.3 + minute;
+    return x;
+}
+
+QList<ReponseJugee> fixture() {
+    return {
+        r(7, 0, 1, "finir", Temps::futur, true, "finirons"),
+        r(7, 1, 1, "finir", Temps::futur, false, "finiront"),
+        r(7, 2, 4, "aller", Temps::present, false, "FUTUR"),
+        r(8, 0, 1, "aller", Temps::present, false, "alons"),
+        r(8, 1, 1, "aller", Temps::present, false, "alons"),
+        r(8, 2, 6, "prendre", QString(), false, "prendu"),
+        r(8, 3, 12, "", QString(), true, "masculin singulier"),
+        r(9, 0, 1, "finir", Temps::passeCompose, true, "avons fini"),
+    };
+}
+
+using Taux = StatistiquesSuivi::Taux;
+using Jour = StatistiquesSuivi::Jour;
+using Manque = StatistiquesSuivi::VerbeManque;
+} // namespace
+
+class TestStatistiquesSuivi : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tauxParTempsParExerciceEtParJour() {
+        const StatistiquesSuivi s(fixture());
+        QCOMPARE(s.total(), 8);
+        QCOMPARE(s.justes(), 3);
+        QCOMPARE(s.pourcent(), 38);
+        QCOMPARE(s.parTemps(), (QList<Taux>{{QStringLiteral("Présent"), 0, 3},
+                                            {QStringLiteral("Futur"), 1, 2},
+                                            {QStringLiteral("Passé composé"), 1, 1}}));
+        QCOMPARE(s.parExercice(), (QList<Taux>{{QStringLiteral("Ex. 1"), 2, 5},
+                                               {QStringLiteral("Ex. 4"), 0, 1},
+                                               {QStringLiteral("Ex. 6"), 0, 1},
+                                               {QStringLiteral("Ex. 12"), 1, 1}}));
+        QCOMPARE(s.parExercice()[0].pourcent(), 40);
+        QCOMPARE(s.parJour(), (QList<Jour>{{QDate(2026, 12, 7), 1, 3},
+                                           {QDate(2026, 12, 8), 1, 4},
+                                           {QDate(2026, 12, 9), 1, 1}}));
+        QCOMPARE(s.parJour()[0].pourcent(), 33);
+        QCOMPARE(s.parJour()[1].pourcent(), 25);
+    }
+
+    void verbesLesPlusManques() {
+        const StatistiquesSuivi s(fixture());
+        QCOMPARE(s.verbesManques(),
+                 (QList<Manque>{
+                     {QStringLiteral("aller"), 3, {QStringLiteral("FUTUR"), QStringLiteral("alons")}},
+                     {QStringLiteral("finir"), 1, {QStringLiteral("finiront")}},
+                     {QStringLiteral("prendre"), 1, {QStringLiteral("prendu")}}}));
+    }
+
+    void dixVerbesAuPlus() {
+        QList<ReponseJugee> l;
+        const char* verbes[] = {"lire",  "aimer", "boire", "dire",  "être",  "faire",
+                                "jouer", "mettre", "avoir", "courir", "voir", "venir"};
+        for (int i = 0; i < 12; ++i)
+            l << r(7, i, 1, verbes[i], Temps::present, false, "x");
+        l << r(7, 20, 1, "voir", Temps::present, false, "voit");
+        const StatistiquesSuivi s(l);
+        QStringList noms;
+        for (const Manque& m : s.verbesManques())
+            noms << m.infinitif;
+        // Most missed first, then in alphabetical order (accented letters in their place).
+        QCOMPARE(noms, (QStringList{"voir", "aimer", "avoir", "boire", "courir", "dire", "être",
+                                    "faire", "jouer", "lire"}));
+        QCOMPARE(s.verbesManques()[0].reponsesFausses,
+                 (QStringList{QStringLiteral("x"), QStringLiteral("voit")}));
+    }
+
+    void rienAMontrer() {
+        const StatistiquesSuivi s({});
+        QCOMPARE(s.total(), 0);
+        QCOMPARE(s.pourcent(), 0);
+        QVERIFY(s.parTemps().isEmpty());
+        QVERIFY(s.verbesManques().isEmpty());
+    }
+
+    void periodes_data() {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<QDate>("aujourdhui");
+        QTest::addColumn<QDateTime>("debut");
+        // Sunday 13 December 2026: the week started on Monday the 7th.
+        QTest::newRow("semaine") << int(Periode::Semaine) << QDate(2026, 12, 13)
+                                 << QDateTime(QDate(2026, 12, 7), QTime(0, 0));
+        QTest::newRow("semaine, un lundi") << int(Periode::Semaine) << QDate(2026, 12, 7)
+                                           << QDateTime(QDate(2026, 12, 7), QTime(0, 0));
+        QTest::newRow("mois") << int(Periode::Mois) << QDate(2026, 12, 13)
+                              << QDateTime(QDate(2026, 12, 1), QTime(0, 0));
+        QTest::newRow("tout") << int(Periode::Tout) << QDate(2026, 12, 13) << QDateTime();
+    }
+    void periodes() {
+        QFETCH(int, choix);
+        QFETCH(QDate, aujourdhui);
+        QFETCH(QDateTime, debut);
+        QCOMPARE(Periode::debut(Periode::Choix(choix), aujourdhui), debut);
+    }
+
+    void texteDuTableur() {
+        QList<ReponseJugee> l = fixture().mid(0, 2);
+        l[0].groupe = QStringLiteral("b");
+        l[0].famille = QStringLiteral("a");
+        l[0].personne = 4;
+        l[0].sujet = QStringLiteral("Nous");
+        l[0].attendue = QStringLiteral("finirons");
+        l[1].reponse = QStringLiteral("il; \"finira\"");
+        const QString attendu = QStringLiteral(
+            "élève;niveau;date;heure;exercice;infinitif;groupe;famille;temps;personne;sujet;"
+            "résultat;réponse donnée;réponse attendue;secondes\n"
+            "Zoé;CE2;07/12/2026;09:00:30;1;finir;b;a;au FUTUR;4;Nous;juste;finirons;finirons;4,3\n"
+            "Zoé;CE2;07/12/2026;09:01:30;1;finir;;;au FUTUR;;;faux;\"il; \"\"finira\"\"\";;5,3\n");
+        QCOMPARE(ExportCsv::texte(l), attendu);
+
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("zoe.csv"));
+        QVERIFY(ExportCsv::ecrire(chemin, l));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF") + attendu.toUtf8());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatistiquesSuivi)
+#include "tst_statistiquesSuivi.moc"
