@@ -458,7 +458,8 @@ private Q_SLOTS:
         for (QAction* a : partie.plateau->menuBar()->actions())
             titres << a->text();
         QCOMPARE(titres, (QStringList{QStringLiteral("&Fichier"), QStringLiteral("&Aide"),
-                                      QStringLiteral("Erreurs"), QStringLiteral("Classement"),
+                                      QStringLiteral("Erreurs"), QStringLiteral("Affic&hage"),
+                                      QStringLiteral("Classement"),
                                       QStringLiteral("A &propos")}));
         QStringList fichier;
         for (QAction* a : partie.plateau->mnfich->actions())

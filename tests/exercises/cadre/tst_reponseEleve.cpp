@@ -6,6 +6,8 @@
 #include "exercises/OuvertureExercice.h"
 #include "exercises/RegistreExercices.h"
 #include "exercises/cadre/CadreExercice.h"
+#include "exercises/e12_genre_nombre/JugementExercice12.h"
+#include "exercises/e16_mot_de_temps/JugementExercice16.h"
 #include "BancDEssai.h"
 #include "help/aide.h"
 #include "setup/DebutPartie.h"
@@ -89,6 +91,24 @@ QList<CadreExercice::Reponse> reponsesFausses(const CadreExercice& f) {
     return fausses;
 }
 
+// Answers the judging admits beside the one the correction shows are not wrong answers:
+// a "Je" ticked masculine only, "Aujourd'hui" for a passé composé.
+bool aussiAdmise(int n, const Question& q, const CadreExercice& f,
+                 const CadreExercice::Reponse& r) {
+    if (n == 12) {
+        JugementExercice12::Cases cases{};
+        for (int i : r.choix)
+            if (i >= 0 && i < int(cases.size())) cases[size_t(i)] = true;
+        return JugementExercice12::estJuste(cases, q.accordSujet);
+    }
+    if (n == 16) {
+        const QStringList choix = f.choixProposes();
+        for (int i : r.choix)
+            if (JugementExercice16::estJuste(q.tempsDemande, choix.value(i))) return true;
+    }
+    return false;
+}
+
 QString decrire(const CadreExercice& f, const CadreExercice::Reponse& r) {
     const QStringList choix = f.choixProposes();
     QStringList mots;
@@ -159,6 +179,7 @@ private Q_SLOTS:
             const int messages = int(m.p.messages.size());
             QString essais;
             for (const CadreExercice::Reponse& r : reponsesFausses(*f)) {
+                if (aussiAdmise(n, m.q, *f, r)) continue;
                 essais += decrire(*f, r) + QLatin1Char(' ');
                 f->donnerReponse(r);
                 verifier(*f);

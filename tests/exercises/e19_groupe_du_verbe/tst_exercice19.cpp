@@ -298,7 +298,8 @@ void TstExercice19::balayageDuJugement() {
                             formeNous.endsWith(QStringLiteral("ïssons"));
         const QString attendu = infinitif.endsWith(QStringLiteral("er")) && infinitif != QStringLiteral("aller")
                                     ? QStringLiteral("a")
-                                : infinitif.endsWith(QStringLiteral("ir")) && issons ? QStringLiteral("b")
+                                : (infinitif.endsWith(QStringLiteral("ir")) || infinitif.endsWith(QStringLiteral("ïr"))) && issons
+                                    ? QStringLiteral("b")
                                                                                      : QStringLiteral("c");
         for (QChar g : QStringLiteral("abc")) {
             const bool juste = JugementExercice19::estJuste(JugementExercice19::nomGroupe(QString(g)),
