@@ -278,9 +278,9 @@ private Q_SLOTS:
     // buttons, the die with Enter, exercises of several kinds, the victory and the
     // leaderboard.
     void sansLaSouris() {
-        // Since the board redraws a question that repeats a recent one, the scripted draws
-        // this game queues no longer lead the die where it expects: to be rescripted.
-        QSKIP("partie au clavier à rescripter après la mémoire des questions récentes");
+        // The board does not yet give the die the focus when it opens, and Tab does not reach
+        // it: a pupil without a mouse cannot throw the first die. Re-enable with that mend.
+        QSKIP("le dé n'a pas encore le focus à l'ouverture du plateau");
         Run r;
         r.p.reponses = {false}; // no other game
         QSignalSpy fin(&r.flux, &FluxEcrans::fin);
