@@ -83,6 +83,9 @@ public:
     virtual QStringList choixProposes() const { return {}; }
     // The answer the window shows as its correction, in the terms of its own controls.
     virtual Reponse reponseJuste() const = 0;
+    // Other answers that are right as well, in the same terms (a "Je" said masculine only,
+    // "Aujourd'hui" before a passé composé); none for most windows.
+    virtual QList<Reponse> autresReponsesJustes() const { return {}; }
     // Sets the window's controls to that answer as the pupil would (typing, clicking,
     // choosing in a list), earlier choices undone; a window of one choice keeps the last
     // one given, and an empty answer leaves nothing chosen. Checking is left to the pencil.

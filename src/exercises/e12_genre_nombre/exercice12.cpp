@@ -163,6 +163,21 @@ CadreExercice::Reponse exercice12::reponseJuste() const {
     return r;
 }
 
+QList<CadreExercice::Reponse> exercice12::autresReponsesJustes() const {
+    // A subject of both genders is right with either gender alone, its number kept.
+    QList<Reponse> autres;
+    if (!admises_[JugementExercice12::Masculin] || !admises_[JugementExercice12::Feminin])
+        return autres;
+    for (int genre : {int(JugementExercice12::Masculin), int(JugementExercice12::Feminin)}) {
+        Reponse r;
+        r.choix << genre;
+        for (int i = JugementExercice12::Singulier; i <= JugementExercice12::Pluriel; ++i)
+            if (admises_[size_t(i)]) r.choix << i;
+        autres << r;
+    }
+    return autres;
+}
+
 void exercice12::donnerReponse(const Reponse& reponse) {
     for (int i = 0; i < 4; ++i)
         if (check1_[size_t(i)]->isChecked() != reponse.choix.contains(i)) check1_[size_t(i)]->click();

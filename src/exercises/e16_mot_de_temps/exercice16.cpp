@@ -143,6 +143,16 @@ CadreExercice::Reponse exercice16::reponseJuste() const {
     return r;
 }
 
+QList<CadreExercice::Reponse> exercice16::autresReponsesJustes() const {
+    QList<Reponse> autres;
+    const QStringList mots = JugementExercice16::motsJustes(ctx().q.tempsDemande);
+    for (const QString& mot : mots.mid(1)) {
+        const int i = choixProposes().indexOf(mot);
+        if (i >= 0) autres << Reponse{{}, {i}};
+    }
+    return autres;
+}
+
 void exercice16::donnerReponse(const Reponse& reponse) {
     choisirDansListe(choixPron, reponse);
 }

@@ -66,10 +66,20 @@ void verifier(CadreExercice& f) {
     QTest::mouseClick(f.Command1, Qt::LeftButton);
 }
 
+QList<CadreExercice::Reponse> reponsesCandidates(const CadreExercice& f);
+
 // Wrong answers a pupil could give, in order of preference: one other choice alone, then
 // the right choices with one changed; for a typed answer, the right one without its last
-// letter.
+// letter. The other answers the window admits are left out.
 QList<CadreExercice::Reponse> reponsesFausses(const CadreExercice& f) {
+    QList<CadreExercice::Reponse> fausses;
+    const QList<CadreExercice::Reponse> justes = f.autresReponsesJustes();
+    for (const CadreExercice::Reponse& r : reponsesCandidates(f))
+        if (!justes.contains(r)) fausses.append(r);
+    return fausses;
+}
+
+QList<CadreExercice::Reponse> reponsesCandidates(const CadreExercice& f) {
     const CadreExercice::Reponse juste = f.reponseJuste();
     QList<CadreExercice::Reponse> fausses;
     const QStringList choix = f.choixProposes();
