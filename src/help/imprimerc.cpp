@@ -8,6 +8,7 @@
 #include "state/ui/Fenetres.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QPushButton>
@@ -150,8 +151,11 @@ void imprimerc::imprimer() {
 
 QString imprimerc::fichierPropose(int joueur) const {
     const QString nom = noms_[size_t(joueur == 2 ? 2 : 1)];
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    return documents.filePath(
+    // A home without a Documents folder gets the file in the home folder itself, rather
+    // than wherever the program was started from.
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(dossier).isDir()) dossier = QDir::homePath();
+    return QDir(dossier).filePath(
         EnregistrementPdf::nomPropose(nom, plateforme_.maintenant().date()));
 }
 

@@ -427,8 +427,10 @@ void TstImprimerc::enregistrementPdf() {
         QVERIFY(f.isVisible());
     }));
 
-    // Proposed in the documents folder, with the player's name and the day's date.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Proposed in the documents folder (the home folder on a machine without one), with
+    // the player's name and the day's date.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
     const QString nom = joueur == 2 ? QStringLiteral("Noé") : QStringLiteral("Léa");
     QCOMPARE(p.fichiersProposes,
              QStringList{QDir(documents).filePath(QStringLiteral("Erreurs de ") + nom +
