@@ -1,5 +1,6 @@
 #include "imprimerc.h"
 
+#include "help/EnregistrementPdf.h"
 #include "help/Pictogrammes.h"
 #include "help/TexteRiche.h"
 #include "state/EtatJeu.h"
@@ -7,7 +8,10 @@
 #include "state/ui/Fenetres.h"
 #include "state/ui/FeuilleDeStyle.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QPushButton>
 
 namespace {
@@ -63,6 +67,13 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &imprimerc::imprimer);
 
+    Command7 = new QPushButton(QStringLiteral("Enregistrer en PDF…"), this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    Command7->setToolTip(QStringLiteral("Garder les erreurs dans un fichier PDF"));
+    Command7->setAutoDefault(false);
+    Fenetres::placer(Command7, 5355, hautBoutons + 720, 3225, 450);
+    connect(Command7, &QPushButton::clicked, this, &imprimerc::enregistrerPdf);
+
     Command2 = boutonGraphique(
         this, "Command2", QStringLiteral("background-color: rgb(235, 235, 235); color: black;"));
     Command2->setText(QStringLiteral("Suite"));
@@ -70,7 +81,7 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     Fenetres::placer(Command2, 6300, hautBoutons, 2280, 600);
     connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
 
-    Fenetres::fixerTaille(this, largeurRecord, hautBoutons + 720);
+    Fenetres::fixerTaille(this, largeurRecord, hautBoutons + 1290);
 }
 
 QTextEdit* imprimerc::rtb(int joueur) const {
@@ -107,6 +118,8 @@ void imprimerc::montrerJoueur(int joueur) {
 
 void imprimerc::afficherErreurs(const EtatJeu& etat, int joueur) {
     montrerJoueur(joueur);
+    noms_[1] = etat.nomJoueur1;
+    noms_[2] = etat.nomJoueur2;
     Command5->setText(Fenetres::libelleBrut(etat.nomJoueur1));
     Command6->setText(Fenetres::libelleBrut(etat.nomJoueur2));
     Command6->setVisible(etat.nbJoueurs == 2);
@@ -120,8 +133,47 @@ void imprimerc::afficherErreurs(const EtatJeu& etat, int joueur) {
 
 void imprimerc::imprimer() {
     // Colours and weights stay on screen; the printer gets the words. A printer that is
-    // missing or off line is the platform's concern and never stops the game.
-    plateforme_.imprimerTexte(texteRiche(coco_)->texteBrut());
+    // missing or off line never stops the game, but the pupil is told, and shown the
+    // other way to keep the record.
+    if (plateforme_.imprimerTexte(texteRiche(coco_)->texteBrut())) return;
+    plateforme_.afficherMessage(
+        QStringLiteral("Les erreurs n'ont pas pu être imprimées : aucune imprimante n'a "
+                       "répondu.\r\n\r\n Vérifie l'imprimante, ou clique sur « Enregistrer en "
+                       "PDF… » pour les garder dans un fichier."),
+        QStringLiteral("Attention"), Plateforme::Icone::Exclamation);
+}
+
+QString imprimerc::fichierPropose(int joueur) const {
+    const QString nom = noms_[size_t(joueur == 2 ? 2 : 1)];
+    // A home without a Documents folder gets the file in the home folder itself, rather
+    // than wherever the program was started from.
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(dossier).isDir()) dossier = QDir::homePath();
+    return QDir(dossier).filePath(
+        EnregistrementPdf::nomPropose(nom, plateforme_.maintenant().date()));
+}
+
+void imprimerc::enregistrerPdf() {
+    const QString nom = noms_[size_t(coco_)];
+    QString chemin = plateforme_.choisirFichierPdf(
+        QStringLiteral("Enregistrer les erreurs en PDF"), fichierPropose(coco_));
+    if (chemin.isEmpty()) return; // given up
+    if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        chemin += QLatin1String(".pdf");
+    if (EnregistrementPdf::ecrire(*texteRiche(coco_)->document(), chemin,
+                                  QStringLiteral("Erreurs de ") + nom)) {
+        plateforme_.afficherMessage(QStringLiteral("Les erreurs de ") + nom +
+                                        QStringLiteral(" sont enregistrées dans :\r\n") + chemin,
+                                    QStringLiteral("Enregistrer en PDF"),
+                                    Plateforme::Icone::Information);
+        return;
+    }
+    plateforme_.afficherMessage(QStringLiteral("Les erreurs de ") + nom +
+                                    QStringLiteral(" n'ont pas pu être enregistrées dans :\r\n") +
+                                    chemin +
+                                    QStringLiteral("\r\n\r\n Choisis un autre dossier, ou "
+                                                   "vérifie qu'il reste de la place sur le disque."),
+                                QStringLiteral("Attention"), Plateforme::Icone::Exclamation);
 }
 
 void imprimerc::reject() {

@@ -31,6 +31,10 @@ public:
     // The heading text itself, with CR LF line breaks.
     static QString texteEnTete(const QDateTime& instant, const QString& niveau, const QString& nom);
 
+    // The PDF file name proposed for player k's record: in the user's documents folder
+    // (the home folder when there is none), with the player's name and today's date.
+    QString fichierPropose(int joueur) const;
+
     // Shows player k's record modally; returns when "Suite" is pressed.
     void afficherErreurs(const EtatJeu& etat, int joueur);
 
@@ -38,6 +42,7 @@ public:
     int coco() const { return coco_; }
 
     QPushButton* Command1 = nullptr; // print
+    QPushButton* Command7 = nullptr; // "Enregistrer en PDF…"
     QPushButton* Command2 = nullptr; // "Suite"
     QPushButton* Command5 = nullptr; // player 1
     QPushButton* Command6 = nullptr; // player 2
@@ -48,9 +53,11 @@ protected:
 private:
     void montrerJoueur(int joueur);
     void imprimer();
+    void enregistrerPdf();
 
     Plateforme& plateforme_;
     std::array<TexteRiche*, 3> rtb_{};
     int coco_ = 1;
+    std::array<QString, 3> noms_; // the players' names as last shown
     bool place_ = false;
 };

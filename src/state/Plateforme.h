@@ -43,8 +43,12 @@ public:
 
     // Opens a web or mail address with the system's handler.
     virtual void ouvrirAdresse(const QUrl& adresse) = 0;
-    // Prints plain text to the default printer as one document; failures are ignored.
-    virtual void imprimerTexte(const QString& texte) = 0;
+    // Prints plain text to the default printer as one document; false when it could not
+    // be printed (no printer, printer off line).
+    virtual bool imprimerTexte(const QString& texte) = 0;
+    // Asks where to save a PDF file, proposing a path; the chosen path, or an empty text
+    // when the user gave up.
+    virtual QString choisirFichierPdf(const QString& titre, const QString& cheminPropose) = 0;
 
     // Screen size in pixels.
     virtual QSize tailleEcran() = 0;

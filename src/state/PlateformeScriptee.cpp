@@ -41,6 +41,22 @@ void PlateformeScriptee::afficherMessage(const QString& texte, const QString& ti
     messages << Message{texte, titre, icone, false};
 }
 
+bool PlateformeScriptee::imprimerTexte(const QString& texte)
+{
+    impressions << texte;
+    return impressionReussie;
+}
+
+QString PlateformeScriptee::choisirFichierPdf(const QString&, const QString& cheminPropose)
+{
+    fichiersProposes << cheminPropose;
+    if (fichiersChoisis.empty())
+        return QString();
+    QString chemin = fichiersChoisis.front();
+    fichiersChoisis.pop_front();
+    return chemin;
+}
+
 bool PlateformeScriptee::demanderOuiNon(const QString& texte, const QString& titre, Icone icone)
 {
     messages << Message{texte, titre, icone, true};

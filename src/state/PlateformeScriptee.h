@@ -39,6 +39,12 @@ public:
     QList<Message> messages;
     QList<QUrl> adresses;
     QStringList impressions;
+    // What imprimerTexte answers: false plays a machine with no printer.
+    bool impressionReussie = true;
+    // Paths the file dialog answers, in order; when empty the dialog is given up.
+    std::deque<QString> fichiersChoisis;
+    // The paths the file dialog proposed.
+    QStringList fichiersProposes;
     qint64 attenteTotale = 0;
 
     // Queues the draws that give k (1..n) for each pair (k, n): r = (k - 0.5) / n.
@@ -53,7 +59,8 @@ public:
     void afficherMessage(const QString& texte, const QString& titre, Icone icone) override;
     bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) override;
     void ouvrirAdresse(const QUrl& adresse) override { adresses << adresse; }
-    void imprimerTexte(const QString& texte) override { impressions << texte; }
+    bool imprimerTexte(const QString& texte) override;
+    QString choisirFichierPdf(const QString& titre, const QString& cheminPropose) override;
     QSize tailleEcran() override { return ecran; }
     QSize zoneDisponible() override { return disponible; }
     bool voixFrancaise() override { return voix; }

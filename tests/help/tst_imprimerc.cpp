@@ -1,6 +1,7 @@
 // The error records: the heading the levels window writes, the coloured lines of the
 // exercises, the window that shows one player's record at a time, and printing the record
 // that is shown.
+#include "help/EnregistrementPdf.h"
 #include "help/TexteRiche.h"
 #include "help/imprimerc.h"
 #include "state/EtatJeu.h"
@@ -9,6 +10,8 @@
 #include "state/ui/PlateformeQt.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -64,6 +67,15 @@ private Q_SLOTS:
     void imprimeLeRecordMontre();
     void nomAvecEsperluette();
     void impressionPdf();
+    void impressionImpossibleSignalee();
+    void imprimanteSansFichier();
+    void enregistrementPdf_data();
+    void enregistrementPdf();
+    void enregistrementPdfImpossible_data();
+    void enregistrementPdfImpossible();
+    void enregistrementPdfAbandonne();
+    void nomPropose_data();
+    void nomPropose();
 };
 
 void TstImprimerc::enTete_data() {
@@ -306,6 +318,191 @@ void TstImprimerc::impressionPdf() {
     QCOMPARE(motsLus, motsRecord);
     // One document, one page for a short record.
     QCOMPARE(lu.count(QChar(0x0C)), 1);
+}
+
+namespace {
+// The text of a PDF file as poppler reads it, page layout kept.
+QString texteDuPdf(const QString& fichier) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return QString();
+    QProcess lecture;
+    lecture.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                              QStringLiteral("UTF-8"), fichier, QStringLiteral("-")});
+    if (!lecture.waitForFinished(30000) || lecture.exitCode() != 0) return QString();
+    return QString::fromUtf8(lecture.readAllStandardOutput());
+}
+
+// The lines that hold words, each with its runs of blanks made one: what a reader sees
+// of the record, whatever the widths the page gives to blanks.
+QStringList lignesLues(const QString& texte) {
+    QStringList lignes;
+    for (const QString& l : texte.split(QRegularExpression(QStringLiteral("[\\r\\n\\f]+"))))
+        if (!l.simplified().isEmpty()) lignes << l.simplified();
+    return lignes;
+}
+
+EtatJeu deuxJoueurs() {
+    EtatJeu etat;
+    etat.nbJoueurs = 2;
+    etat.nomJoueur1 = QStringLiteral("Léa");
+    etat.nomJoueur2 = QStringLiteral("Noé");
+    return etat;
+}
+} // namespace
+
+void TstImprimerc::impressionImpossibleSignalee() {
+    PlateformeScriptee p;
+    p.impressionReussie = false;
+    imprimerc f(p);
+    const EtatJeu etat = deuxJoueurs();
+    f.ecrireEnTete(2, QStringLiteral("CE2"), etat.nomJoueur2);
+    QVERIFY(pendantAffichage(f, etat, 2, [&] {
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        // The window stays, with its way to keep the record in a file.
+        QVERIFY(f.isVisible());
+        QVERIFY(f.Command7->isVisible());
+    }));
+    QCOMPARE(p.impressions, QStringList{f.texteRiche(2)->texteBrut()});
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages.first().texte,
+             QStringLiteral("Les erreurs n'ont pas pu être imprimées : aucune imprimante n'a "
+                            "répondu.\r\n\r\n Vérifie l'imprimante, ou clique sur « Enregistrer "
+                            "en PDF… » pour les garder dans un fichier."));
+    QCOMPARE(p.messages.first().titre, QStringLiteral("Attention"));
+    QCOMPARE(p.messages.first().icone, Plateforme::Icone::Exclamation);
+
+    // A printer that answers: not a word.
+    p.messages.clear();
+    p.impressionReussie = true;
+    QVERIFY(pendantAffichage(f, etat, 2, [&] { QTest::mouseClick(f.Command1, Qt::LeftButton); }));
+    QVERIFY(p.messages.isEmpty());
+}
+
+void TstImprimerc::imprimanteSansFichier() {
+    // What Qt gives when no printer is installed: a PDF printer with no file, or a file
+    // that cannot be written. Nothing comes out, and the platform says so.
+    QTemporaryDir dossier;
+    QPrinter sansNom(QPrinter::HighResolution);
+    sansNom.setOutputFormat(QPrinter::PdfFormat);
+    sansNom.setOutputFileName(QString());
+    QVERIFY(!PlateformeQt::imprimerTexteSur(sansNom, QStringLiteral("Léa")));
+    QPrinter dossierAbsent(QPrinter::HighResolution);
+    dossierAbsent.setOutputFormat(QPrinter::PdfFormat);
+    dossierAbsent.setOutputFileName(dossier.filePath(QStringLiteral("absent/erreurs.pdf")));
+    QVERIFY(!PlateformeQt::imprimerTexteSur(dossierAbsent, QStringLiteral("Léa")));
+}
+
+void TstImprimerc::enregistrementPdf_data() {
+    QTest::addColumn<int>("fautes");
+    QTest::addColumn<int>("joueur");
+    QTest::newRow("une faute, joueur 1") << 1 << 1;
+    QTest::newRow("une faute, joueur 2") << 1 << 2;
+    QTest::newRow("trente fautes: plusieurs pages") << 30 << 1;
+}
+
+void TstImprimerc::enregistrementPdf() {
+    QFETCH(int, fautes);
+    QFETCH(int, joueur);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils) is needed to read the PDF back");
+    PlateformeScriptee p;
+    imprimerc f(p);
+    const EtatJeu etat = deuxJoueurs();
+    f.ecrireEnTete(1, QStringLiteral("CM1"), etat.nomJoueur1);
+    f.ecrireEnTete(2, QStringLiteral("CE2"), etat.nomJoueur2);
+    for (int i = 0; i < fautes; ++i) {
+        noterFaute(f, joueur, QStringLiteral("chantont %1").arg(i + 1), QStringLiteral("chantons"));
+        f.noteErreur(joueur, QStringLiteral("Ta réponse :        Qu'il aille, « ça » & <b>œuf</b>"),
+                     1, 1);
+    }
+    noterFaute(f, 3 - joueur, QStringLiteral("autre"), QStringLiteral("record"));
+    const QString record = f.texteRiche(joueur)->texteBrut();
+
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("erreurs"));
+    p.fichiersChoisis.push_back(fichier);
+    QVERIFY(pendantAffichage(f, etat, joueur, [&] {
+        QCOMPARE(f.Command7->text(), QStringLiteral("Enregistrer en PDF…"));
+        QTest::mouseClick(f.Command7, Qt::LeftButton);
+        QVERIFY(f.isVisible());
+    }));
+
+    // Proposed in the documents folder (the home folder on a machine without one), with
+    // the player's name and the day's date.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
+    const QString nom = joueur == 2 ? QStringLiteral("Noé") : QStringLiteral("Léa");
+    QCOMPARE(p.fichiersProposes,
+             QStringList{QDir(documents).filePath(QStringLiteral("Erreurs de ") + nom +
+                                                  QStringLiteral(" du 12-12-2026.pdf"))});
+    // The name typed without its extension gets it.
+    const QString pdf = fichier + QStringLiteral(".pdf");
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages.first().texte, QStringLiteral("Les erreurs de ") + nom +
+                                           QStringLiteral(" sont enregistrées dans :\r\n") + pdf);
+    QCOMPARE(p.messages.first().icone, Plateforme::Icone::Information);
+
+    // Read back: every line of the record, whole and in its order, and nothing else.
+    const QString lu = texteDuPdf(pdf);
+    QVERIFY(!lu.isEmpty());
+    QCOMPARE(lignesLues(lu), lignesLues(record));
+    QCOMPARE(lu.count(QChar(0x0C)) > 1, fautes > 10);
+}
+
+void TstImprimerc::enregistrementPdfImpossible_data() {
+    QTest::addColumn<QString>("chemin"); // inside a fresh temporary folder
+    QTest::newRow("dossier absent") << QStringLiteral("absent/erreurs.pdf");
+    QTest::newRow("un dossier porte ce nom") << QStringLiteral("pris.pdf");
+}
+
+void TstImprimerc::enregistrementPdfImpossible() {
+    QFETCH(QString, chemin);
+    PlateformeScriptee p;
+    imprimerc f(p);
+    const EtatJeu etat = deuxJoueurs();
+    f.ecrireEnTete(1, QStringLiteral("CM1"), etat.nomJoueur1);
+    QTemporaryDir dossier;
+    QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("pris.pdf")));
+    const QString fichier = dossier.filePath(chemin);
+    p.fichiersChoisis.push_back(fichier);
+    QVERIFY(pendantAffichage(f, etat, 1, [&] { QTest::mouseClick(f.Command7, Qt::LeftButton); }));
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.messages.first().texte,
+             QStringLiteral("Les erreurs de Léa n'ont pas pu être enregistrées dans :\r\n") +
+                 fichier +
+                 QStringLiteral("\r\n\r\n Choisis un autre dossier, ou vérifie qu'il reste de "
+                                "la place sur le disque."));
+    QCOMPARE(p.messages.first().titre, QStringLiteral("Attention"));
+    QCOMPARE(p.messages.first().icone, Plateforme::Icone::Exclamation);
+    QVERIFY(!QFileInfo(fichier).isFile());
+}
+
+void TstImprimerc::enregistrementPdfAbandonne() {
+    PlateformeScriptee p;
+    imprimerc f(p);
+    const EtatJeu etat = deuxJoueurs();
+    QVERIFY(pendantAffichage(f, etat, 1, [&] {
+        QTest::mouseClick(f.Command7, Qt::LeftButton);
+        QVERIFY(f.isVisible());
+    }));
+    QCOMPARE(p.fichiersProposes.size(), 1);
+    QVERIFY(p.messages.isEmpty());
+}
+
+void TstImprimerc::nomPropose_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("prénom accentué") << "Zoé" << "Erreurs de Zoé du 03-01-2027.pdf";
+    QTest::newRow("barre et deux-points") << "A/B:C" << "Erreurs de A-B-C du 03-01-2027.pdf";
+    QTest::newRow("blancs autour") << "  Tom " << "Erreurs de Tom du 03-01-2027.pdf";
+    QTest::newRow("vide") << "" << "Erreurs de joueur du 03-01-2027.pdf";
+}
+
+void TstImprimerc::nomPropose() {
+    QFETCH(QString, nom);
+    QFETCH(QString, attendu);
+    QCOMPARE(EnregistrementPdf::nomPropose(nom, QDate(2027, 1, 3)), attendu);
 }
 
 QTEST_MAIN(TstImprimerc)

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
@@ -120,16 +122,31 @@ bool PlateformeQt::imprimerTexteSur(QPrinter& imprimante, const QString& texte)
 {
     if (!imprimante.isValid())
         return false;
+    // With no printer installed Qt falls back on a PDF file that has no name, and a
+    // native printer needs one: either way nothing would come out.
+    if (imprimante.outputFormat() == QPrinter::PdfFormat) {
+        QFile essai(imprimante.outputFileName());
+        if (imprimante.outputFileName().isEmpty() || !essai.open(QIODevice::WriteOnly))
+            return false;
+    } else if (imprimante.printerName().isEmpty()) {
+        return false;
+    }
     QTextDocument document;
     document.setPlainText(texte);
     document.print(&imprimante);
-    return true;
+    return imprimante.printerState() != QPrinter::Error;
 }
 
-void PlateformeQt::imprimerTexte(const QString& texte)
+bool PlateformeQt::imprimerTexte(const QString& texte)
 {
     QPrinter imprimante(QPrinter::HighResolution);
-    imprimerTexteSur(imprimante, texte);
+    return imprimerTexteSur(imprimante, texte);
+}
+
+QString PlateformeQt::choisirFichierPdf(const QString& titre, const QString& cheminPropose)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titre, cheminPropose,
+                                        QStringLiteral("Document PDF (*.pdf)"));
 }
 
 QSize PlateformeQt::zoneDisponible()

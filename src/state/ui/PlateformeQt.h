@@ -25,7 +25,8 @@ public:
     void afficherMessage(const QString& texte, const QString& titre, Icone icone) override;
     bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) override;
     void ouvrirAdresse(const QUrl& adresse) override;
-    void imprimerTexte(const QString& texte) override;
+    bool imprimerTexte(const QString& texte) override;
+    QString choisirFichierPdf(const QString& titre, const QString& cheminPropose) override;
     QSize tailleEcran() override;
     QSize zoneDisponible() override;
     bool voixFrancaise() override;
