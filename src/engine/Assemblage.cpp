@@ -1,5 +1,7 @@
 #include "engine/Assemblage.h"
 
+#include "engine/TexteFixe.h"
+
 namespace {
 const char* const auxiliaires[2][4][6] = {
     {// avoir
@@ -24,7 +26,7 @@ QString conjuguerAuxiliaire(Question& q, int marqueur, int type)
     q.formeAuxiliaire.clear();
     if (marqueur >= 1 && marqueur <= 4 && (type == 1 || type == 2) && q.numPersonne >= 1 &&
         q.numPersonne <= 6)
-        q.formeAuxiliaire = QString::fromUtf8(auxiliaires[type - 1][marqueur - 1][q.numPersonne - 1]);
+        q.formeAuxiliaire = texteFixe(auxiliaires[type - 1][marqueur - 1][q.numPersonne - 1]);
     return q.formeAuxiliaire;
 }
 
@@ -51,8 +53,8 @@ QString pronomReflechiPour(int numPersonne, const QString& forme, int exoCourant
         return QString();
     const int i = numPersonne - 1;
     if (!commenceParVoyelle(forme))
-        return QString::fromUtf8(pronomsConsonne[i]);
-    return QString::fromUtf8(exoCourant == 1 ? pronomsVoyelleExo1[i] : pronomsVoyelle[i]);
+        return texteFixe(pronomsConsonne[i]);
+    return texteFixe(exoCourant == 1 ? pronomsVoyelleExo1[i] : pronomsVoyelle[i]);
 }
 
 QString candidatsAccord(Question& q)
@@ -91,10 +93,11 @@ void assemblerReponse(Question& q)
 {
     if (q.tempsDemande == Temps::imperatif)
         q.pronomReflechi.clear();
-    const QString debut = q.pronomReflechi + q.auxiliaire + q.radical + q.voyelleRadical + q.finRadical;
-    q.reponseAttendue = debut + q.terminaison + q.participe;
+    q.reponseAttendue = q.pronomReflechi + q.auxiliaire + q.radical + q.voyelleRadical +
+                        q.finRadical + q.terminaison + q.participe;
     if (q.deuxReponses == 1)
-        q.autreReponse = debut + q.autreTerminaison + q.participe;
+        q.autreReponse = q.pronomReflechi + q.auxiliaire + q.radical + q.voyelleRadical +
+                         q.finRadical + q.autreTerminaison + q.participe;
     // The elision follows the form actually said: j'ai, je suis, j'irai, je me lève.
     elisionJe(q, q.reponseAttendue);
 }

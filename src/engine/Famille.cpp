@@ -1,6 +1,7 @@
 #include "engine/Famille.h"
 
 #include "engine/Assemblage.h"
+#include "engine/TexteFixe.h"
 
 namespace {
 const Six presentG1{"e", "es", "e", "ons", "ez", "ent"};
@@ -37,10 +38,17 @@ QString tirerSousListe(Moteur& m, const QString& listesDeLaFamille)
     if (!pronominauxChoisis(m) && choix.size() > 1)
         choix.remove(QLatin1Char('s'));
     m.p.reinitialiserHasard();
-    const QString s = m.p.caractereAuHasard(choix);
+    const QString s = lettreAuHasard(m.p, choix);
     if (!s.isEmpty())
         fixerAuxiliaire(m.q, s.at(0));
     return s;
+}
+
+QString lettreAuHasard(Plateforme& p, const QString& s)
+{
+    if (s.isEmpty())
+        return QString();
+    return lettre(s.at(p.tirage(int(s.size())) - 1));
 }
 
 int tirerIndice(Moteur& m, int n)
@@ -53,7 +61,7 @@ QString six(const Six& liste, int numPersonne)
 {
     if (numPersonne < 1 || numPersonne > 6 || liste[numPersonne - 1] == nullptr)
         return QString();
-    return QString::fromUtf8(liste[numPersonne - 1]);
+    return texteFixe(liste[numPersonne - 1]);
 }
 
 Bloc blocDuTemps(const QString& t)

@@ -41,6 +41,10 @@ QString tirerSousListe(Moteur& m, const QString& listesDeLaFamille);
 // Sets codeAuxiliaire, typeAuxiliaire and accordEtre for a sub-list letter.
 void fixerAuxiliaire(Question& q, QChar sousListe);
 
+// A random character of s, drawn exactly as Plateforme::caractereAuHasard draws it, as a
+// shared one-letter text.
+QString lettreAuHasard(Plateforme& p, const QString& s);
+
 // An index 0..n-1, drawn uniformly (reseeded first).
 int tirerIndice(Moteur& m, int n);
 

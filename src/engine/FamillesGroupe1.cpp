@@ -1,6 +1,8 @@
 #include "engine/FamillesGroupe1.h"
 
 #include "engine/Famille.h"
+#include "engine/IndexFamille.h"
+#include "engine/TexteFixe.h"
 #include "engine/VerbesGroupe1.h"
 
 #include <vector>
@@ -43,6 +45,13 @@ const Six conditionnelEger{"égerais", "égerais", "égerait", "égerions", "ég
 const Six imperatifEger{"ège", "ège", "égeons", "égeons", "égez", "égez"};
 const Six imperatifProEger{"ège-toi",     "ège-toi",   "égeons-nous",
                            "égeons-nous", "égez-vous", "égez-vous"};
+// The 1990 spelling: protègerai, protègerais.
+const Six futurEgerRectifie{"ègerai", "ègeras", "ègera", "ègerons", "ègerez", "ègeront"};
+const Six conditionnelEgerRectifie{"ègerais", "ègerais", "ègerait",
+                                   "ègerions", "ègeriez", "ègeraient"};
+const TableTerminaisons terminaisonsEgerRectifiees{
+    nullptr, &futurEgerRectifie, nullptr, nullptr, nullptr, &conditionnelEgerRectifie, nullptr,
+    nullptr};
 const TableTerminaisons terminaisonsEger{&presentEger,     &futurEger,       &imparfaitEger,
                                          &passeSimpleEger, &subjonctifEger,  &conditionnelEger,
                                          &imperatifEger,   &imperatifProEger};
@@ -98,6 +107,9 @@ const Six eAiguTous{"é", "é", "é", "é", "é", "é"};
 const Six eAiguImperatif{"è", "è", "é", "é", "é", "é"};
 const TableTerminaisons voyellesCeder{&eAiguMuet, &eAiguTous, &eAiguTous,      &eAiguTous,
                                       &eAiguMuet, &eAiguTous, &eAiguImperatif, nullptr};
+// The 1990 spelling follows the sound in the futur and the conditionnel: cèderai.
+const TableTerminaisons voyellesCederRectifiees{nullptr, &eGraveTous, nullptr,     nullptr,
+                                                nullptr, &eGraveTous, nullptr, nullptr};
 
 // How the stem moves with the tense.
 enum class Radical {
@@ -119,38 +131,59 @@ struct FamilleG1 {
     const TableTerminaisons* autres;   // second admitted endings, or nullptr
     const char* participeBase;
     const char* participePresentFin; // for Radical::Fixe
+    // The 1990 spelling, admitted as a second answer: the stem's vowel (cèderai) or the
+    // endings (protègerai) where they differ from the traditional ones.
+    const TableTerminaisons* voyellesRectifiees = nullptr;
+    const TableTerminaisons* terminaisonsRectifiees = nullptr;
 };
 
 template <int N> constexpr int taille(const VerbeG1 (&)[N]) {
     return N;
 }
 
+// The infinitive of a row, without its pronoun.
+QString infinitifDeLaLigne(const FamilleG1& f, const VerbeG1& v) {
+    QString tige = texteFixe(v.radical);
+    if (f.radical == Radical::Voyelle)
+        tige += texteFixe(f.voyelleInfinitif) + texteFixe(v.suite);
+    else if (f.radical == Radical::Doublement)
+        tige += texteFixe(v.suite);
+    return tige + texteFixe(f.finInfinitif);
+}
+
+const IndexFamille& indexDe(const FamilleG1& f, const IndexFamille& index) {
+    return index.construire(
+        f.nombre, [&f](int i) { return f.verbes[i].liste; },
+        [&f](int i) { return texteFixe(f.verbes[i].radical); });
+}
+
 // A new question's verb: the sub-list (when the family has more than one), then one of
 // its rows.
-int tirerLigne(Moteur& m, const FamilleG1& f) {
-    const QString listes = QString::fromLatin1(f.listes);
+int tirerLigne(Moteur& m, const FamilleG1& f, const IndexFamille& index) {
+    const QString& listes = texteFixe(f.listes);
     const QString liste = listes.size() > 1 ? tirerSousListe(m, listes) : listes;
     if (liste.isEmpty()) return -1;
     fixerAuxiliaire(m.q, liste.at(0));
-    const char lettre = liste.at(0).toLatin1();
-    const auto sousListeDe = [&f](int i) { return f.verbes[i].liste; };
-    const int n = tailleSousListe(f.nombre, sousListeDe, lettre);
-    if (n == 0) return -1;
-    return ligneDansSousListe(f.nombre, sousListeDe, lettre, tirerIndice(m, n));
+    const QList<int>& lignes = indexDe(f, index).sousListe(liste.at(0).toLatin1());
+    if (lignes.isEmpty()) return -1;
+    return lignes.at(tirerIndice(m, int(lignes.size())));
 }
 
 // The verb already in the record (correction mode), found again from the kept pieces
 // (the syllable of jeter is not a piece of the answer).
-int retrouverLigne(const Question& q, const FamilleG1& f) {
+int retrouverLigne(const Question& q, const FamilleG1& f, const IndexFamille& index) {
     // The same stem may stand in two sub-lists (se brosser les ongles, brosser le poney):
     // the row of the kept sub-list comes first.
     int memeRadical = -1;
-    for (int i = 0; i < f.nombre; ++i) {
+    for (int i : indexDe(f, index).radical(q.radical)) {
         const VerbeG1& v = f.verbes[i];
-        if (q.radical != QString::fromUtf8(v.radical)) continue;
-        if (f.radical == Radical::Voyelle && q.finRadical != QString::fromUtf8(v.suite)) continue;
+        // In the futur of céder the stem's end stands in the ending (c + éderai): the
+        // infinitive tells the verb then.
+        if (f.radical == Radical::Voyelle && q.finRadical != texteFixe(v.suite) &&
+            !(q.finRadical.isEmpty() && q.infinitifSimple == infinitifDeLaLigne(f, v)))
+            continue;
         if (f.radical == Radical::Doublement && !q.syllabeDoublable.isEmpty() &&
-            q.syllabeDoublable != QString::fromUtf8(v.suite))
+            q.syllabeDoublable != texteFixe(v.suite))
             continue;
         if (q.codeAuxiliaire.isEmpty() || q.codeAuxiliaire == QString(QLatin1Char(v.liste)))
             return i;
@@ -166,17 +199,17 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     q.voyelleRadical.clear();
     q.participeEnS = 0;
     q.deuxReponses = f.autres ? 1 : 0;
-    q.participeBase = QString::fromUtf8(f.participeBase);
+    q.participeBase = texteFixe(f.participeBase);
 
     const VerbeG1* v = ligne >= 0 && ligne < f.nombre ? &f.verbes[ligne] : nullptr;
     if (nouveau && v) {
         fixerAuxiliaire(q, QLatin1Char(v->liste));
-        q.radical = QString::fromUtf8(v->radical);
-        q.complement = QString::fromUtf8(v->complement);
-        q.finRadical = f.radical == Radical::Voyelle ? QString::fromUtf8(v->suite) : QString();
+        q.radical = texteFixe(v->radical);
+        q.complement = texteFixe(v->complement);
     }
+    if (v) q.finRadical = f.radical == Radical::Voyelle ? texteFixe(v->suite) : QString();
     if (f.radical == Radical::Doublement && v) {
-        q.syllabeDoublable = QString::fromUtf8(v->suite);
+        q.syllabeDoublable = texteFixe(v->suite);
         q.consonneDoublee = q.syllabeDoublable.right(1);
     }
     const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
@@ -191,19 +224,19 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     QString tige = q.radical;
     switch (f.radical) {
     case Radical::Fixe:
-        q.participePresentFin = QString::fromUtf8(f.participePresentFin);
+        q.participePresentFin = texteFixe(f.participePresentFin);
         break;
     case Radical::Voyelle:
-        tige += QString::fromUtf8(f.voyelleInfinitif) + q.finRadical;
+        tige += texteFixe(f.voyelleInfinitif) + q.finRadical;
         q.participePresentFin =
-            QString::fromUtf8(f.voyelleInfinitif) + q.finRadical + QStringLiteral("ant");
+            texteFixe(f.voyelleInfinitif) + q.finRadical + QStringLiteral("ant");
         break;
     case Radical::Doublement:
         tige += q.syllabeDoublable;
         q.participePresentFin = q.syllabeDoublable + QStringLiteral("ant");
         break;
     }
-    const QString infinitifNu = tige + QString::fromUtf8(f.finInfinitif);
+    const QString infinitifNu = tige + texteFixe(f.finInfinitif);
     q.participePasse = tige + q.participeBase;
 
     if (!appliquerTemps(q, *f.terminaisons, pronominal)) return false;
@@ -211,9 +244,23 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     const bool compose = blocDuTemps(q.tempsDemande) == Bloc::Compose;
     if (f.radical == Radical::Voyelle) {
         if (compose) {
-            q.voyelleRadical = QString::fromUtf8(f.voyelleCompose);
+            q.voyelleRadical = texteFixe(f.voyelleCompose);
         } else if (const Six* liste = listePourTemps(*f.voyelles, q.tempsDemande, false)) {
             q.voyelleRadical = six(*liste, q.numPersonne);
+            const Six* rectifiee =
+                f.voyellesRectifiees ? listePourTemps(*f.voyellesRectifiees, q.tempsDemande, false)
+                                     : nullptr;
+            const QString autre = rectifiee ? six(*rectifiee, q.numPersonne) : QString();
+            if (!autre.isEmpty() && autre != q.voyelleRadical) {
+                // The two spellings part at the stem's vowel: the vowel and what follows
+                // it go into the ending, so that the second answer differs by its ending
+                // alone (c + éderai, c + èderai).
+                q.autreTerminaison = autre + q.finRadical + q.terminaison;
+                q.terminaison = q.voyelleRadical + q.finRadical + q.terminaison;
+                q.voyelleRadical.clear();
+                q.finRadical.clear();
+                q.deuxReponses = 1;
+            }
         }
     } else if (f.radical == Radical::Doublement) {
         if (compose) {
@@ -222,8 +269,23 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
             // jeter doubles its t exactly where lever takes its grave accent: before a
             // silent e.
             const bool double_ = six(*liste, q.numPersonne) == QStringLiteral("è");
-            q.terminaison =
-                q.syllabeDoublable + (double_ ? q.consonneDoublee : QString()) + q.terminaison;
+            const QString fin = q.terminaison;
+            q.terminaison = q.syllabeDoublable + (double_ ? q.consonneDoublee : QString()) + fin;
+            // Apart from appeler, jeter and their compounds, the 1990 spelling writes è and
+            // one consonant where the consonant doubles: il ficèle beside il ficelle.
+            if (double_ && v && !v->doublementSeul) {
+                q.autreTerminaison = QStringLiteral("è") + q.consonneDoublee + fin;
+                q.deuxReponses = 1;
+            }
+        }
+    }
+    if (f.terminaisonsRectifiees && !compose) {
+        if (const Six* liste = listePourTemps(*f.terminaisonsRectifiees, q.tempsDemande, pronominal)) {
+            const QString autre = six(*liste, q.numPersonne);
+            if (!autre.isEmpty() && autre != q.terminaison) {
+                q.autreTerminaison = autre;
+                q.deuxReponses = 1;
+            }
         }
     }
     if (f.autres && !compose) {
@@ -247,17 +309,18 @@ public:
     int nombreVerbes() const override { return f_.nombre; }
     QChar sousListe(int ligne) const override { return QLatin1Char(f_.verbes[ligne].liste); }
     QString lettresTirees() const override {
-        const QString listes = QString::fromLatin1(f_.listes);
+        const QString& listes = texteFixe(f_.listes);
         return listes.size() > 1 ? listes : QString();
     }
-    int tirer(Moteur& m) const override { return tirerLigne(m, f_); }
-    int retrouver(const Question& q) const override { return retrouverLigne(q, f_); }
+    int tirer(Moteur& m) const override { return tirerLigne(m, f_, index_); }
+    int retrouver(const Question& q) const override { return retrouverLigne(q, f_, index_); }
     bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
         return ::conjuguer(q, exoCourant, f_, ligne, nouveau);
     }
 
 private:
     const FamilleG1& f_;
+    IndexFamille index_;
 };
 
 // The first-group lists, the imperative of pronominal verbs included (abrite-toi).
@@ -301,8 +364,20 @@ const FamilleG1 familleB{verbesFamilleB,
                          "geant"};
 const FamilleG1 familleC{verbesFamilleC, taille(verbesFamilleC), "a", Radical::Voyelle, "e", "er",
                          &standard,      &voyellesLever,         "e", nullptr,          "é", ""};
-const FamilleG1 familleD{verbesFamilleD, taille(verbesFamilleD), "a", Radical::Voyelle, "é", "er",
-                         &standard,      &voyellesCeder,         "é", nullptr,          "é", ""};
+const FamilleG1 familleD{verbesFamilleD,
+                         taille(verbesFamilleD),
+                         "a",
+                         Radical::Voyelle,
+                         "é",
+                         "er",
+                         &standard,
+                         &voyellesCeder,
+                         "é",
+                         nullptr,
+                         "é",
+                         "",
+                         &voyellesCederRectifiees,
+                         nullptr};
 const FamilleG1 familleE{verbesFamilleE,
                          taille(verbesFamilleE),
                          "a",
@@ -340,7 +415,9 @@ const FamilleG1 familleH{verbesFamilleH,
                          nullptr,
                          nullptr,
                          "égé",
-                         "égeant"};
+                         "égeant",
+                         nullptr,
+                         &terminaisonsEgerRectifiees};
 const FamilleG1 familleI{verbesFamilleI,
                          taille(verbesFamilleI),
                          "sa",

@@ -1,6 +1,8 @@
 #include "engine/FamillesGroupe2.h"
 
 #include "engine/Famille.h"
+#include "engine/IndexFamille.h"
+#include "engine/TexteFixe.h"
 
 #include <iterator>
 
@@ -91,9 +93,9 @@ const TableTerminaisons terminaisonsHair{&presentHair,     &futurHair,      &imp
 // What both families do once the verb is in the record.
 bool conjuguerVerbe(Question& q, const TableTerminaisons& t, const char* finInfinitif,
                     const char* participeBase, const char* participePresentFin) {
-    q.participeBase = QString::fromUtf8(participeBase);
-    q.participePresentFin = QString::fromUtf8(participePresentFin);
-    q.infinitif = q.radical + QString::fromUtf8(finInfinitif);
+    q.participeBase = texteFixe(participeBase);
+    q.participePresentFin = texteFixe(participePresentFin);
+    q.infinitif = q.radical + texteFixe(finInfinitif);
     q.infinitifSimple = q.infinitif;
     q.participePasse = q.radical + q.participeBase;
     return appliquerTemps(q, t, false);
@@ -119,20 +121,27 @@ public:
     QString lettresTirees() const override { return QString(); }
     int tirer(Moteur& m) const override { return tirerIndice(m, nombreFinir); }
     int retrouver(const Question& q) const override {
-        for (int i = 0; i < nombreFinir; ++i)
-            if (q.radical == QString::fromUtf8(verbesFamilleB[i].radical)) return i;
-        return -1;
+        const QList<int>& lignes =
+            index_
+                .construire(
+                    nombreFinir, [](int) { return 'a'; },
+                    [](int i) { return texteFixe(verbesFamilleB[i].radical); })
+                .radical(q.radical);
+        return lignes.isEmpty() ? -1 : lignes.first();
     }
     bool conjuguer(Question& q, int, int ligne, bool nouveau) const override {
         commencer(q);
         if (nouveau && ligne >= 0 && ligne < nombreFinir) {
             fixerAuxiliaire(q, QLatin1Char('a'));
             const VerbeG2& v = verbesFamilleB[ligne];
-            q.radical = QString::fromUtf8(v.radical);
-            q.complement = QString::fromUtf8(v.complement);
+            q.radical = texteFixe(v.radical);
+            q.complement = texteFixe(v.complement);
         }
         return conjuguerVerbe(q, terminaisonsFinir, "ir", "i", "issant");
     }
+
+private:
+    IndexFamille index_;
 };
 
 // One verb only: its stem is the same whatever the record held.

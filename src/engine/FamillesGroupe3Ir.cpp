@@ -1,6 +1,8 @@
 #include "engine/FamillesGroupe3.h"
 
 #include "engine/Famille.h"
+#include "engine/IndexFamille.h"
+#include "engine/TexteFixe.h"
 
 #include <span>
 
@@ -658,8 +660,8 @@ const Six imperatifVouloir{"eux", "eux", "oulons", "oulons", "oulez", "oulez"};
 const TableTerminaisons terminaisonsVouloir{
     &presentVouloir,    &futurVouloir,        &imparfaitVouloir, &passeSimpleVouloir,
     &subjonctifVouloir, &conditionnelVouloir, &imperatifVouloir, nullptr};
-// veux or veuille, voulez or veuillez
-const Six imperatifVouloirBis{"euille", "euille", "oulons", "oulons", "euillez", "euillez"};
+// veux or veuille, voulons or veuillons, voulez or veuillez
+const Six imperatifVouloirBis{"euille", "euille", "euillons", "euillons", "euillez", "euillez"};
 const TableTerminaisons secondesVouloir{
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &imperatifVouloirBis, nullptr};
 const VerbeIr verbesVouloir[] = {
@@ -731,7 +733,7 @@ int nombreDansSousListe(const FamilleIr& f, char sousListe) {
 
 // A new verb: the sub-list, then one of its verbs.
 int tirerLigne(Moteur& m, const FamilleIr& f) {
-    const QString lettre = tirerSousListe(m, QString::fromLatin1(f.sousListes));
+    const QString lettre = tirerSousListe(m, texteFixe(f.sousListes));
     char sousListe = lettre.isEmpty() ? f.verbes.front().sousListe : lettre.at(0).toLatin1();
     if (nombreDansSousListe(f, sousListe) == 0) sousListe = f.verbes.front().sousListe;
     const int k = tirerIndice(m, nombreDansSousListe(f, sousListe));
@@ -740,19 +742,20 @@ int tirerLigne(Moteur& m, const FamilleIr& f) {
     return ligne < 0 ? 0 : ligne;
 }
 
+const IndexFamille& indexDe(const FamilleIr& f, const IndexFamille& index) {
+    return index.construire(
+        int(f.verbes.size()), [&f](int i) { return f.verbes[size_t(i)].sousListe; },
+        [&f](int i) { return texteFixe(f.verbes[size_t(i)].radical); });
+}
+
 // The verb already in the record (correction table): found again from its stem and
 // sub-list, or from its infinitive; a record that names none of the family's verbs gets
 // the family's first verb rather than forms made of endings alone.
-int retrouverLigne(const Question& q, const FamilleIr& f) {
+int retrouverLigne(const Question& q, const FamilleIr& f, const IndexFamille& index) {
+    for (int i : indexDe(f, index).radical(q.radical))
+        if (q.codeAuxiliaire == QString(QLatin1Char(f.verbes[size_t(i)].sousListe))) return i;
     for (size_t i = 0; i < f.verbes.size(); ++i) {
-        const VerbeIr& v = f.verbes[i];
-        if (q.radical == QString::fromUtf8(v.radical) &&
-            q.codeAuxiliaire == QString(QLatin1Char(v.sousListe)))
-            return int(i);
-    }
-    for (size_t i = 0; i < f.verbes.size(); ++i) {
-        const VerbeIr& v = f.verbes[i];
-        const QString nu = QString::fromUtf8(v.radical) + QString::fromUtf8(f.finInfinitif);
+        const QString nu = texteFixe(f.verbes[i].radical) + texteFixe(f.finInfinitif);
         if (q.infinitifSimple == nu || q.infinitif == nu) return int(i);
     }
     return 0;
@@ -801,14 +804,14 @@ bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool 
     q.pronomInfinitif.clear();
     q.voyelleRadical.clear();
     q.finRadical.clear();
-    q.participeBase = QString::fromUtf8(f.participeBase);
-    q.participePresentFin = QString::fromUtf8(f.participePresentFin);
-    q.autreParticipePresentFin = QString::fromUtf8(f.autreParticipePresentFin);
+    q.participeBase = texteFixe(f.participeBase);
+    q.participePresentFin = texteFixe(f.participePresentFin);
+    q.autreParticipePresentFin = texteFixe(f.autreParticipePresentFin);
     q.participeEnS = f.participeEnS;
 
     const VerbeIr& v = f.verbes[ligne >= 0 && size_t(ligne) < f.verbes.size() ? size_t(ligne) : 0];
-    if (nouveau || q.complement.isEmpty()) q.complement = QString::fromUtf8(v.complement);
-    q.radical = QString::fromUtf8(v.radical);
+    if (nouveau || q.complement.isEmpty()) q.complement = texteFixe(v.complement);
+    q.radical = texteFixe(v.radical);
     fixerAuxiliaire(q, QLatin1Char(v.sousListe));
     if (v.sansAccord) {
         // No agreement is added, and no agreement left by an earlier question is admitted
@@ -817,7 +820,7 @@ bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool 
         q.suffixesAccord = {};
     }
 
-    const QString infinitifNu = q.radical + QString::fromUtf8(f.finInfinitif);
+    const QString infinitifNu = q.radical + texteFixe(f.finInfinitif);
     q.infinitif = infinitifNu;
     q.infinitifSimple = infinitifNu;
     q.participePasse = q.radical + q.participeBase;
@@ -838,15 +841,16 @@ public:
     QChar sousListe(int ligne) const override {
         return QLatin1Char(f_.verbes[size_t(ligne)].sousListe);
     }
-    QString lettresTirees() const override { return QString::fromLatin1(f_.sousListes); }
+    QString lettresTirees() const override { return texteFixe(f_.sousListes); }
     int tirer(Moteur& m) const override { return tirerLigne(m, f_); }
-    int retrouver(const Question& q) const override { return retrouverLigne(q, f_); }
+    int retrouver(const Question& q) const override { return retrouverLigne(q, f_, index_); }
     bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
         return ::conjuguer(q, exoCourant, f_, ligne, nouveau);
     }
 
 private:
     const FamilleIr& f_;
+    IndexFamille index_;
 };
 
 template <const FamilleIr& F> const FamilleIrVerbes verbesDe{F};

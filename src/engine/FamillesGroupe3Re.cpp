@@ -1,6 +1,8 @@
 #include "engine/FamillesGroupe3.h"
 
 #include "engine/Famille.h"
+#include "engine/IndexFamille.h"
+#include "engine/TexteFixe.h"
 #include "engine/VerbesGroupe3Re.h"
 
 #include <utility>
@@ -12,16 +14,10 @@ bool aDesPronominaux(const FamilleRe& f) {
     return false;
 }
 
-int ligneDeLaListe(const FamilleRe& f, char liste, int k) {
-    const auto sousListeDe = [&f](int i) { return f.verbes[size_t(i)].liste; };
-    return ligneDansSousListe(int(f.verbes.size()), sousListeDe, liste, k);
-}
-
-int tailleDeLaListe(const FamilleRe& f, char liste) {
-    int n = 0;
-    for (const VerbeRe& v : f.verbes)
-        if (v.liste == liste) ++n;
-    return n;
+const IndexFamille& indexDe(const FamilleRe& f, const IndexFamille& index) {
+    return index.construire(
+        int(f.verbes.size()), [&f](int i) { return f.verbes[size_t(i)].liste; },
+        [&f](int i) { return texteFixe(f.verbes[size_t(i)].radical); });
 }
 
 // A verb with no passé simple (traire) asks for a whole new question before drawing.
@@ -29,21 +25,22 @@ bool refuseLeTemps(const FamilleRe& f, const QString& tempsDemande) {
     return blocDuTemps(tempsDemande) == Bloc::PasseSimple && !f.terminaisons.passeSimple;
 }
 
-int tirerLigne(Moteur& m, const FamilleRe& f) {
+int tirerLigne(Moteur& m, const FamilleRe& f, const IndexFamille& index) {
     if (refuseLeTemps(f, m.q.tempsDemande)) return FamilleVerbes::refus;
     const QString liste =
         tirerSousListe(m, aDesPronominaux(f) ? QStringLiteral("sa") : QStringLiteral("a"));
-    const char lettre = liste == QLatin1String("s") ? 's' : 'a';
-    return ligneDeLaListe(f, lettre, tirerIndice(m, tailleDeLaListe(f, lettre)));
+    const QList<int>& lignes =
+        indexDe(f, index).sousListe(liste == QLatin1String("s") ? 's' : 'a');
+    const int k = tirerIndice(m, int(lignes.size()));
+    return lignes.isEmpty() ? -1 : lignes.at(k);
 }
 
 // When the verb is kept (correction table), its row is found again from its stem and
 // whether it is pronominal: within a sub-list every stem is different.
-int retrouverLigne(const FamilleRe& f, const Question& q) {
+int retrouverLigne(const FamilleRe& f, const Question& q, const IndexFamille& index) {
     const char liste = q.codeAuxiliaire == QLatin1String("s") ? 's' : 'a';
-    for (size_t i = 0; i < f.verbes.size(); ++i)
-        if (f.verbes[i].liste == liste && q.radical == QString::fromUtf8(f.verbes[i].radical))
-            return int(i);
+    for (int i : indexDe(f, index).radical(q.radical))
+        if (f.verbes[size_t(i)].liste == liste) return i;
     return -1;
 }
 
@@ -53,22 +50,22 @@ bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne
     q.pronomReflechi.clear();
     q.pronomInfinitif.clear();
     q.autreParticipePresentFin.clear();
-    q.participeBase = QString::fromUtf8(f.participeBase);
-    q.participePresentFin = QString::fromUtf8(f.participePresentFin);
+    q.participeBase = texteFixe(f.participeBase);
+    q.participePresentFin = texteFixe(f.participePresentFin);
 
     const VerbeRe* verbe =
         ligne >= 0 && size_t(ligne) < f.verbes.size() ? &f.verbes[size_t(ligne)] : nullptr;
     if (nouveau && verbe) {
         fixerAuxiliaire(q, QLatin1Char(verbe->liste));
-        q.radical = QString::fromUtf8(verbe->radical);
-        q.complement = QString::fromUtf8(verbe->complement);
+        q.radical = texteFixe(verbe->radical);
+        q.complement = texteFixe(verbe->complement);
         q.participeEnS = f.participeEnS;
         if (verbe->particularites & conjugueAvecEtre) fixerAuxiliaire(q, QLatin1Char('e'));
     }
     const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
     const unsigned particularites = verbe ? verbe->particularites : aucuneParticularite;
 
-    const QString infinitifNu = q.radical + QString::fromUtf8(f.finInfinitif);
+    const QString infinitifNu = q.radical + texteFixe(f.finInfinitif);
     q.infinitif = infinitifNu;
     q.infinitifSimple = infinitifNu;
     q.participePasse = q.radical + q.participeBase;
@@ -98,14 +95,15 @@ public:
     QString lettresTirees() const override {
         return aDesPronominaux(f_) ? QStringLiteral("sa") : QStringLiteral("a");
     }
-    int tirer(Moteur& m) const override { return tirerLigne(m, f_); }
-    int retrouver(const Question& q) const override { return retrouverLigne(f_, q); }
+    int tirer(Moteur& m) const override { return tirerLigne(m, f_, index_); }
+    int retrouver(const Question& q) const override { return retrouverLigne(f_, q, index_); }
     bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
         return conjuguerFamille(q, exoCourant, f_, ligne, nouveau);
     }
 
 private:
     const FamilleRe& f_;
+    IndexFamille index_;
 };
 
 template <std::size_t I> const FamilleReVerbes verbesDe{famillesRe[I]};

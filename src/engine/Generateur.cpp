@@ -1,4 +1,6 @@
 #include "engine/Assemblage.h"
+#include "engine/Famille.h"
+#include "engine/TexteFixe.h"
 #include "engine/FamillesGroupe1.h"
 #include "engine/FamillesGroupe2.h"
 #include "engine/FamillesGroupe3.h"
@@ -61,7 +63,7 @@ bool essayer(Moteur& m)
             // not stay behind.
             q.personneImperatif.clear();
             if (q.quatreTemps == 1)
-                q.tempsDemande = Temps::libelle(m.p.caractereAuHasard(QStringLiteral("defg")));
+                q.tempsDemande = Temps::libelle(lettreAuHasard(m.p, QStringLiteral("defg")));
             else
                 q.tempsDemande = Temps::present;
         } else {
@@ -75,7 +77,7 @@ bool essayer(Moteur& m)
     if (q.garderTemps == 0) {
         if (groupe != QLatin1Char('a'))
             m.p.reinitialiserHasard();
-        q.codeVerbe = m.p.caractereAuHasard(codesFamilles(m, groupe));
+        q.codeVerbe = lettreAuHasard(m.p, codesFamilles(m, groupe));
     }
     if (q.codeVerbe.isEmpty())
         return true;
@@ -90,7 +92,7 @@ void terminer(Moteur& m)
     if (accordAChoisir(q)) {
         const QString candidats = candidatsAccord(q);
         m.p.reinitialiserHasard();
-        q.codeAccord = m.p.caractereAuHasard(candidats);
+        q.codeAccord = lettreAuHasard(m.p, candidats);
         appliquerAccord(q);
     }
     assemblerReponse(q);
@@ -138,7 +140,7 @@ void tirerGroupe(Moteur& m)
     for (QChar g : groupes)
         if (!codesFamilles(m, g).isEmpty())
             garnis += g;
-    m.q.codeGroupe = m.p.caractereAuHasard(garnis.isEmpty() ? groupes : garnis);
+    m.q.codeGroupe = lettreAuHasard(m.p, garnis.isEmpty() ? groupes : garnis);
 }
 
 void tirerTemps(Moteur& m)
@@ -151,7 +153,7 @@ void tirerTemps(Moteur& m)
     q.radical.clear();
     q.terminaison.clear();
     if (q.garderTemps == 0)
-        q.tempsDemande = Temps::libelle(m.p.caractereAuHasard(m.etat.tempsJoueur[joueur(m)]));
+        q.tempsDemande = Temps::libelle(lettreAuHasard(m.p, m.etat.tempsJoueur[joueur(m)]));
 }
 
 void tirerSujet(Moteur& m)
@@ -177,7 +179,7 @@ void poserSujet(const EtatJeu& etat, Question& q, int numSujet)
             q.numSujet = remplacant;
     }
     const Sujet& s = Sujets::sujet(q.numSujet);
-    q.sujet = Sujets::texte(q.numSujet);
+    q.sujet = texteFixe(s.texte);
     q.numPersonne = s.personne;
     q.accordSujet[0][0] = s.ms;
     q.accordSujet[1][0] = s.fs;

@@ -15,6 +15,9 @@ struct VerbeG1 {
     // (se laver les mains) or because one asks oneself (se demander où): the participle
     // stays as it is (elles se sont lavé les mains, elles se sont demandé).
     bool sansAccord = false;
+    // appeler, jeter and their compounds keep their doubled consonant in the 1990 spelling
+    // too; the other verbs of family "e" may also be written with è (il ficèle).
+    bool doublementSeul = false;
 };
 
 // Family "m": regular verbs, radical = infinitive without "er".
@@ -278,8 +281,8 @@ inline constexpr VerbeG1 verbesFamilleD[] = {
 
 // Family "e": -eler and -eter verbs that double their consonant; radical + syllable.
 inline constexpr VerbeG1 verbesFamilleE[] = {
-    {'a', "j", "et", "les vieux jouets dans une caisse pour les donner chez Emmaüs."},
-    {'a', "app", "el", "les canards à l'aide d'un appeau."},
+    {'a', "j", "et", "les vieux jouets dans une caisse pour les donner chez Emmaüs.", false, true},
+    {'a', "app", "el", "les canards à l'aide d'un appeau.", false, true},
     {'a', "amonc", "el", "les feuilles mortes, à côté de la brouette."},
     {'a', "att", "el", "les chevaux avant de les attacher à la calèche."},
     {'a', "cach", "et", "l'enveloppe avec la langue."},
@@ -296,8 +299,8 @@ inline constexpr VerbeG1 verbesFamilleE[] = {
     {'a', "gromm", "el", "en apprenant la mauvaise nouvelle."},
     {'a', "hoqu", "et", "de joie après l'annonce de sa réussite au baccalauréat."},
     {'a', "niv", "el", "la terrasse en utilisant une pelle et de la terre."},
-    {'a', "rapp", "el", "une très bonne amie pour avoir de ses nouvelles."},
-    {'a', "rej", "et", "le poisson trop petit à la mer."},
+    {'a', "rapp", "el", "une très bonne amie pour avoir de ses nouvelles.", false, true},
+    {'a', "rej", "et", "le poisson trop petit à la mer.", false, true},
     {'a', "renouv", "el", "l'abonnement à Wapiti et à Mickey."},
     {'a', "souffl", "et", "le méchant ogre du conte."},
 };

@@ -41,16 +41,18 @@ TableCorrection TableCorrection::construire(Moteur& m) {
     const QString temps = q.tempsDemande;
 
     TableCorrection t;
+    // Two columns when the tense has a second form for the person asked or for any other:
+    // ficeler has ficèle beside ficelle, but only ficelons.
     t.deuxColonnes = !q.autreTerminaison.isEmpty();
-    t.largeur = t.deuxColonnes ? largeurDeuxColonnes : largeurUneColonne;
-    const int dernier = t.deuxColonnes ? 16 : 8;
 
     int n = 0;
-    for (int i = 1; i <= dernier; ++i) {
+    for (int i = 1; i <= 16; ++i) {
+        if (i == 9 && !t.deuxColonnes) break;
         const int c = i <= 8 ? 0 : 8;
         q.numSujet = i - c;
         const int numSujet = q.numSujet;
         genererQuestion(m);
+        if (c == 0 && !q.autreTerminaison.isEmpty()) t.deuxColonnes = true;
 
         Ligne l;
         l.i = i;
@@ -62,8 +64,10 @@ TableCorrection TableCorrection::construire(Moteur& m) {
             if (!marque.isNull()) q.participe = marque;
         }
         const QChar blanc = QLatin1Char(' ');
+        // A person without a second form shows its one form in the second column too.
+        const bool autre = c == 8 && !q.autreTerminaison.isEmpty();
         l.verbe = blanc + q.pronomReflechi + blanc + q.auxiliaire + blanc + q.radical +
-                  q.voyelleRadical + q.finRadical + (c == 0 ? q.terminaison : q.autreTerminaison) +
+                  q.voyelleRadical + q.finRadical + (autre ? q.autreTerminaison : q.terminaison) +
                   q.participe;
         if (i == 8) t.hauteur = hauteurSansLigne + pasLigne * n;
         if (estPlacee(temps, numSujet)) {
@@ -74,5 +78,6 @@ TableCorrection TableCorrection::construire(Moteur& m) {
         t.lignes.push_back(l);
         if (i == 8) n = 0;
     }
+    t.largeur = t.deuxColonnes ? largeurDeuxColonnes : largeurUneColonne;
     return t;
 }

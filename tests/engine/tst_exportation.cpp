@@ -140,6 +140,12 @@ void TestExportation::lignesAttendues_data() {
     ligne("c\tN\tdire\tau PRÉSENT\t5\tVous\tdites");
     ligne("c\tV\ts'asseoir\tau PRÉSENT\t4\tNous\tnous asseyons\tnous assoyons");
     ligne("c\tZ\tpartir\tau PLUS QUE PARFAIT\t6\tIls\tétaient partis");
+    // The spellings taught beside the traditional ones, as second answers.
+    ligne("a\td\tcéder\tau FUTUR\t1\tJe\tcéderai\tcèderai");
+    ligne("a\th\tprotéger\tau CONDITIONNEL PRÉSENT\t4\tNous\tprotégerions\tprotègerions");
+    ligne("a\te\tficeler\tau PRÉSENT\t3\tIl\tficelle\tficèle");
+    ligne("a\te\tjeter\tau PRÉSENT\t3\tIl\tjette");
+    ligne("c\tq\tvouloir\tà l'IMPÉRATIF PRÉSENT\t4\t\tvoulons\tveuillons");
 }
 
 void TestExportation::lignesAttendues() {

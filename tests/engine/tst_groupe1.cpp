@@ -106,7 +106,8 @@ void TestGroupe1::formes_data() {
     ligne("peser passé composé", "c", "peser", "a", "g", 1, 1, "J'", "ai pesé");
     ligne("élever présent je", "c", "élever", "a", "d", 1, 1, "J'", "élève");
     ligne("céder présent", "d", "céder", "a", "d", 3, 1, "Il", "cède");
-    ligne("céder futur", "d", "céder", "a", "e", 1, 1, "Je", "céderai");
+    // The spelling schools teach beside the traditional one is the second answer.
+    ligne("céder futur", "d", "céder", "a", "e", 1, 1, "Je", "céderai", "cèderai");
     ligne("céder impératif tu", "d", "céder", "a", "c", 2, 1, "", "cède");
     ligne("célébrer subjonctif ils", "d", "célébrer", "a", "b", 7, 1, "Ils", "célèbrent");
     ligne("aérer présent je", "d", "aérer", "a", "d", 1, 1, "J'", "aère");
@@ -116,7 +117,7 @@ void TestGroupe1::formes_data() {
     ligne("jeter conditionnel", "e", "jeter", "a", "a", 1, 1, "Je", "jetterais");
     ligne("appeler présent", "e", "appeler", "a", "d", 1, 1, "J'", "appelle");
     ligne("appeler futur ils", "e", "appeler", "a", "e", 7, 1, "Ils", "appelleront");
-    ligne("hoqueter présent je", "e", "hoqueter", "a", "d", 1, 1, "Je", "hoquette");
+    ligne("hoqueter présent je", "e", "hoqueter", "a", "d", 1, 1, "Je", "hoquette", "hoquète");
     ligne("épeler passé antérieur", "e", "épeler", "a", "k", 5, 1, "Nous", "eûmes épelé");
     ligne("acheter présent je", "f", "acheter", "a", "d", 1, 1, "J'", "achète");
     ligne("acheter présent nous", "f", "acheter", "a", "d", 5, 1, "Nous", "achetons");

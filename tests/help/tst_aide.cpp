@@ -182,6 +182,51 @@ void TstAide::tableau_data() {
                        "6|Vous| vous  êtes  abrité(e)s|",
                        "7|Ils| se  sont  abrités|",
                        "8|Elles| se  sont  abritées|"};
+    // The spelling taught beside the traditional one stands in the second column.
+    QTest::newRow("céder, futur, Nous: autre possibilité")
+        << "a"
+        << "d"
+        << QStringLiteral("céder") << "a"
+        << "e" << 5 << 9600 << 3360
+        << QStringList{QStringLiteral("1|Je|   céderai|"),    QStringLiteral("2|Tu|   céderas|"),
+                       QStringLiteral("3|Il|   cédera|"),     QStringLiteral("4|Elle|   cédera|"),
+                       QStringLiteral("5|Nous|   céderons|R"), QStringLiteral("6|Vous|   céderez|"),
+                       QStringLiteral("7|Ils|   céderont|"),  QStringLiteral("8|Elles|   céderont|"),
+                       QStringLiteral("9|Je|   cèderai|"),    QStringLiteral("10|Tu|   cèderas|"),
+                       QStringLiteral("11|Il|   cèdera|"),    QStringLiteral("12|Elle|   cèdera|"),
+                       QStringLiteral("13|Nous|   cèderons|R"), QStringLiteral("14|Vous|   cèderez|"),
+                       QStringLiteral("15|Ils|   cèderont|"), QStringLiteral("16|Elles|   cèderont|")};
+    // Nous has one form only, yet the other persons have two: both columns, ficelons twice.
+    QTest::newRow("ficeler, présent, Nous: deux colonnes")
+        << "a"
+        << "e"
+        << "ficeler"
+        << "a"
+        << "d" << 5 << 9600 << 3360
+        << QStringList{"1|Je|   ficelle|",    "2|Tu|   ficelles|",    "3|Il|   ficelle|",
+                       "4|Elle|   ficelle|",  "5|Nous|   ficelons|R", "6|Vous|   ficelez|",
+                       "7|Ils|   ficellent|", "8|Elles|   ficellent|",
+                       QStringLiteral("9|Je|   ficèle|"),  QStringLiteral("10|Tu|   ficèles|"),
+                       QStringLiteral("11|Il|   ficèle|"), QStringLiteral("12|Elle|   ficèle|"),
+                       "13|Nous|   ficelons|R", "14|Vous|   ficelez|",
+                       QStringLiteral("15|Ils|   ficèlent|"), QStringLiteral("16|Elles|   ficèlent|")};
+    QTest::newRow("vouloir, impératif, Nous: veuillons")
+        << "c"
+        << "q"
+        << "vouloir"
+        << "a"
+        << "c" << 5 << 9600 << 2240
+        << QStringList{"2||   veux|",     "5||   voulons|R",   "6||   voulez|",
+                       "10||   veuille|", "13||   veuillons|R", "14||   veuillez|"};
+    QTest::newRow("jeter, présent: une seule forme")
+        << "a"
+        << "e"
+        << "jeter"
+        << "a"
+        << "d" << 1 << 5600 << 3360
+        << QStringList{"1|Je|   jette|R",   "2|Tu|   jettes|",   "3|Il|   jette|",
+                       "4|Elle|   jette|",  "5|Nous|   jetons|", "6|Vous|   jetez|",
+                       "7|Ils|   jettent|", "8|Elles|   jettent|"};
     // assis already ends in s: "assis(es)", not "assis(e)s".
     QTest::newRow("s'asseoir, plus-que-parfait, Nous")
         << "c"

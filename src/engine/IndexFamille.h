@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <mutex>
+
+// Where a family's rows are, found without walking its table: the rows of each sub-list
+// in table order (the index draw picks among them) and the rows of each stem (the
+// correction table finds its verb again by its stem). Built once, on first use.
+class IndexFamille {
+public:
+    // sousListe(i) gives row i's sub-list letter, radical(i) its stem.
+    template <class SousListe, class Radical>
+    const IndexFamille& construire(int nombre, SousListe sousListe, Radical radical) const
+    {
+        std::call_once(fait_, [&] {
+            for (int i = 0; i < nombre; ++i) {
+                parSousListe_[rang(sousListe(i))] << i;
+                parRadical_[radical(i)] << i;
+            }
+        });
+        return *this;
+    }
+
+    const QList<int>& sousListe(char lettre) const { return parSousListe_[rang(lettre)]; }
+    const QList<int>& radical(const QString& radical) const
+    {
+        static const QList<int> aucune;
+        const auto it = parRadical_.constFind(radical);
+        return it == parRadical_.cend() ? aucune : it.value();
+    }
+
+private:
+    static int rang(char lettre) { return lettre == 's' ? 0 : lettre == 'e' ? 2 : 1; }
+
+    mutable std::once_flag fait_;
+    mutable QList<int> parSousListe_[3];
+    mutable QHash<QString, QList<int>> parRadical_;
+};
