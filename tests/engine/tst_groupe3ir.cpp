@@ -303,11 +303,12 @@ void TestGroupe3Ir::formes_data() {
     ligne("pouvoir futur je", "p", "e", 1, "a", 1, 1, 0.0, "pouvoir", "Je", "pourrai");
     ligne("pouvoir passé composé il", "p", "g", 3, "a", 1, 1, 0.0, "pouvoir", "Il", "a pu");
 
-    // vouloir: veux or veuille at the imperative.
+    // vouloir: veux or veuille, voulons or veuillons, voulez or veuillez at the imperative.
     ligne("vouloir impératif vous", "q", "c", 6, "a", 1, 1, 0.0, "vouloir", "", "voulez",
           "veuillez");
     ligne("vouloir impératif tu", "q", "c", 2, "a", 1, 1, 0.0, "vouloir", "", "veux", "veuille");
-    ligne("vouloir impératif nous", "q", "c", 5, "a", 1, 1, 0.0, "vouloir", "", "voulons");
+    ligne("vouloir impératif nous", "q", "c", 5, "a", 1, 1, 0.0, "vouloir", "", "voulons",
+          "veuillons");
     ligne("vouloir subjonctif ils", "q", "b", 7, "a", 1, 1, 0.0, "vouloir", "Ils", "veuillent");
     ligne("vouloir futur je", "q", "e", 1, "a", 1, 1, 0.0, "vouloir", "Je", "voudrai");
 
