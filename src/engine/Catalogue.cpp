@@ -64,7 +64,7 @@ VerbeCatalogue decrire(QChar groupe, const EntreeFamille& e, int ligne)
 
 struct Tables {
     QHash<QString, QList<VerbeCatalogue>> parFamille; // key: group + code
-    QList<VerbeCatalogue> tous;
+    QList<VerbeCatalogue> tous; // each verb once per auxiliary, in the order of the tables
 };
 
 QString cle(QChar groupe, QChar code)
@@ -91,8 +91,20 @@ Tables construire()
             }
         }
     }
+    return t;
+}
+
+const Tables& tables()
+{
+    static const Tables t = construire();
+    return t;
+}
+
+// The French order costs the collator's start; only the list in that order needs it.
+QList<VerbeCatalogue> enOrdreFrancais(QList<VerbeCatalogue> verbes)
+{
     QCollator francais{QLocale(QLocale::French)};
-    std::stable_sort(t.tous.begin(), t.tous.end(),
+    std::stable_sort(verbes.begin(), verbes.end(),
                      [&francais](const VerbeCatalogue& a, const VerbeCatalogue& b) {
                          if (const int c = francais.compare(a.infinitifSimple, b.infinitifSimple))
                              return c < 0;
@@ -101,13 +113,7 @@ Tables construire()
                              return c < 0;
                          return a.codeAuxiliaire < b.codeAuxiliaire;
                      });
-    return t;
-}
-
-const Tables& tables()
-{
-    static const Tables t = construire();
-    return t;
+    return verbes;
 }
 
 // Trimmed, inner blanks collapsed, lower case, straight apostrophe.
@@ -146,7 +152,8 @@ const QList<VerbeCatalogue>& verbesDeLaFamille(QChar groupe, QChar code)
 
 const QList<VerbeCatalogue>& tousLesVerbes()
 {
-    return tables().tous;
+    static const QList<VerbeCatalogue> tous = enOrdreFrancais(tables().tous);
+    return tous;
 }
 
 QList<VerbeCatalogue> chercher(const QString& infinitif)
@@ -155,7 +162,8 @@ QList<VerbeCatalogue> chercher(const QString& infinitif)
     QList<VerbeCatalogue> trouves;
     if (texte.isEmpty())
         return trouves;
-    for (const VerbeCatalogue& v : tousLesVerbes())
+    // In the order of the tables: rentrer with avoir, then with être.
+    for (const VerbeCatalogue& v : tables().tous)
         if (v.infinitif == texte)
             trouves << v;
     if (!trouves.isEmpty())
@@ -170,7 +178,7 @@ QList<VerbeCatalogue> chercher(const QString& infinitif)
             break;
         }
     }
-    for (const VerbeCatalogue& v : tousLesVerbes())
+    for (const VerbeCatalogue& v : tables().tous)
         if (v.infinitifSimple == nu && (!pronominal || v.codeAuxiliaire == QLatin1String("s")))
             trouves << v;
     return trouves;

@@ -26,7 +26,7 @@ bool pronominauxChoisis(const Moteur& m)
 
 void fixerAuxiliaire(Question& q, QChar sousListe)
 {
-    q.codeAuxiliaire = QString(sousListe);
+    q.codeAuxiliaire = lettre(sousListe);
     q.typeAuxiliaire = sousListe == QLatin1Char('a') ? 1 : 2;
     if (sousListe != QLatin1Char('a'))
         q.accordEtre = 1;

@@ -192,7 +192,39 @@ int retrouverLigne(const Question& q, const FamilleG1& f, const IndexFamille& in
     return memeRadical;
 }
 
-bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool nouveau) {
+// What a row gives whatever the tense: its infinitive, its participles and the consonant
+// that doubles; worked out once per row.
+struct FormesDeLigne {
+    QString infinitifNu;
+    QString participePasse;
+    QString participePresentFin;
+    QString consonneDoublee;
+};
+
+FormesDeLigne formesDeLigne(const FamilleG1& f, const VerbeG1& v) {
+    FormesDeLigne r;
+    QString tige = texteFixe(v.radical);
+    switch (f.radical) {
+    case Radical::Fixe:
+        r.participePresentFin = texteFixe(f.participePresentFin);
+        break;
+    case Radical::Voyelle:
+        tige += texteFixe(f.voyelleInfinitif) + texteFixe(v.suite);
+        r.participePresentFin = texteFixe(f.voyelleInfinitif) + texteFixe(v.suite) + QStringLiteral("ant");
+        break;
+    case Radical::Doublement:
+        tige += texteFixe(v.suite);
+        r.participePresentFin = texteFixe(v.suite) + QStringLiteral("ant");
+        r.consonneDoublee = texteFixe(v.suite).right(1);
+        break;
+    }
+    r.infinitifNu = tige + texteFixe(f.finInfinitif);
+    r.participePasse = tige + texteFixe(f.participeBase);
+    return r;
+}
+
+bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool nouveau,
+               const FormesDeLigne* formes) {
     q.pronomReflechi.clear();
     q.pronomInfinitif.clear();
     q.autreTerminaison.clear();
@@ -210,7 +242,7 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     if (v) q.finRadical = f.radical == Radical::Voyelle ? texteFixe(v->suite) : QString();
     if (f.radical == Radical::Doublement && v) {
         q.syllabeDoublable = texteFixe(v->suite);
-        q.consonneDoublee = q.syllabeDoublable.right(1);
+        q.consonneDoublee = formes ? formes->consonneDoublee : q.syllabeDoublable.right(1);
     }
     const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
     if (pronominal && v && v->sansAccord) {
@@ -220,24 +252,32 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
         q.suffixesAccord = {};
     }
 
-    // The stem as the infinitive and the participles say it.
-    QString tige = q.radical;
-    switch (f.radical) {
-    case Radical::Fixe:
-        q.participePresentFin = texteFixe(f.participePresentFin);
-        break;
-    case Radical::Voyelle:
-        tige += texteFixe(f.voyelleInfinitif) + q.finRadical;
-        q.participePresentFin =
-            texteFixe(f.voyelleInfinitif) + q.finRadical + QStringLiteral("ant");
-        break;
-    case Radical::Doublement:
-        tige += q.syllabeDoublable;
-        q.participePresentFin = q.syllabeDoublable + QStringLiteral("ant");
-        break;
+    // The stem as the infinitive and the participles say it: the row's own forms, or
+    // those of the pieces the record keeps.
+    QString infinitifNu;
+    if (v && formes) {
+        infinitifNu = formes->infinitifNu;
+        q.participePasse = formes->participePasse;
+        q.participePresentFin = formes->participePresentFin;
+    } else {
+        QString tige = q.radical;
+        switch (f.radical) {
+        case Radical::Fixe:
+            q.participePresentFin = texteFixe(f.participePresentFin);
+            break;
+        case Radical::Voyelle:
+            tige += texteFixe(f.voyelleInfinitif) + q.finRadical;
+            q.participePresentFin =
+                texteFixe(f.voyelleInfinitif) + q.finRadical + QStringLiteral("ant");
+            break;
+        case Radical::Doublement:
+            tige += q.syllabeDoublable;
+            q.participePresentFin = q.syllabeDoublable + QStringLiteral("ant");
+            break;
+        }
+        infinitifNu = tige + texteFixe(f.finInfinitif);
+        q.participePasse = tige + q.participeBase;
     }
-    const QString infinitifNu = tige + texteFixe(f.finInfinitif);
-    q.participePasse = tige + q.participeBase;
 
     if (!appliquerTemps(q, *f.terminaisons, pronominal)) return false;
 
@@ -315,11 +355,22 @@ public:
     int tirer(Moteur& m) const override { return tirerLigne(m, f_, index_); }
     int retrouver(const Question& q) const override { return retrouverLigne(q, f_, index_); }
     bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
-        return ::conjuguer(q, exoCourant, f_, ligne, nouveau);
+        const FormesDeLigne* formes =
+            ligne >= 0 && ligne < f_.nombre ? &formesDesLignes().at(size_t(ligne)) : nullptr;
+        return ::conjuguer(q, exoCourant, f_, ligne, nouveau, formes);
     }
 
 private:
+    const std::vector<FormesDeLigne>& formesDesLignes() const {
+        std::call_once(formesFaites_, [this] {
+            for (int i = 0; i < f_.nombre; ++i) formes_.push_back(formesDeLigne(f_, f_.verbes[i]));
+        });
+        return formes_;
+    }
+
     const FamilleG1& f_;
+    mutable std::once_flag formesFaites_;
+    mutable std::vector<FormesDeLigne> formes_;
     IndexFamille index_;
 };
 

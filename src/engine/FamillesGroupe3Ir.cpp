@@ -799,7 +799,8 @@ void secondeForme(Question& q, const TableTerminaisons* secondes, bool pronomina
     q.deuxReponses = 1;
 }
 
-bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool nouveau) {
+bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool nouveau,
+               const FormesFixes* formes) {
     q.pronomReflechi.clear();
     q.pronomInfinitif.clear();
     q.voyelleRadical.clear();
@@ -820,10 +821,11 @@ bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool 
         q.suffixesAccord = {};
     }
 
-    const QString infinitifNu = q.radical + texteFixe(f.finInfinitif);
+    const QString infinitifNu =
+        formes ? formes->infinitifNu : q.radical + texteFixe(f.finInfinitif);
     q.infinitif = infinitifNu;
     q.infinitifSimple = infinitifNu;
-    q.participePasse = q.radical + q.participeBase;
+    q.participePasse = formes ? formes->participePasse : q.radical + q.participeBase;
 
     const bool pronominal = v.sousListe == 's';
     const TableTerminaisons& t = v.terminaisonsPropres ? *v.terminaisonsPropres : *f.terminaisons;
@@ -845,12 +847,21 @@ public:
     int tirer(Moteur& m) const override { return tirerLigne(m, f_); }
     int retrouver(const Question& q) const override { return retrouverLigne(q, f_, index_); }
     bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
-        return ::conjuguer(q, exoCourant, f_, ligne, nouveau);
+        // The row conjugated: the one asked, or the family's first one.
+        const int n = int(f_.verbes.size());
+        const int rangee = ligne >= 0 && ligne < n ? ligne : 0;
+        const FormesFixes& formes = formes_.ligne(n, rangee, [this](int k) {
+            const QString radical = texteFixe(f_.verbes[size_t(k)].radical);
+            return FormesFixes{radical + texteFixe(f_.finInfinitif),
+                               radical + texteFixe(f_.participeBase)};
+        });
+        return ::conjuguer(q, exoCourant, f_, ligne, nouveau, &formes);
     }
 
 private:
     const FamilleIr& f_;
     IndexFamille index_;
+    FormesDesLignes formes_;
 };
 
 template <const FamilleIr& F> const FamilleIrVerbes verbesDe{F};

@@ -44,7 +44,8 @@ int retrouverLigne(const FamilleRe& f, const Question& q, const IndexFamille& in
     return -1;
 }
 
-bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne, bool nouveau) {
+bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne, bool nouveau,
+                      const FormesFixes* formes) {
     if (refuseLeTemps(f, q.tempsDemande)) return false;
 
     q.pronomReflechi.clear();
@@ -65,10 +66,13 @@ bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne
     const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
     const unsigned particularites = verbe ? verbe->particularites : aucuneParticularite;
 
-    const QString infinitifNu = q.radical + texteFixe(f.finInfinitif);
+    // The row's own forms when the record holds one of the family's verbs.
+    if (!verbe) formes = nullptr;
+    const QString infinitifNu =
+        formes ? formes->infinitifNu : q.radical + texteFixe(f.finInfinitif);
     q.infinitif = infinitifNu;
     q.infinitifSimple = infinitifNu;
-    q.participePasse = q.radical + q.participeBase;
+    q.participePasse = formes ? formes->participePasse : q.radical + q.participeBase;
 
     const TableTerminaisons& table =
         (particularites & secondeTable) && f.tableSeconde ? *f.tableSeconde : f.terminaisons;
@@ -98,12 +102,21 @@ public:
     int tirer(Moteur& m) const override { return tirerLigne(m, f_, index_); }
     int retrouver(const Question& q) const override { return retrouverLigne(f_, q, index_); }
     bool conjuguer(Question& q, int exoCourant, int ligne, bool nouveau) const override {
-        return conjuguerFamille(q, exoCourant, f_, ligne, nouveau);
+        const int n = int(f_.verbes.size());
+        const FormesFixes* formes =
+            ligne >= 0 && ligne < n ? &formes_.ligne(n, ligne, [this](int k) {
+                const QString radical = texteFixe(f_.verbes[size_t(k)].radical);
+                return FormesFixes{radical + texteFixe(f_.finInfinitif),
+                                   radical + texteFixe(f_.participeBase)};
+            })
+                                    : nullptr;
+        return conjuguerFamille(q, exoCourant, f_, ligne, nouveau, formes);
     }
 
 private:
     const FamilleRe& f_;
     IndexFamille index_;
+    FormesDesLignes formes_;
 };
 
 template <std::size_t I> const FamilleReVerbes verbesDe{famillesRe[I]};

@@ -136,6 +136,13 @@ void tirerGroupe(Moteur& m)
     // A group checked on the tense window whose family selection ended empty has no verb
     // to give: it is left out of the draw (unless every group is in that case).
     const QString& groupes = m.etat.groupesJoueur[joueur(m)];
+    bool tousGarnis = true;
+    for (QChar g : groupes)
+        tousGarnis = tousGarnis && !codesFamilles(m, g).isEmpty();
+    if (tousGarnis) {
+        m.q.codeGroupe = lettreAuHasard(m.p, groupes);
+        return;
+    }
     QString garnis;
     for (QChar g : groupes)
         if (!codesFamilles(m, g).isEmpty())

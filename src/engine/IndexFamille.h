@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <mutex>
+#include <vector>
 
 // Where a family's rows are, found without walking its table: the rows of each sub-list
 // in table order (the index draw picks among them) and the rows of each stem (the
@@ -38,4 +39,28 @@ private:
     mutable std::once_flag fait_;
     mutable QList<int> parSousListe_[3];
     mutable QHash<QString, QList<int>> parRadical_;
+};
+
+// What a row gives whatever the tense, worked out once per row: its infinitive without
+// pronoun and its past participle.
+struct FormesFixes {
+    QString infinitifNu;
+    QString participePasse;
+};
+
+class FormesDesLignes {
+public:
+    // formes(k) works out row k; nombre rows in all.
+    template <class Formes> const FormesFixes& ligne(int nombre, int i, Formes formes) const
+    {
+        std::call_once(fait_, [&] {
+            for (int k = 0; k < nombre; ++k)
+                lignes_.push_back(formes(k));
+        });
+        return lignes_[size_t(i)];
+    }
+
+private:
+    mutable std::once_flag fait_;
+    mutable std::vector<FormesFixes> lignes_;
 };
