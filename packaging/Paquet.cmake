@@ -7,6 +7,8 @@
 set(TEMPOLINO_INSTALL_DIR lib/tempolino)
 
 install(TARGETS tempolino RUNTIME DESTINATION ${TEMPOLINO_INSTALL_DIR})
+# The sound module, loaded by the program from its own folder (state/ui/LecteurSon.h).
+install(TARGETS tempolino_son LIBRARY DESTINATION ${TEMPOLINO_INSTALL_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${TEMPOLINO_INSTALL_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/fr.tempolino.Tempolino.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -4,6 +4,7 @@
 #include "state/Ressources.h"
 
 #include <QApplication>
+#include <QTimer>
 
 Application::Application()
     : plateforme_(Ressources::dossierProgramme())
@@ -20,5 +21,9 @@ Application::~Application() = default;
 
 bool Application::demarrer()
 {
-    return flux_->demarrer();
+    if (!flux_->demarrer())
+        return false;
+    // The welcome window needs no sound: the sound module is loaded once it is on screen.
+    QTimer::singleShot(300, flux_.get(), [this] { plateforme_.prechargerSon(); });
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "PlateformeQt.h"
 
 #include "state/Ressources.h"
+#include "state/ui/LecteurSon.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,7 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTextDocument>
 #include <QTime>
 #include <QTimer>
@@ -68,10 +69,26 @@ void PlateformeQt::emettreSon(const QString& nom)
         QApplication::beep();
         return;
     }
-    // A new sound replaces the one playing.
-    son_ = std::make_unique<QSoundEffect>();
-    son_->setSource(QUrl::fromLocalFile(chemin));
-    son_->play();
+    if (LecteurSon* lecteur = lecteurSon())
+        lecteur->jouer(chemin);
+}
+
+void PlateformeQt::prechargerSon()
+{
+    lecteurSon();
+}
+
+LecteurSon* PlateformeQt::lecteurSon()
+{
+    if (!moduleSonCharge_) {
+        moduleSonCharge_ = true;
+        // The module stays loaded for the whole run; without it the game is silent.
+        QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                        QLatin1String(moduleLecteurSon));
+        if (auto creer = reinterpret_cast<CreerLecteurSon>(module.resolve(fabriqueLecteurSon)))
+            son_.reset(creer());
+    }
+    return son_.get();
 }
 
 namespace {

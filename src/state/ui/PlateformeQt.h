@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 #include <memory>
 
-class QSoundEffect;
+class LecteurSon;
 class QTextToSpeech;
 class QTimer;
 class QPrinter;
@@ -33,6 +33,10 @@ public:
     void lireAVoixHaute(const QStringList& morceaux) override;
     void arreterLecture() override;
 
+    // Loads the sound module now, so that the first sound is not kept waiting; the
+    // program calls it once its first window is on screen.
+    void prechargerSon();
+
     // Prints plain text on the given printer as one document; false on failure.
     static bool imprimerTexteSur(QPrinter& imprimante, const QString& texte);
 
@@ -42,7 +46,6 @@ protected:
 private:
     QString cheminAppli_;
     QRandomGenerator hasard_;
-    std::unique_ptr<QSoundEffect> son_;
     // The speech engine, made at the first reading; absent when no French voice exists.
     QTextToSpeech* parole();
     void direSuivant();
@@ -51,4 +54,8 @@ private:
     bool paroleEssayee_ = false;
     QStringList aDire_;
     std::unique_ptr<QTimer> pause_;
+    // The sound module's player, loaded at the first need; null when it cannot be loaded.
+    LecteurSon* lecteurSon();
+    std::unique_ptr<LecteurSon> son_;
+    bool moduleSonCharge_ = false;
 };
