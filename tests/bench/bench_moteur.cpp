@@ -40,6 +40,20 @@ void BM_genererQuestion(benchmark::State& state) {
 }
 BENCHMARK(BM_genererQuestion);
 
+// The first two groups only, as the benchmark was written before the third group.
+void BM_genererQuestionGroupes12(benchmark::State& state) {
+    EtatJeu etat = etatComplet();
+    etat.groupesJoueur[1] = QStringLiteral("ab");
+    PlateformeScriptee p;
+    Question q;
+    for (auto _ : state) {
+        genererQuestion(etat, q, p);
+        benchmark::DoNotOptimize(q.reponseAttendue);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_genererQuestionGroupes12);
+
 // The table the pupil sees after a wrong answer: eight rows, sixteen for a verb with a
 // second form, each a conjugation in correction mode; the question is saved and restored
 // around it as the window does.
