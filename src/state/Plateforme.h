@@ -41,6 +41,11 @@ public:
     // Screen size in pixels.
     virtual QSize tailleEcran() = 0;
 
+    // Asks where to save a file, offering nomPropose in the user's documents; filtre is
+    // the dialog's file type ("Fichier CSV (*.csv)"). An empty text when the user cancels.
+    virtual QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
+                                               const QString& filtre) = 0;
+
     // Draws k = floor(r * n) + 1, a value 1..n (0 when n <= 0).
     int tirage(int n);
     // A random character of s (an empty text when s is empty).

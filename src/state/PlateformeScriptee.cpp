@@ -50,3 +50,15 @@ bool PlateformeScriptee::demanderOuiNon(const QString& texte, const QString& tit
     reponses.pop_front();
     return r;
 }
+
+QString PlateformeScriptee::choisirFichierAEnregistrer(const QString& titre,
+                                                      const QString& nomPropose,
+                                                      const QString& filtre)
+{
+    demandesFichier << DemandeFichier{titre, nomPropose, filtre};
+    if (fichiersChoisis.empty())
+        return QString();
+    QString chemin = fichiersChoisis.front();
+    fichiersChoisis.pop_front();
+    return chemin;
+}

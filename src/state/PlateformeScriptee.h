@@ -32,6 +32,14 @@ public:
     QList<Message> messages;
     QList<QUrl> adresses;
     QStringList impressions;
+    // Save-file questions asked, and the answers given in order (none left: cancelled).
+    struct DemandeFichier {
+        QString titre;
+        QString nomPropose;
+        QString filtre;
+    };
+    QList<DemandeFichier> demandesFichier;
+    std::deque<QString> fichiersChoisis;
     qint64 attenteTotale = 0;
 
     // Queues the draws that give k (1..n) for each pair (k, n): r = (k - 0.5) / n.
@@ -49,6 +57,8 @@ public:
     void ouvrirAdresse(const QUrl& adresse) override { adresses << adresse; }
     void imprimerTexte(const QString& texte) override { impressions << texte; }
     QSize tailleEcran() override { return ecran; }
+    QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
+                                       const QString& filtre) override;
 
 private:
     quint64 graine_ = 0x2545F4914F6CDD1DULL;

@@ -1,11 +1,13 @@
 #include "exercises/cadre/CadreExercice.h"
 
+#include "exercises/cadre/NoteSuivi.h"
 #include "exercises/cadre/TempsExercice.h"
 #include "help/Contexte.h"
 #include "help/aide.h"
 #include "help/imprimerc.h"
 #include "help/texteaide.h"
 #include "state/ui/Fenetres.h"
+#include "suivi/CarnetSuivi.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -207,10 +209,19 @@ void CadreExercice::verifier() {
         donnerFocus();
         return;
     }
-    if (juger())
+    const bool juste = juger();
+    noterDansLeCarnet(juste);
+    if (juste)
         bonneReponse();
     else
         mauvaiseReponse();
+}
+
+void CadreExercice::noterDansLeCarnet(bool juste) {
+    if (!ctx_.carnet) return;
+    const double secondes = ctx_.p.secondesDepuisMinuit() - debutExercice_;
+    ctx_.carnet->noter(NoteSuivi::reponse(ctx_.etat, ctx_.q, ctx_.p.maintenant(), genre_.numero,
+                                          lignesErreur(), juste, secondes));
 }
 
 void CadreExercice::bonneReponse() {

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSoundEffect>
 #include <QTextDocument>
 #include <QTime>
@@ -131,4 +133,13 @@ QSize PlateformeQt::tailleEcran()
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         return ecran->size();
     return QSize(800, 600);
+}
+
+QString PlateformeQt::choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
+                                                 const QString& filtre)
+{
+    const QString dossier =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titre,
+                                        dossier + QLatin1Char('/') + nomPropose, filtre);
 }

@@ -26,6 +26,8 @@ public:
     void ouvrirAdresse(const QUrl& adresse) override;
     void imprimerTexte(const QString& texte) override;
     QSize tailleEcran() override;
+    QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
+                                       const QString& filtre) override;
 
     // Prints plain text on the given printer as one document; false on failure.
     static bool imprimerTexteSur(QPrinter& imprimante, const QString& texte);
