@@ -10,9 +10,11 @@ Application::Application()
     : plateforme_(Ressources::dossierProgramme())
     , magasin_(Magasin::cheminParDefaut(), &plateforme_)
     , erreurs_(plateforme_)
+    , carnet_(CarnetSuivi::cheminParDefaut(), &plateforme_)
     , contexte_{etat_, question_, plateforme_, magasin_, erreurs_}
 {
     etat_.cheminAppli = Ressources::dossierProgramme();
+    contexte_.carnet = &carnet_;
     flux_ = std::make_unique<FluxEcrans>(contexte_);
     QObject::connect(flux_.get(), &FluxEcrans::fin, qApp, &QApplication::quit, Qt::QueuedConnection);
 }

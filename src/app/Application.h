@@ -6,13 +6,15 @@
 #include "state/Magasin.h"
 #include "state/Question.h"
 #include "state/ui/PlateformeQt.h"
+#include "suivi/CarnetSuivi.h"
 
 #include <memory>
 
 class FluxEcrans;
 
 // The running program: owns the game state, the question record, the platform, the
-// settings store and the error records for the whole run, and the screen flow.
+// settings store, the error records and the pupils' progress book for the whole run, and
+// the screen flow.
 class Application {
 public:
     Application();
@@ -27,6 +29,7 @@ private:
     PlateformeQt plateforme_;
     Magasin magasin_;
     imprimerc erreurs_;
+    CarnetSuivi carnet_;
     Contexte contexte_;
     std::unique_ptr<FluxEcrans> flux_;
 };

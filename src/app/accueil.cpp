@@ -5,6 +5,7 @@
 #include "state/Preferences.h"
 #include "help/Contexte.h"
 #include "help/texteaide.h"
+#include "results/SuiviEleves.h"
 #include "state/ui/Fenetres.h"
 #include "state/ui/ZoneCliquable.h"
 
@@ -35,7 +36,8 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     setObjectName(QStringLiteral("accueil"));
     setAttribute(Qt::WA_DeleteOnClose);
     Fenetres::legende(this, QStringLiteral("Tempolino"));
-    fixerTaille(this, 5370, 5250);
+    // 510 twips under the addresses hold the teacher's button.
+    fixerTaille(this, 5370, 5760);
     setAutoFillBackground(true);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, couleurBGR(0x00804000)); // deep blue
@@ -106,6 +108,11 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     });
     boutonTaille->setMenu(tailles);
 
+    Command2 = new QPushButton(SuiviEleves::titre, this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("Les réponses de chaque élève, pour l'enseignant"));
+    placer(Command2, 1035, 5235, 3300, 390);
+
     Label5 = etiquette(this, QStringLiteral("Utilisez un affichage en 800 X 600"), Qt::white);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setAlignment(Qt::AlignCenter);
@@ -159,6 +166,7 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] {
         afficherAide(ctx_, QStringLiteral("about.doc"), 8280, 5985, this);
     });
+    connect(Command2, &QPushButton::clicked, this, [this] { SuiviEleves::ouvrir(ctx_, this); });
     connect(Label9, &ZoneCliquable::clique, this, [this] {
         ctx_.p.ouvrirAdresse(QUrl(QStringLiteral("mailto:") + Coordonnees::courriel));
     });

@@ -7,6 +7,7 @@
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "help/texteaide.h"
+#include "results/SuiviEleves.h"
 #include "results/classement.h"
 #include "results/classementTable.h"
 #include "results/victoire.h"
@@ -276,6 +277,10 @@ void tempolino::construireMenus() {
         connect(mnj[k], &QAction::triggered, this,
                 [this, k] { ctx_.erreurs.afficherErreurs(ctx_.etat, k); });
     }
+    mnerre->addSeparator();
+    mnsuivi = mnerre->addAction(SuiviEleves::titre);
+    mnsuivi->setObjectName(QStringLiteral("mnsuivi"));
+    connect(mnsuivi, &QAction::triggered, this, [this] { SuiviEleves::ouvrir(ctx_, this); });
 
     construireAffichage();
 

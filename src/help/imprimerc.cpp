@@ -8,10 +8,7 @@
 #include "state/ui/Fenetres.h"
 #include "state/ui/FeuilleDeStyle.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QPushButton>
 
 namespace {
@@ -143,20 +140,12 @@ void imprimerc::imprimer() {
         QStringLiteral("Attention"), Plateforme::Icone::Exclamation);
 }
 
-QString imprimerc::fichierPropose(int joueur) const {
-    const QString nom = noms_[size_t(joueur == 2 ? 2 : 1)];
-    // A home without a Documents folder gets the file in the home folder itself, rather
-    // than wherever the program was started from.
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(dossier).isDir()) dossier = QDir::homePath();
-    return QDir(dossier).filePath(
-        EnregistrementPdf::nomPropose(nom, plateforme_.maintenant().date()));
-}
-
 void imprimerc::enregistrerPdf() {
     const QString nom = noms_[size_t(coco_)];
-    QString chemin = plateforme_.choisirFichierPdf(
-        QStringLiteral("Enregistrer les erreurs en PDF"), fichierPropose(coco_));
+    QString chemin = plateforme_.choisirFichierAEnregistrer(
+        QStringLiteral("Enregistrer les erreurs en PDF"),
+        EnregistrementPdf::nomPropose(nom, plateforme_.maintenant().date()),
+        QStringLiteral("Document PDF (*.pdf)"));
     if (chemin.isEmpty()) return; // given up
     if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         chemin += QLatin1String(".pdf");

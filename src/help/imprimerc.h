@@ -31,10 +31,6 @@ public:
     // The heading text itself, with CR LF line breaks.
     static QString texteEnTete(const QDateTime& instant, const QString& niveau, const QString& nom);
 
-    // The PDF file name proposed for player k's record: in the user's documents folder
-    // (the home folder when there is none), with the player's name and today's date.
-    QString fichierPropose(int joueur) const;
-
     // Shows player k's record modally; returns when "Suite" is pressed.
     void afficherErreurs(const EtatJeu& etat, int joueur);
 

@@ -46,9 +46,6 @@ public:
     // Prints plain text to the default printer as one document; false when it could not
     // be printed (no printer, printer off line).
     virtual bool imprimerTexte(const QString& texte) = 0;
-    // Asks where to save a PDF file, proposing a path; the chosen path, or an empty text
-    // when the user gave up.
-    virtual QString choisirFichierPdf(const QString& titre, const QString& cheminPropose) = 0;
 
     // Screen size in pixels.
     virtual QSize tailleEcran() = 0;
@@ -62,6 +59,12 @@ public:
     virtual void lireAVoixHaute(const QStringList& morceaux) { (void)morceaux; }
     // Stops the reading under way.
     virtual void arreterLecture() {}
+
+    // Asks where to save a file, offering nomPropose in the user's documents folder (the
+    // home folder when there is none); filtre is the dialog's file type ("Fichier CSV
+    // (*.csv)"). The chosen path, or an empty text when the user cancels.
+    virtual QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
+                                               const QString& filtre) = 0;
 
     // Draws k = floor(r * n) + 1, a value 1..n (0 when n <= 0).
     int tirage(int n);

@@ -47,16 +47,6 @@ bool PlateformeScriptee::imprimerTexte(const QString& texte)
     return impressionReussie;
 }
 
-QString PlateformeScriptee::choisirFichierPdf(const QString&, const QString& cheminPropose)
-{
-    fichiersProposes << cheminPropose;
-    if (fichiersChoisis.empty())
-        return QString();
-    QString chemin = fichiersChoisis.front();
-    fichiersChoisis.pop_front();
-    return chemin;
-}
-
 bool PlateformeScriptee::demanderOuiNon(const QString& texte, const QString& titre, Icone icone)
 {
     messages << Message{texte, titre, icone, true};
@@ -65,4 +55,16 @@ bool PlateformeScriptee::demanderOuiNon(const QString& texte, const QString& tit
     bool r = reponses.front();
     reponses.pop_front();
     return r;
+}
+
+QString PlateformeScriptee::choisirFichierAEnregistrer(const QString& titre,
+                                                      const QString& nomPropose,
+                                                      const QString& filtre)
+{
+    demandesFichier << DemandeFichier{titre, nomPropose, filtre};
+    if (fichiersChoisis.empty())
+        return QString();
+    QString chemin = fichiersChoisis.front();
+    fichiersChoisis.pop_front();
+    return chemin;
 }

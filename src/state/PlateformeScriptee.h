@@ -41,10 +41,14 @@ public:
     QStringList impressions;
     // What imprimerTexte answers: false plays a machine with no printer.
     bool impressionReussie = true;
-    // Paths the file dialog answers, in order; when empty the dialog is given up.
+    // Save-file questions asked, and the answers given in order (none left: cancelled).
+    struct DemandeFichier {
+        QString titre;
+        QString nomPropose;
+        QString filtre;
+    };
+    QList<DemandeFichier> demandesFichier;
     std::deque<QString> fichiersChoisis;
-    // The paths the file dialog proposed.
-    QStringList fichiersProposes;
     qint64 attenteTotale = 0;
 
     // Queues the draws that give k (1..n) for each pair (k, n): r = (k - 0.5) / n.
@@ -60,12 +64,13 @@ public:
     bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) override;
     void ouvrirAdresse(const QUrl& adresse) override { adresses << adresse; }
     bool imprimerTexte(const QString& texte) override;
-    QString choisirFichierPdf(const QString& titre, const QString& cheminPropose) override;
     QSize tailleEcran() override { return ecran; }
     QSize zoneDisponible() override { return disponible; }
     bool voixFrancaise() override { return voix; }
     void lireAVoixHaute(const QStringList& morceaux) override { lectures << morceaux; }
     void arreterLecture() override {}
+    QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
+                                       const QString& filtre) override;
 
 protected:
     void emettreSon(const QString& nom) override { sons << nom; }

@@ -103,10 +103,11 @@ void TestAccueil::textesDeLAccueil()
     QCOMPARE(f.Label7->text(), QString("adresse Email :"));
     QCOMPARE(f.Label8->text(), QString("Site de téléchargement ou mise à jour:"));
     QCOMPARE(f.Picture1->toolTip(), QString("Mes coordonnées"));
-    QCOMPARE(f.size(), QSize(358, 350));
+    QCOMPARE(f.Command2->text(), QString("Suivi des élèves"));
+    QCOMPARE(f.size(), QSize(358, 384));
     QVERIFY(!f.Picture2->pixmap().isNull());
     // Centred on the scripted 1024 x 768 screen, 250 twips lower.
-    QCOMPARE(f.pos(), QPoint((1024 - 358) / 2, (768 - 350) / 2 + 16));
+    QCOMPARE(f.pos(), QPoint((1024 - 358) / 2, (768 - 384) / 2 + 16));
 }
 
 void TestAccueil::debutDeRun()

@@ -427,14 +427,12 @@ void TstImprimerc::enregistrementPdf() {
         QVERIFY(f.isVisible());
     }));
 
-    // Proposed in the documents folder (the home folder on a machine without one), with
-    // the player's name and the day's date.
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
+    // Proposed with the player's name and the day's date, as a PDF document.
     const QString nom = joueur == 2 ? QStringLiteral("Noé") : QStringLiteral("Léa");
-    QCOMPARE(p.fichiersProposes,
-             QStringList{QDir(documents).filePath(QStringLiteral("Erreurs de ") + nom +
-                                                  QStringLiteral(" du 12-12-2026.pdf"))});
+    QCOMPARE(p.demandesFichier.size(), 1);
+    QCOMPARE(p.demandesFichier.first().nomPropose,
+             QStringLiteral("Erreurs de ") + nom + QStringLiteral(" du 12-12-2026.pdf"));
+    QCOMPARE(p.demandesFichier.first().filtre, QStringLiteral("Document PDF (*.pdf)"));
     // The name typed without its extension gets it.
     const QString pdf = fichier + QStringLiteral(".pdf");
     QVERIFY(QFile::exists(pdf));
@@ -486,7 +484,7 @@ void TstImprimerc::enregistrementPdfAbandonne() {
         QTest::mouseClick(f.Command7, Qt::LeftButton);
         QVERIFY(f.isVisible());
     }));
-    QCOMPARE(p.fichiersProposes.size(), 1);
+    QCOMPARE(p.demandesFichier.size(), 1);
     QVERIFY(p.messages.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "exercises/cadre/CadreExercice.h"
 
+#include "exercises/cadre/NoteSuivi.h"
 #include "exercises/cadre/TempsExercice.h"
 #include "help/Contexte.h"
 #include "help/aide.h"
@@ -8,6 +9,7 @@
 #include "help/texteaide.h"
 #include "state/Preferences.h"
 #include "state/ui/Fenetres.h"
+#include "suivi/CarnetSuivi.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -276,10 +278,19 @@ void CadreExercice::verifier() {
         donnerFocus();
         return;
     }
-    if (juger())
+    const bool juste = juger();
+    noterDansLeCarnet(juste);
+    if (juste)
         bonneReponse();
     else
         mauvaiseReponse();
+}
+
+void CadreExercice::noterDansLeCarnet(bool juste) {
+    if (!ctx_.carnet) return;
+    const double secondes = ctx_.p.secondesDepuisMinuit() - debutExercice_;
+    ctx_.carnet->noter(NoteSuivi::reponse(ctx_.etat, ctx_.q, ctx_.p.maintenant(), genre_.numero,
+                                          lignesErreur(), juste, secondes));
 }
 
 void CadreExercice::bonneReponse() {

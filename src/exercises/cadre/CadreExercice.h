@@ -153,6 +153,7 @@ protected:
 
 private:
     void verifier();
+    void noterDansLeCarnet(bool juste);
     void bonneReponse();
     void mauvaiseReponse();
     void corrigerDansLaFenetre();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QLibrary>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTime>
 #include <QTimer>
@@ -160,12 +162,6 @@ bool PlateformeQt::imprimerTexte(const QString& texte)
     return imprimerTexteSur(imprimante, texte);
 }
 
-QString PlateformeQt::choisirFichierPdf(const QString& titre, const QString& cheminPropose)
-{
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titre, cheminPropose,
-                                        QStringLiteral("Document PDF (*.pdf)"));
-}
-
 QSize PlateformeQt::zoneDisponible()
 {
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
@@ -261,4 +257,15 @@ QSize PlateformeQt::tailleEcran()
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         return ecran->size();
     return QSize(800, 600);
+}
+
+QString PlateformeQt::choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
+                                                 const QString& filtre)
+{
+    // A home without a Documents folder gets the file in the home folder itself, rather
+    // than wherever the program was started from.
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(dossier).isDir()) dossier = QDir::homePath();
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titre,
+                                        QDir(dossier).filePath(nomPropose), filtre);
 }

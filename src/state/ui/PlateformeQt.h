@@ -26,7 +26,6 @@ public:
     bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) override;
     void ouvrirAdresse(const QUrl& adresse) override;
     bool imprimerTexte(const QString& texte) override;
-    QString choisirFichierPdf(const QString& titre, const QString& cheminPropose) override;
     QSize tailleEcran() override;
     QSize zoneDisponible() override;
     bool voixFrancaise() override;
@@ -36,6 +35,8 @@ public:
     // Loads the sound module now, so that the first sound is not kept waiting; the
     // program calls it once its first window is on screen.
     void prechargerSon();
+    QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
+                                       const QString& filtre) override;
 
     // Prints plain text on the given printer as one document; false on failure.
     static bool imprimerTexteSur(QPrinter& imprimante, const QString& texte);

@@ -1,0 +1,221 @@
+#include "results/GraphiquesSuivi.h"
+
+#include "suivi/StatistiquesSuivi.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+const QString GraphiquesSuivi::texteVide =
+    QStringLiteral("Aucune réponse n'a été enregistrée pour cette période.");
+
+namespace {
+const QColor encre(40, 40, 60);
+const QColor grille(215, 215, 225);
+const QColor fondPanneau(248, 248, 252);
+
+QFont police(int taille, bool gras = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(taille);
+    f.setBold(gras);
+    return f;
+}
+
+// Green when most answers are right, orange half-way, red below half.
+QColor couleurTaux(int pourcent) {
+    if (pourcent >= 75) return QColor(46, 160, 67);
+    if (pourcent >= 50) return QColor(240, 160, 30);
+    return QColor(215, 60, 50);
+}
+
+QString pourcentTexte(int pourcent) {
+    return QString::number(pourcent) + QStringLiteral(" %");
+}
+
+// A panel with its title; returns the room left for the drawing.
+QRectF panneau(QPainter& p, const QRectF& r, const QString& titre) {
+    p.setPen(QPen(grille, 1.5));
+    p.setBrush(fondPanneau);
+    p.drawRoundedRect(r, 8, 8);
+    p.setPen(encre);
+    p.setFont(police(17, true));
+    p.drawText(r.adjusted(12, 6, -12, 0), Qt::AlignLeft | Qt::AlignTop, titre);
+    return r.adjusted(12, 34, -12, -10);
+}
+
+void rienIci(QPainter& p, const QRectF& r) {
+    p.setPen(QColor(120, 120, 130));
+    p.setFont(police(14));
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Pas encore de réponse."));
+}
+
+// Horizontal bars, one a line: the name, the bar, the rate and the count.
+void barresHorizontales(QPainter& p, const QRectF& r,
+                        const QList<StatistiquesSuivi::Taux>& taux) {
+    if (taux.isEmpty()) return rienIci(p, r);
+    const qreal ligne = std::min<qreal>(30, r.height() / taux.size());
+    const qreal colNom = 160;
+    const qreal colValeur = 110;
+    const qreal longueur = r.width() - colNom - colValeur;
+    const int taille = int(std::clamp<qreal>(ligne * 0.6, 10, 15));
+    for (int i = 0; i < taux.size(); ++i) {
+        const StatistiquesSuivi::Taux& t = taux[i];
+        const qreal y = r.top() + i * ligne;
+        p.setFont(police(taille));
+        p.setPen(encre);
+        p.drawText(QRectF(r.left(), y, colNom - 8, ligne), Qt::AlignRight | Qt::AlignVCenter,
+                   t.libelle);
+        const QRectF fond(r.left() + colNom, y + ligne * 0.18, longueur, ligne * 0.64);
+        p.setPen(Qt::NoPen);
+        p.setBrush(grille);
+        p.drawRect(fond);
+        p.setBrush(couleurTaux(t.pourcent()));
+        p.drawRect(QRectF(fond.topLeft(), QSizeF(longueur * t.pourcent() / 100.0, fond.height())));
+        p.setPen(encre);
+        p.drawText(QRectF(fond.right() + 8, y, colValeur - 8, ligne),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   pourcentTexte(t.pourcent()) + QStringLiteral("  (%1/%2)").arg(t.justes).arg(t.total));
+    }
+}
+
+// Vertical bars, one an exercise, its number underneath and its rate on top.
+void barresVerticales(QPainter& p, const QRectF& r, const QList<StatistiquesSuivi::Taux>& taux) {
+    if (taux.isEmpty()) return rienIci(p, r);
+    const QRectF trace = r.adjusted(34, 18, 0, -24);
+    p.setFont(police(11));
+    for (int k = 0; k <= 4; ++k) {
+        const qreal y = trace.bottom() - trace.height() * k / 4;
+        p.setPen(QPen(grille, 1));
+        p.drawLine(QPointF(trace.left(), y), QPointF(trace.right(), y));
+        p.setPen(encre);
+        p.drawText(QRectF(r.left(), y - 8, 30, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(25 * k));
+    }
+    const qreal pas = trace.width() / std::max<qsizetype>(taux.size(), 6);
+    for (int i = 0; i < taux.size(); ++i) {
+        const StatistiquesSuivi::Taux& t = taux[i];
+        const qreal x = trace.left() + i * pas;
+        const qreal h = trace.height() * t.pourcent() / 100.0;
+        p.setPen(Qt::NoPen);
+        p.setBrush(couleurTaux(t.pourcent()));
+        p.drawRect(QRectF(x + pas * 0.15, trace.bottom() - h, pas * 0.7, h));
+        p.setPen(encre);
+        p.setFont(police(11));
+        p.drawText(QRectF(x, trace.bottom() - h - 17, pas, 16), Qt::AlignCenter,
+                   QString::number(t.pourcent()));
+        p.setFont(police(12, true));
+        p.drawText(QRectF(x, trace.bottom() + 3, pas, 18), Qt::AlignCenter,
+                   t.libelle.mid(t.libelle.lastIndexOf(QLatin1Char(' ')) + 1));
+    }
+}
+
+// The rate of each day with answers, joined by a line.
+void courbeDesJours(QPainter& p, const QRectF& r, const QList<StatistiquesSuivi::Jour>& jours) {
+    if (jours.isEmpty()) return rienIci(p, r);
+    const QRectF trace = r.adjusted(40, 10, -16, -26);
+    p.setFont(police(11));
+    for (int k = 0; k <= 4; ++k) {
+        const qreal y = trace.bottom() - trace.height() * k / 4;
+        p.setPen(QPen(grille, 1));
+        p.drawLine(QPointF(trace.left(), y), QPointF(trace.right(), y));
+        p.setPen(encre);
+        p.drawText(QRectF(r.left(), y - 8, 36, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(25 * k) + QStringLiteral(" %"));
+    }
+    auto point = [&](int i) {
+        const qreal x = jours.size() == 1 ? trace.center().x()
+                                          : trace.left() + trace.width() * i / (jours.size() - 1);
+        return QPointF(x, trace.bottom() - trace.height() * jours[i].pourcent() / 100.0);
+    };
+    QPainterPath ligne;
+    for (int i = 0; i < jours.size(); ++i)
+        i == 0 ? ligne.moveTo(point(i)) : ligne.lineTo(point(i));
+    p.setPen(QPen(QColor(40, 90, 200), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(ligne);
+    // Dates under the line: all of them when they fit, else every few.
+    const int saut = std::max<int>(1, int(jours.size() / 8) + 1);
+    for (int i = 0; i < jours.size(); ++i) {
+        const QPointF c = point(i);
+        p.setPen(QPen(QColor(40, 90, 200), 2));
+        p.setBrush(couleurTaux(jours[i].pourcent()));
+        p.drawEllipse(c, 5, 5);
+        if (i % saut == 0 || i == jours.size() - 1) {
+            p.setPen(encre);
+            p.drawText(QRectF(c.x() - 30, trace.bottom() + 4, 60, 18), Qt::AlignCenter,
+                       jours[i].jour.toString(QStringLiteral("dd/MM")));
+        }
+    }
+}
+
+void verbesManques(QPainter& p, const QRectF& r,
+                   const QList<StatistiquesSuivi::VerbeManque>& verbes) {
+    if (verbes.isEmpty()) {
+        p.setPen(QColor(120, 120, 130));
+        p.setFont(police(14));
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("Aucun verbe manqué."));
+        return;
+    }
+    const qreal ligne = std::min<qreal>(26, r.height() / verbes.size());
+    for (int i = 0; i < verbes.size(); ++i) {
+        const StatistiquesSuivi::VerbeManque& v = verbes[i];
+        const QRectF l(r.left(), r.top() + i * ligne, r.width(), ligne);
+        p.setPen(encre);
+        p.setFont(police(14, true));
+        const QString erreurs = v.erreurs > 1 ? QStringLiteral("%1 erreurs").arg(v.erreurs)
+                                              : QStringLiteral("1 erreur");
+        p.drawText(l.adjusted(0, 0, -l.width() * 0.55, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::number(i + 1) + QStringLiteral(". ") + v.infinitif +
+                       QStringLiteral(" : ") + erreurs);
+        p.setPen(QColor(200, 40, 40));
+        p.setFont(police(13));
+        const QRectF reponses = l.adjusted(l.width() * 0.45, 0, 0, 0);
+        p.drawText(reponses, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(v.reponsesFausses.join(QStringLiteral(", ")),
+                                              Qt::ElideRight, int(reponses.width())));
+    }
+}
+} // namespace
+
+void GraphiquesSuivi::dessiner(QPainter& p, const QRectF& zone, const StatistiquesSuivi& stats,
+                               const QString& eleve, const QString& periode) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const qreal echelle = std::min(zone.width() / largeur, zone.height() / hauteur);
+    p.translate(zone.center().x() - largeur * echelle / 2,
+                zone.center().y() - hauteur * echelle / 2);
+    p.scale(echelle, echelle);
+    p.fillRect(QRectF(0, 0, largeur, hauteur), Qt::white);
+
+    p.setPen(encre);
+    p.setFont(police(26, true));
+    p.drawText(QRectF(20, 8, 960, 36), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Suivi de ") + eleve);
+    p.setFont(police(16));
+    p.drawText(QRectF(20, 8, 960, 36), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Période : ") + periode);
+    if (stats.total() == 0) {
+        p.setFont(police(20));
+        p.drawText(QRectF(0, 60, largeur, hauteur - 60), Qt::AlignCenter, texteVide);
+        p.restore();
+        return;
+    }
+    p.setFont(police(17));
+    p.drawText(QRectF(20, 46, 960, 26), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("%1 de réponses justes (%2 sur %3)")
+                   .arg(pourcentTexte(stats.pourcent()))
+                   .arg(stats.justes())
+                   .arg(stats.total()));
+
+    barresHorizontales(p, panneau(p, QRectF(20, 80, 470, 300), QStringLiteral("Réussite par temps")),
+                       stats.parTemps());
+    barresVerticales(p, panneau(p, QRectF(510, 80, 470, 300),
+                                QStringLiteral("Réussite par exercice (en %)")),
+                     stats.parExercice());
+    courbeDesJours(p, panneau(p, QRectF(20, 395, 470, 290), QStringLiteral("Progrès jour après jour")),
+                   stats.parJour());
+    verbesManques(p, panneau(p, QRectF(510, 395, 470, 290),
+                             QStringLiteral("Verbes les plus souvent manqués")),
+                  stats.verbesManques());
+    p.restore();
+}

@@ -1,0 +1,25 @@
+#include "results/VueSuivi.h"
+
+#include "results/GraphiquesSuivi.h"
+
+#include <QPainter>
+
+VueSuivi::VueSuivi(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("vueSuivi"));
+    setMinimumSize(500, 350);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void VueSuivi::montrer(const StatistiquesSuivi& stats, const QString& eleve,
+                       const QString& periode) {
+    stats_ = stats;
+    eleve_ = eleve;
+    periode_ = periode;
+    update();
+}
+
+void VueSuivi::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    GraphiquesSuivi::dessiner(p, QRectF(rect()), stats_, eleve_, periode_);
+}

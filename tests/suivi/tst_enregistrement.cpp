@@ -1,0 +1,296 @@
+// Games played through the real windows with the progress book on a file of the test's
+// own: each judged answer is written once, for the player who gave it, with what was typed
+// and what was expected; a locked or damaged file leaves the game going and is reported
+// once.
+#include "app/FluxEcrans.h"
+#include "board/De.h"
+#include "board/tempolino.h"
+#include "exercises/e01_conjuguer/Exercice1.h"
+#include "help/Contexte.h"
+#include "help/aide.h"
+#include "help/imprimerc.h"
+#include "results/SuiviEleves.h"
+#include "setup/Parametrage.h"
+#include "setup/choixExo.h"
+#include "setup/choixtemps.h"
+#include "setup/param3.h"
+#include "setup/parametres.h"
+#include "state/PlateformeScriptee.h"
+#include "state/ui/ZoneCliquable.h"
+#include "suivi/CarnetSuivi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+constexpr int imagePourLancer[] = {0, 10, 4, 6, 2, 12, 8};
+
+// One run of the program with its store and progress book in a folder of its own.
+struct Run {
+    QTemporaryDir dossier;
+    EtatJeu etat;
+    Question q;
+    PlateformeScriptee p;
+    Magasin magasin;
+    imprimerc erreurs{p};
+    CarnetSuivi carnet;
+    Contexte ctx{etat, q, p, magasin, erreurs, &carnet};
+    FluxEcrans flux{ctx};
+
+    Run()
+        : magasin(dossier.filePath(QStringLiteral("zolma.ini"))),
+          carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), &p) {
+        etat.cheminAppli = QCoreApplication::applicationDirPath();
+        p.instant = QDateTime(QDate(2026, 12, 10), QTime(14, 30));
+    }
+    QString cheminCarnet() const { return dossier.filePath(QStringLiteral("suivi.sqlite")); }
+
+    template <typename F> F* fenetre() {
+        auto* f = qobject_cast<F*>(flux.fenetreReglage());
+        return f && f->isVisible() ? f : nullptr;
+    }
+};
+
+void cliquer(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// What the pupil answered at one exercise, as the test saw it.
+struct Vu {
+    int joueur;
+    QString infinitif;
+    QString tapee;
+    QString attendue;
+};
+
+// The pupils at the modal windows: exercise 1 answered from the question record (or
+// "zzz"), the correction table closed.
+class Eleves : public QObject {
+public:
+    explicit Eleves(Run& run) : run_(run) {
+        connect(&minuteur_, &QTimer::timeout, this, &Eleves::regarder);
+        minuteur_.start(2);
+    }
+    bool prochaineJuste = true;
+    QList<Vu> vus;
+
+private:
+    void regarder() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || deja_.contains(w)) return;
+        if (auto* e = qobject_cast<Exercice1*>(w)) {
+            if (!e->isVisible()) return;
+            deja_ << w;
+            const QString tapee = prochaineJuste ? run_.q.reponseAttendue.trimmed()
+                                                 : QStringLiteral("zzz");
+            vus.append({run_.etat.joueurCourant, run_.q.infinitif, tapee,
+                        run_.q.reponseAttendue.simplified()});
+            e->ecrisVerbeTxt->setFocus();
+            // Key by key, accented letters included, as a French keyboard sends them.
+            for (QChar c : tapee)
+                QTest::sendKeyEvent(QTest::Click, e->ecrisVerbeTxt, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            run_.p.secondes += 7.0;
+            QTimer::singleShot(0, e, [e] { QTest::mouseClick(e->Command1, Qt::LeftButton); });
+        } else if (auto* a = qobject_cast<aide*>(w)) {
+            deja_ << w;
+            QTimer::singleShot(0, a, [a] { a->Command1->click(); });
+        }
+    }
+    Run& run_;
+    QTimer minuteur_;
+    QList<QPointer<QWidget>> deja_;
+};
+} // namespace
+
+class TestEnregistrement : public QObject {
+    Q_OBJECT
+
+    // From the welcome window to the board, exercise 1 alone for every player.
+    tempolino* preparer(Run& r, const QStringList& noms, const QList<int>& niveaux) {
+        const int nb = int(noms.size());
+        if (!r.flux.demarrer()) return nullptr;
+        QTest::mousePress(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
+        QTest::mouseRelease(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
+        auto* nomsFenetre = r.fenetre<parametres>();
+        if (!nomsFenetre) return nullptr;
+        if (nb == 2) cliquer(nomsFenetre->Option1[2]);
+        for (int i = 0; i < nb; ++i)
+            QTest::keyClicks(nomsFenetre->Text1[size_t(i)], noms[i]);
+        cliquer(nomsFenetre->Command1);
+        Parametrage* niveauxFenetre = r.flux.fenetreNiveaux();
+        if (!niveauxFenetre || !niveauxFenetre->isVisible()) return nullptr;
+        for (int i = 0; i < nb; ++i)
+            niveauxFenetre->Slider1[size_t(i + 1)]->setValue(niveaux[i]);
+        cliquer(niveauxFenetre->Command1);
+        for (int i = 0; i < nb; ++i) {
+            auto* temps = r.fenetre<choixtemps>();
+            if (!temps) return nullptr;
+            cliquer(temps->Command2);
+        }
+        for (int i = 0; i < nb; ++i) {
+            auto* pions = r.fenetre<param3>();
+            if (!pions) return nullptr;
+            cliquer(pions->Command3[size_t(i)]);
+            auto* exercices = r.fenetre<choixExo>();
+            if (!exercices) return nullptr;
+            cliquer(exercices->Command3);
+            cliquer(exercices->Check1[0]);
+            cliquer(exercices->Command1);
+        }
+        auto* pions = r.fenetre<param3>();
+        if (!pions) return nullptr;
+        r.p.tirages.clear();
+        r.p.forcer(1, 2);
+        QTest::mousePress(pions->Picture1, Qt::LeftButton);
+        QTest::mouseRelease(pions->Picture1, Qt::LeftButton);
+        return r.flux.fenetrePlateau();
+    }
+
+    // One turn of a throw of 1 (no special square on the way), answered right or wrong.
+    static bool jouerTour(Run& r, tempolino* t, Eleves& eleves, bool juste) {
+        QSignalSpy fini(t, &tempolino::deplacementTermine);
+        r.p.tirages.clear();
+        for (int i = 0; i < 13; ++i)
+            r.p.forcer(1 + (i * 5) % 12, 12);
+        r.p.forcer(imagePourLancer[1], 12);
+        r.p.forcer(1, 1);
+        eleves.prochaineJuste = juste;
+        QTest::mouseClick(t->Picture1, Qt::LeftButton);
+        return !fini.isEmpty() || fini.wait(10000);
+    }
+
+    static void verifierLignes(const QList<ReponseJugee>& lignes, const QList<Vu>& vus,
+                               const QList<bool>& justes, const QStringList& noms,
+                               const QStringList& niveaux) {
+        QCOMPARE(lignes.size(), vus.size());
+        for (int i = 0; i < lignes.size(); ++i) {
+            const ReponseJugee& l = lignes[i];
+            const int j = vus[i].joueur;
+            QCOMPARE(l.eleve, noms[j - 1]);
+            QCOMPARE(l.niveau, niveaux[j - 1]);
+            QCOMPARE(l.exercice, 1);
+            QCOMPARE(l.juste, justes[i]);
+            QCOMPARE(l.infinitif, vus[i].infinitif);
+            QCOMPARE(l.reponse, vus[i].tapee);
+            QCOMPARE(l.attendue, vus[i].attendue);
+            QVERIFY(!l.temps.isEmpty());
+            QVERIFY(l.personne >= 1 && l.personne <= 6);
+            QCOMPARE(l.secondes, 7.0);
+            QCOMPARE(l.instant, QDateTime(QDate(2026, 12, 10), QTime(14, 30)));
+        }
+    }
+
+private Q_SLOTS:
+    void unJoueur() {
+        Run r;
+        tempolino* t = preparer(r, {QStringLiteral("zoe")}, {3});
+        QVERIFY(t);
+        Eleves eleves(r);
+        const QList<bool> justes{true, false, true};
+        for (bool j : justes)
+            QVERIFY(jouerTour(r, t, eleves, j));
+        verifierLignes(r.carnet.toutes(), eleves.vus, justes, {QStringLiteral("Zoe")},
+                       {QStringLiteral("CE2")});
+        QVERIFY(r.p.messages.isEmpty());
+    }
+
+    // Turns alternate: each answer goes to the player who gave it.
+    void deuxJoueurs() {
+        Run r;
+        tempolino* t = preparer(r, {QStringLiteral("zoe"), QStringLiteral("tom")}, {3, 5});
+        QVERIFY(t);
+        Eleves eleves(r);
+        const QList<bool> justes{true, false, false, true, true, true};
+        for (bool j : justes)
+            QVERIFY(jouerTour(r, t, eleves, j));
+        QCOMPARE(eleves.vus[0].joueur, 1);
+        QCOMPARE(eleves.vus[1].joueur, 2);
+        QCOMPARE(eleves.vus[2].joueur, 1);
+        verifierLignes(r.carnet.toutes(), eleves.vus, justes,
+                       {QStringLiteral("Zoe"), QStringLiteral("Tom")},
+                       {QStringLiteral("CE2"), QStringLiteral("CM2")});
+        QCOMPARE(r.carnet.reponses(QStringLiteral("Tom")).size(), 3);
+        QCOMPARE(r.carnet.eleves(), (QStringList{QStringLiteral("Tom"), QStringLiteral("Zoe")}));
+
+        // The board's "Erreurs" menu opens "Suivi des élèves" on the player whose turn it is.
+        QCOMPARE(t->mnsuivi->text(), QStringLiteral("Suivi des élèves"));
+        QStringList vus;
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, [&] {
+            if (auto* w = qobject_cast<SuiviEleves*>(QApplication::activeModalWidget())) {
+                guet.stop();
+                vus << w->eleveCb->currentText() << QString::number(w->reponses().size());
+                QTimer::singleShot(0, w, [w] { w->fermer->click(); });
+            }
+        });
+        guet.start(2);
+        t->mnsuivi->trigger();
+        QCOMPARE(vus, (QStringList{QStringLiteral("Zoe"), QStringLiteral("3")}));
+    }
+
+    // Another program holds the file while Zoe plays: the game goes on, the user is told
+    // once, and the waiting answers are written once each when the file is free again.
+    void unCarnetVerrouilleNArretePasLaPartie() {
+        Run r;
+        tempolino* t = preparer(r, {QStringLiteral("zoe")}, {3});
+        QVERIFY(t);
+        Eleves eleves(r);
+        QVERIFY(jouerTour(r, t, eleves, true));
+        const QString nom = QStringLiteral("verrou");
+        {
+            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+            b.setDatabaseName(r.cheminCarnet());
+            QVERIFY(b.open());
+            QVERIFY(QSqlQuery(b).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(jouerTour(r, t, eleves, true));
+            QVERIFY(jouerTour(r, t, eleves, false));
+            QCOMPARE(r.etat.caseJoueur[1], 2);
+            QCOMPARE(r.p.messages.size(), 1);
+            QCOMPARE(r.p.messages[0].texte, CarnetSuivi::texteProbleme);
+            QCOMPARE(r.carnet.enAttente(), 2);
+            QVERIFY(QSqlQuery(b).exec(QStringLiteral("ROLLBACK")));
+            b.close();
+        }
+        QSqlDatabase::removeDatabase(nom);
+        QVERIFY(jouerTour(r, t, eleves, true));
+        QCOMPARE(r.etat.caseJoueur[1], 3);
+        QCOMPARE(r.p.messages.size(), 1);
+        verifierLignes(r.carnet.toutes(), eleves.vus, {true, true, false, true},
+                       {QStringLiteral("Zoe")}, {QStringLiteral("CE2")});
+    }
+
+    void unCarnetAbimeNArretePasLaPartie() {
+        Run r;
+        {
+            QFile f(r.cheminCarnet());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, '\x5a'));
+        }
+        tempolino* t = preparer(r, {QStringLiteral("zoe"), QStringLiteral("tom")}, {3, 5});
+        QVERIFY(t);
+        Eleves eleves(r);
+        for (bool j : {true, false, true, true})
+            QVERIFY(jouerTour(r, t, eleves, j));
+        QCOMPARE(r.etat.caseJoueur[1], 2);
+        QCOMPARE(r.etat.caseJoueur[2], 1);
+        // The only other message is the draw of who starts.
+        int avis = 0;
+        for (const PlateformeScriptee::Message& m : r.p.messages)
+            avis += m.texte == CarnetSuivi::texteProbleme ? 1 : 0;
+        QCOMPARE(avis, 1);
+        QCOMPARE(r.p.messages.size(), 2);
+        QCOMPARE(r.carnet.enAttente(), 4);
+    }
+};
+
+QTEST_MAIN(TestEnregistrement)
+#include "tst_enregistrement.moc"
