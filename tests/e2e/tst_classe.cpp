@@ -360,7 +360,12 @@ private Q_SLOTS:
             r.p.forcer(imagePourLancer[lancer], 12);
             r.p.forcer(tour < lettres.size() ? lettres[tour] : 1, 4);
             // The die has the focus and keeps Enter.
-            QVERIFY(t->Picture1->hasFocus());
+            QVERIFY2(t->Picture1->hasFocus(),
+                     qPrintable(QStringLiteral("focus %1, active %2, die enabled %3, focus of board %4")
+                                    .arg(focus() ? focus()->objectName() : QStringLiteral("none"))
+                                    .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"))
+                                    .arg(t->Picture1->isEnabled())
+                                    .arg(t->focusWidget() ? t->focusWidget()->objectName() : QStringLiteral("none"))));
             touche(Qt::Key_Return);
             if (!fin.isEmpty()) break;
             if (fini.isEmpty() && !fini.wait(10000)) break;
