@@ -436,6 +436,8 @@ void tempolino::activer() {
                             QStringLiteral("1"));
 
     deplacer(Picture1, 5325, hautDe);
+    // Without a mouse the game starts from the die: it has the focus, and Enter throws it.
+    if (!marche_ && !bond_ && Picture1->isEnabled()) Picture1->setFocus();
     // A walk under way keeps its direction, even when the bounce back is on.
     if (!marche_ && (etat.joueurCourant == 1 || etat.joueurCourant == 2))
         sensPion_[etat.joueurCourant] = 1;

@@ -164,7 +164,13 @@ bool tabJusqua(const std::function<bool(QWidget*)>& cherche) {
     return focus() && cherche(focus());
 }
 bool tabJusqua(QWidget* cible) {
-    return tabJusqua([cible](QWidget* w) { return w == cible; });
+    // Tab goes to the target's window, even while nothing in it has the focus yet.
+    for (int i = 0; i < 80; ++i) {
+        if (focus() == cible) return true;
+        QWidget* w = focus() && focus()->window() == cible->window() ? focus() : cible->window();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    return focus() == cible;
 }
 
 // Plays every exercise with the keys alone: exercise 1 typed right; the others answered by
@@ -356,8 +362,13 @@ private Q_SLOTS:
             for (int k = 0; k < 13; ++k) r.p.forcer(1 + (k * 5) % 12, 12);
             r.p.forcer(imagePourLancer[lancer], 12);
             r.p.forcer(tour < lettres.size() ? lettres[tour] : 1, 4);
-            // The die is reached with Tab and keeps Enter; after a move it has the focus.
-            QVERIFY(tabJusqua(t->Picture1));
+            // The die has the focus and keeps Enter.
+            QVERIFY2(t->Picture1->hasFocus(),
+                     qPrintable(QStringLiteral("focus %1, active %2, die enabled %3, focus of board %4")
+                                    .arg(focus() ? focus()->objectName() : QStringLiteral("none"))
+                                    .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"))
+                                    .arg(t->Picture1->isEnabled())
+                                    .arg(t->focusWidget() ? t->focusWidget()->objectName() : QStringLiteral("none"))));
             touche(Qt::Key_Return);
             if (!fin.isEmpty()) break;
             if (fini.isEmpty() && !fini.wait(10000)) break;
