@@ -21,8 +21,17 @@
 FluxEcrans::FluxEcrans(Contexte& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {}
 
 FluxEcrans::~FluxEcrans() {
-    // The board works on the context the flow was given: it must not outlive the flow.
-    delete plateau_.data();
+    // Every window of the flow works on the context the flow was given: none may outlive
+    // it, whether still shown (the names window after "Nouveau joueur") or closed and
+    // waiting for its deferred deletion.
+    for (const QPointer<QWidget>& f : std::as_const(fenetres_))
+        delete f.data();
+}
+
+template <typename Fenetre> Fenetre* FluxEcrans::garder(Fenetre* fenetre) {
+    fenetres_.removeAll(nullptr);
+    fenetres_.append(fenetre);
+    return fenetre;
 }
 
 tempolino* FluxEcrans::fenetrePlateau() const {
@@ -51,7 +60,7 @@ bool FluxEcrans::demarrer() {
 }
 
 void FluxEcrans::ouvrirAccueil() {
-    accueil_ = new accueil(ctx_);
+    accueil_ = garder(new accueil(ctx_));
     connect(accueil_, &accueil::activee, this, [this] {
         ctx_.etat.debutDeRun();
         Familles::initialiserPoids(ctx_.etat);
@@ -68,7 +77,7 @@ void FluxEcrans::ouvrirAccueil() {
 
 void FluxEcrans::ouvrirCredits() {
     if (accueil_) accueil_->close();
-    credits_ = new salutrv(ctx_);
+    credits_ = garder(new salutrv(ctx_));
     connect(credits_, &salutrv::retour, this, [this] {
         credits_->close();
         ouvrirAccueil();
@@ -77,6 +86,7 @@ void FluxEcrans::ouvrirCredits() {
 }
 
 template <typename Fenetre> Fenetre* FluxEcrans::montrer(Fenetre* fenetre) {
+    garder(fenetre);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     reglage_ = fenetre;
     fenetre->show();
@@ -161,7 +171,7 @@ void FluxEcrans::lancerPartie() {
 
     // The board (not modal) starts a new game as it loads. Each way out of it announces
     // the next window before the board closes itself, so a window is always up.
-    auto* plateau = new tempolino(ctx_);
+    auto* plateau = garder(new tempolino(ctx_));
     plateau->setAttribute(Qt::WA_DeleteOnClose);
     plateau_ = plateau;
     connect(plateau, &tempolino::nouveauJoueur, this, &FluxEcrans::ouvrirNoms);

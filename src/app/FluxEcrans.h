@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -65,8 +66,12 @@ private:
     void ouvrirPions();
     void ouvrirExercices();
     void fermerPlateau();
+    // The flow owns every window it opens: whatever is still there when the flow goes is
+    // destroyed with it, since each works on the context the flow was given.
+    template <typename Fenetre> Fenetre* garder(Fenetre* fenetre);
 
     Contexte& ctx_;
+    QList<QPointer<QWidget>> fenetres_;
     std::unique_ptr<Parametrage> niveaux_;
     QPointer<QDialog> reglage_;
     QPointer<accueil> accueil_;

@@ -59,6 +59,17 @@ struct Run {
         etat.cheminAppli = QCoreApplication::applicationDirPath();
     }
 
+    // What moves while a game goes on: the pawns, the window in front, the sounds.
+    QString empreinte() const {
+        const QWidget* w = QApplication::activeModalWidget();
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(etat.caseJoueur[1])
+            .arg(etat.caseJoueur[2])
+            .arg(etat.joueurCourant)
+            .arg(p.sons.size())
+            .arg(w ? QString::fromLatin1(w->metaObject()->className()) : QString());
+    }
+
     template <typename F> F* fenetre() {
         auto* f = qobject_cast<F*>(flux.fenetreReglage());
         return f && f->isVisible() ? f : nullptr;
@@ -74,6 +85,27 @@ void taper(QWidget* w, const QString& texte) {
 void cliquer(QAbstractButton* b) {
     QVERIFY(b->isVisibleTo(b->window()));
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// Waits for a signal of the game while the game still moves towards it. The wait is
+// counted in events, not in seconds: a slow machine or a sanitizer build simply waits
+// longer, and a game that no longer moves fails after the same number of quiet events.
+// `empreinte` tells what the pupil would see change (squares, windows, sounds).
+bool attendre(QSignalSpy& spy, const std::function<QString()>& empreinte) {
+    constexpr int evenementsCalmes = 5000;
+    QString vue = empreinte();
+    int calme = 0;
+    while (spy.isEmpty()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        const QString maintenant = empreinte();
+        if (maintenant != vue) {
+            vue = maintenant;
+            calme = 0;
+        } else if (++calme > evenementsCalmes) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Plays the pupil at the modal windows of a game: answers exercise 1 from the question
@@ -236,13 +268,18 @@ private Q_SLOTS:
             QSignalSpy fini(t, &tempolino::deplacementTermine);
             lancerLeDe(r, t, tours[i], eleve);
             if (i == tours.size() - 1) break;
-            if (fini.isEmpty()) QVERIFY(fini.wait(10000));
-            if (t->bondEnCours()) QVERIFY(bonds.wait(10000));
+            QVERIFY(attendre(fini, [&r] { return r.empreinte(); }));
+            if (t->bondEnCours()) {
+                const qsizetype avant = bonds.size();
+                QSignalSpy bond(t, &tempolino::bondTermine);
+                QVERIFY(attendre(bond, [&r] { return r.empreinte(); }));
+                QCOMPARE(bonds.size(), avant + 1);
+            }
             QCOMPARE(r.etat.caseJoueur[1], casesAttendues[i]);
             QCOMPARE(t->geometriePion(1).size(), QSize(480, 480));
             QCOMPARE(t->Label2->text(), QStringLiteral("Clique sur le dé pour continuer."));
         }
-        if (fin.isEmpty()) QVERIFY(fin.wait(10000));
+        QVERIFY(attendre(fin, [&r] { return r.empreinte(); }));
 
         QCOMPARE(eleve.exercices, 12);
         QCOMPARE(eleve.corrections, 1);
@@ -307,7 +344,8 @@ private Q_SLOTS:
         r.p.reponses = {true};
         t->mnpara->trigger();
         QVERIFY(r.flux.fenetreNiveaux()->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return t.isNull(); }, 5000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(t.isNull());
         QCOMPARE(r.magasin.lire(Magasin::sectionParametres, Magasin::cleVerbes(1)),
                  r.etat.tempsJoueur[1]);
 
@@ -324,8 +362,31 @@ private Q_SLOTS:
         r.p.reponses = {true};
         t->mnnouv->trigger();
         QVERIFY(r.fenetre<parametres>());
-        QVERIFY(QTest::qWaitFor([&] { return t.isNull(); }, 5000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(t.isNull());
         QCOMPARE(fin.size(), 0);
+    }
+
+    // The names window opened by the board's "Nouveau joueur" goes with the flow that
+    // opened it, and so does every closed window still waiting for its deletion: none is
+    // left working on a context that no longer exists.
+    void aucuneFenetreNeSurvitAuFlux() {
+        QList<QPointer<QWidget>> fenetres;
+        {
+            Run r;
+            tempolino* t = preparer(r, {QStringLiteral("zoe")}, {3});
+            QVERIFY(t);
+            r.p.reponses = {true};
+            t->mnnouv->trigger();
+            QVERIFY(r.fenetre<parametres>());
+            // The program's own windows (Qt's popups and tooltips are its own business).
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &r.erreurs && !QByteArray(w->metaObject()->className()).startsWith('Q'))
+                    fenetres << w;
+        }
+        QVERIFY(fenetres.size() >= 2);
+        for (const QPointer<QWidget>& w : fenetres)
+            QVERIFY2(w.isNull(), w ? w->metaObject()->className() : "");
     }
 
     void quitterDepuisLePlateau() {
@@ -368,13 +429,13 @@ private Q_SLOTS:
             QSignalSpy fini(t, &tempolino::deplacementTermine);
             lancerLeDe(r, t, tour, eleve);
             if (i == tours.size() - 1) break;
-            if (fini.isEmpty()) QVERIFY(fini.wait(10000));
+            QVERIFY(attendre(fini, [&r] { return r.empreinte(); }));
             const QString suivant =
                 tour.joueur == 1 ? QStringLiteral("Tom") : QStringLiteral("Zoe");
             QVERIFY(t->Label2->text().startsWith(QStringLiteral("C'est à   ") + suivant));
             if (i == 1) QCOMPARE(r.etat.caseJoueur[2], 0); // Tom's wrong answer
         }
-        if (fin.isEmpty()) QVERIFY(fin.wait(10000));
+        QVERIFY(attendre(fin, [&r] { return r.empreinte(); }));
 
         QCOMPARE(eleve.victoires, 1);
         QCOMPARE(eleve.corrections, 1);
