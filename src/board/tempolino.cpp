@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -572,6 +573,12 @@ void tempolino::continuerDeplacement() {
     Picture1->setEnabled(true);
     sensPion_[j] = 1;
     Picture1->setFocus();
+    // The board takes the keyboard back from the exercise just closed, so that a pupil
+    // without a mouse throws the die again with Enter (not every desktop gives it back).
+    // Once the closed window's own events have gone by.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isActiveWindow() && !QApplication::activeModalWidget()) activateWindow();
+    });
     testerCase();
     activerMenus(true);
 

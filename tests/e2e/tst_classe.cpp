@@ -195,13 +195,17 @@ private:
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible()) return;
         occupe_ = true;
+        // Free again before acting: a key may open a window with its own loop (the victory
+        // opens the leaderboard), which must be answered from inside that loop.
         QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(w)] {
-            if (w) agir(w);
             occupe_ = false;
+            if (w) agir(w);
         });
     }
 
     void agir(QWidget* w) {
+        // Keys go to the window that has the keyboard: wait until the new one has it.
+        if (!w->isActiveWindow()) return;
         if (auto* e = qobject_cast<CadreExercice*>(w)) {
             if (e->etape() == CadreExercice::Etape::Corrigee) {
                 if (!vus_.contains(w)) {
@@ -284,9 +288,6 @@ private Q_SLOTS:
     // buttons, the die with Enter, exercises of several kinds, the victory and the
     // leaderboard.
     void sansLaSouris() {
-        // The board does not yet give the die the focus when it opens, and Tab does not reach
-        // it: a pupil without a mouse cannot throw the first die. Re-enable with that mend.
-        QSKIP("le dé n'a pas encore le focus à l'ouverture du plateau");
         Run r;
         r.p.reponses = {false}; // no other game
         QSignalSpy fin(&r.flux, &FluxEcrans::fin);
@@ -362,13 +363,14 @@ private Q_SLOTS:
             for (int k = 0; k < 13; ++k) r.p.forcer(1 + (k * 5) % 12, 12);
             r.p.forcer(imagePourLancer[lancer], 12);
             r.p.forcer(tour < lettres.size() ? lettres[tour] : 1, 4);
-            // The die has the focus and keeps Enter.
-            QVERIFY2(t->Picture1->hasFocus(),
-                     qPrintable(QStringLiteral("focus %1, active %2, die enabled %3, focus of board %4")
+            // The die has the focus (once the closed exercise has given the keyboard back)
+            // and keeps Enter.
+            QTRY_VERIFY2(t->Picture1->hasFocus(),
+                     qPrintable(QStringLiteral("tour %5: focus %1, active %2, die enabled %3, focus of board %4")
                                     .arg(focus() ? focus()->objectName() : QStringLiteral("none"))
                                     .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"))
                                     .arg(t->Picture1->isEnabled())
-                                    .arg(t->focusWidget() ? t->focusWidget()->objectName() : QStringLiteral("none"))));
+                                    .arg(t->focusWidget() ? t->focusWidget()->objectName() : QStringLiteral("none")).arg(tour)));
             touche(Qt::Key_Return);
             if (!fin.isEmpty()) break;
             if (fini.isEmpty() && !fini.wait(10000)) break;
