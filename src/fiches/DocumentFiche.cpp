@@ -30,16 +30,22 @@ QTextCharFormat caracteres(double points, bool gras = false, bool italique = fal
     return f;
 }
 
-// Points to the device's pixels.
-double enPixels(double points, const QPaintDevice& support) {
-    return points * support.logicalDpiY() / 72.0;
+// Points to the lengths of a text document's formats: the layout takes margins and
+// indents in pixels of a 96 dpi screen and scales them to the device itself.
+double enPixels(double points, const QPaintDevice&) {
+    return points * 96.0 / 72.0;
 }
 
 // A numbered line: the number hangs in the margin of the lines that follow it.
 QTextBlockFormat ligneNumerotee(double retrait, double apres, const QPaintDevice& support) {
     QTextBlockFormat b;
+    // The indent is in the device's pixels; the tab's position, like the vertical margins,
+    // in pixels of a 96 dpi screen.
     b.setLeftMargin(retrait);
     b.setTextIndent(-retrait);
+    // The tab after the number reaches the column where the sentence's lines begin.
+    b.setTabPositions(
+        {QTextOption::Tab(retrait * 96.0 / support.logicalDpiX(), QTextOption::LeftTab)});
     b.setBottomMargin(enPixels(apres, support));
     // Room between two lines of a long sentence for a child's pencil.
     b.setLineHeight(135, QTextBlockFormat::ProportionalHeight);
@@ -52,6 +58,14 @@ QTextBlockFormat centre(double avant, double apres, const QPaintDevice& support)
     b.setTopMargin(enPixels(avant, support));
     b.setBottomMargin(enPixels(apres, support));
     return b;
+}
+
+// A text the lines never break: a bracket read as a whole ("plus-que-parfait" kept on one
+// line).
+QString insecable(QString texte) {
+    texte.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+    texte.replace(QStringLiteral("-"), QStringLiteral("-") + QChar(0x2060));
+    return texte;
 }
 
 QString blanc(int longueur) {
@@ -86,10 +100,6 @@ std::unique_ptr<QTextDocument> DocumentFiche::composer(QPagedPaintDevice& suppor
     gras.setPointSizeF(pointsPhrase);
     gras.setBold(true);
     const double retrait = QFontMetricsF(gras, &support).horizontalAdvance(QStringLiteral("40. "));
-    // The tab after the number reaches the column where the sentence's lines begin.
-    QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(retrait);
-    document->setDefaultTextOption(option);
 
     // Page 1: title, name and date, instruction.
     c.setBlockFormat(centre(0, 14, support));
@@ -114,11 +124,11 @@ std::unique_ptr<QTextDocument> DocumentFiche::composer(QPagedPaintDevice& suppor
 
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const LigneFiche& l = lignes.at(i);
-        c.insertBlock(ligneNumerotee(retrait, 12, support));
+        c.insertBlock(ligneNumerotee(retrait, 8, support));
         c.insertText(QStringLiteral("%1.").arg(i + 1), caracteres(pointsPhrase, true));
         c.insertText(QStringLiteral("\t"), caracteres(pointsPhrase));
         c.insertText(l.avant + blanc(l.blanc) + l.apres, caracteres(pointsPhrase));
-        c.insertText(QStringLiteral("  ") + l.indication,
+        c.insertText(QStringLiteral("  ") + insecable(l.indication),
                      caracteres(pointsIndication, false, true, grisFonce));
     }
 

@@ -27,7 +27,8 @@ QString avantLeVerbe(const Question& q) {
     if (q.tempsDemande == Temps::imperatif) return QString();
     const QString sujet = RedactionFiche::joint(JugementExercice1::sujetAffiche(q));
     if (sujet.isEmpty() || sujet.endsWith(QLatin1Char('\''))) return sujet;
-    return sujet + espace;
+    // The subject stays on the line of its blank.
+    return sujet + QChar(QChar::Nbsp);
 }
 
 LigneFiche ligneConjuguer(const Question& q) {
@@ -52,7 +53,9 @@ LigneFiche ligneInfinitif(const Question& q) {
     else
         phrase = RedactionFiche::joint(avantLeVerbe(q) + verbe);
     phrase += espace + RedactionFiche::joint(q.complement);
-    l.avant = phrase + QStringLiteral("  Infinitif : ");
+    // "Infinitif :" goes to the next line with its blank, never without it.
+    l.avant = phrase + QStringLiteral("  Infinitif") + QChar(QChar::Nbsp) + QLatin1Char(':') +
+              QChar(QChar::Nbsp);
     l.indication = entreParentheses({RedactionFiche::nomDuTemps(q.tempsDemande)});
     l.reponses << q.infinitif;
     l.blanc = RedactionFiche::longueurBlanc(l.reponses);
@@ -134,8 +137,8 @@ int RedactionFiche::longueurBlanc(const QStringList& reponses) {
     qsizetype plusLongue = 0;
     for (const QString& r : reponses)
         plusLongue = std::max(plusLongue, r.size());
-    // A seven-year-old writes about twice as wide as print.
-    return std::clamp(int(plusLongue) * 2, 10, 32);
+    // A seven-year-old writes wider than print.
+    return std::clamp(int(plusLongue) * 8 / 5, 10, 28);
 }
 
 LigneFiche RedactionFiche::ligne(const Question& q, int genre) {
