@@ -81,9 +81,10 @@ QString DocumentFiche::numeroDePage(int page, int pages) {
 }
 
 QString DocumentFiche::nomPropose(int genre, const QDate& date) {
-    return QStringLiteral("Fiche - ") + RedactionFiche::titre(genre).replace(QLatin1Char('\''), QLatin1Char(' ')) +
-           QStringLiteral(" - ") + date.toString(QStringLiteral("dd-MM-yyyy")) +
-           QStringLiteral(".pdf");
+    QString titre = RedactionFiche::titre(genre);
+    titre.replace(QLatin1Char('\''), QLatin1Char(' '));
+    return QStringLiteral("Fiche - ") + titre + QStringLiteral(" - ") +
+           date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".pdf");
 }
 
 std::unique_ptr<QTextDocument> DocumentFiche::composer(QPagedPaintDevice& support) const {

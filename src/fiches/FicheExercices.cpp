@@ -41,10 +41,10 @@ QString nomGroupe(int groupe) {
 // A family as the tense window's particular-verb windows name it.
 QString nomFamille(int groupe, int k) {
     if (groupe == 3) return QString::fromUtf8(Familles::groupeTrois[size_t(k - 56)].libelle);
-    const auto nommer = [](const Familles::LigneTerminaison& l) {
-        return QString::fromUtf8(l.terminaison).simplified().replace(QStringLiteral(" "),
-                                                                     QStringLiteral(", ")) +
-               QStringLiteral(" : ") + QString::fromUtf8(l.exemple).simplified();
+    const auto nommer = [](const Familles::LigneTerminaison& l) -> QString {
+        QString terminaisons = QString::fromUtf8(l.terminaison).simplified();
+        terminaisons.replace(QStringLiteral(" "), QStringLiteral(", "));
+        return terminaisons + QStringLiteral(" : ") + QString::fromUtf8(l.exemple).simplified();
     };
     if (groupe == 1) {
         for (const auto& l : Familles::groupeUn)
