@@ -130,6 +130,7 @@ FicheExercices::FicheExercices(Contexte& ctx, QWidget* parent)
             f->setCheckState(0, Qt::Unchecked);
         }
     }
+    verbesArbre->expandAll();
     colonneVerbes->addWidget(verbesArbre);
 
     auto* choix = new QHBoxLayout;
