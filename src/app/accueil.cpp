@@ -5,6 +5,7 @@
 #include "state/Preferences.h"
 #include "help/Contexte.h"
 #include "help/texteaide.h"
+#include "fiches/FicheExercices.h"
 #include "results/SuiviEleves.h"
 #include "state/ui/Fenetres.h"
 #include "state/ui/ZoneCliquable.h"
@@ -26,6 +27,19 @@ QLabel* etiquette(QWidget* parent, const QString& texte, const QColor& couleur)
     pal.setColor(QPalette::WindowText, couleur);
     l->setPalette(pal);
     return l;
+}
+// Buttons of equal width across a row (twips), 75 twips apart.
+void placerEnRangee(std::initializer_list<QWidget*> boutons, int gauche, int haut, int largeur,
+                    int hauteur)
+{
+    constexpr int ecart = 75;
+    const int n = int(boutons.size());
+    const int chacun = (largeur - (n - 1) * ecart) / n;
+    int x = gauche;
+    for (QWidget* b : boutons) {
+        placer(b, x, haut, chacun, hauteur);
+        x += chacun + ecart;
+    }
 }
 } // namespace
 
@@ -111,7 +125,12 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     Command2 = new QPushButton(SuiviEleves::titre, this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Les réponses de chaque élève, pour l'enseignant"));
-    placer(Command2, 1035, 5235, 3300, 390);
+    Command3 = new QPushButton(FicheExercices::titre, this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setToolTip(QStringLiteral("Des phrases à imprimer pour la classe, avec leur corrigé"));
+    // The teacher's tools share the row under the addresses, side by side; a tool added to
+    // the list takes its share of the row.
+    placerEnRangee({Command2, Command3}, 180, 5235, 5010, 390);
 
     Label5 = etiquette(this, QStringLiteral("Utilisez un affichage en 800 X 600"), Qt::white);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -167,6 +186,7 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
         afficherAide(ctx_, QStringLiteral("about.doc"), 8280, 5985, this);
     });
     connect(Command2, &QPushButton::clicked, this, [this] { SuiviEleves::ouvrir(ctx_, this); });
+    connect(Command3, &QPushButton::clicked, this, [this] { FicheExercices::ouvrir(ctx_, this); });
     connect(Label9, &ZoneCliquable::clique, this, [this] {
         ctx_.p.ouvrirAdresse(QUrl(QStringLiteral("mailto:") + Coordonnees::courriel));
     });

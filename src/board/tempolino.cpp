@@ -7,6 +7,7 @@
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "help/texteaide.h"
+#include "fiches/FicheExercices.h"
 #include "results/SuiviEleves.h"
 #include "results/classement.h"
 #include "results/classementTable.h"
@@ -231,6 +232,11 @@ void tempolino::construireMenus() {
         a->setShortcut(f.raccourci);
         *f.action = a;
     }
+    // The teacher's worksheets, above the way out; the game stays as it is meanwhile.
+    mnfiche = new QAction(QStringLiteral("&Fiche d'exercices"), mnfich);
+    mnfiche->setObjectName(QStringLiteral("mnfiche"));
+    mnfich->insertAction(mnfich->actions().at(mnfich->actions().size() - 2), mnfiche);
+    connect(mnfiche, &QAction::triggered, this, [this] { FicheExercices::ouvrir(ctx_, this); });
     connect(mnnouv, &QAction::triggered, this, [this] { demanderAbandon(mnnouv); });
     connect(mnpara, &QAction::triggered, this, [this] { demanderAbandon(mnpara); });
     connect(mnreco, &QAction::triggered, this, [this] { demanderAbandon(mnreco); });

@@ -66,6 +66,7 @@ public:
     QAction* mnnouv = nullptr;
     QAction* mnpara = nullptr;
     QAction* mnreco = nullptr;
+    QAction* mnfiche = nullptr;     // "Fiche d'exercices": worksheets to print, for the teacher
     QAction* mnQ = nullptr;
     QMenu* mnaide = nullptr;
     QMenu* mnerre = nullptr;

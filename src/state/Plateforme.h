@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
+
+class QPagedPaintDevice;
 
 // Everything the program needs from outside itself goes through this seam: chance,
 // the clock, pauses, sounds, message boxes, web and mail addresses, printing and the
@@ -46,6 +49,11 @@ public:
     // Prints plain text to the default printer as one document; false when it could not
     // be printed (no printer, printer off line).
     virtual bool imprimerTexte(const QString& texte) = 0;
+    // Prints a document laid out by the program itself: dessiner sets the page layout it
+    // wants on the printer it is given and paints every page, answering false when it could
+    // not. False when nothing could be printed (no printer, printer off line).
+    using DessinPages = std::function<bool(QPagedPaintDevice&)>;
+    virtual bool imprimerPages(const DessinPages& dessiner) = 0;
 
     // Screen size in pixels.
     virtual QSize tailleEcran() = 0;

@@ -47,6 +47,12 @@ bool PlateformeScriptee::imprimerTexte(const QString& texte)
     return impressionReussie;
 }
 
+bool PlateformeScriptee::imprimerPages(const DessinPages& dessiner)
+{
+    documentsImprimes << dessiner;
+    return impressionReussie;
+}
+
 bool PlateformeScriptee::demanderOuiNon(const QString& texte, const QString& titre, Icone icone)
 {
     messages << Message{texte, titre, icone, true};

@@ -39,8 +39,11 @@ public:
     QList<Message> messages;
     QList<QUrl> adresses;
     QStringList impressions;
-    // What imprimerTexte answers: false plays a machine with no printer.
+    // What imprimerTexte and imprimerPages answer: false plays a machine with no printer.
     bool impressionReussie = true;
+    // Every document given to imprimerPages, as its drawing: a test paints it on a PDF
+    // file to read what would have come out of the printer.
+    QList<DessinPages> documentsImprimes;
     // Save-file questions asked, and the answers given in order (none left: cancelled).
     struct DemandeFichier {
         QString titre;
@@ -64,6 +67,7 @@ public:
     bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) override;
     void ouvrirAdresse(const QUrl& adresse) override { adresses << adresse; }
     bool imprimerTexte(const QString& texte) override;
+    bool imprimerPages(const DessinPages& dessiner) override;
     QSize tailleEcran() override { return ecran; }
     QSize zoneDisponible() override { return disponible; }
     bool voixFrancaise() override { return voix; }

@@ -466,7 +466,8 @@ private Q_SLOTS:
             fichier << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(fichier,
                  (QStringList{QStringLiteral("&Nouveau joueur"), QStringLiteral("&Paramètres"),
-                              QStringLiteral("&Recommencer"), QStringLiteral("-"),
+                              QStringLiteral("&Recommencer"),
+                              QStringLiteral("&Fiche d'exercices"), QStringLiteral("-"),
                               QStringLiteral("&Quitter")}));
     }
 

@@ -137,19 +137,38 @@ void PlateformeQt::ouvrirAdresse(const QUrl& adresse)
     QDesktopServices::openUrl(adresse);
 }
 
-bool PlateformeQt::imprimerTexteSur(QPrinter& imprimante, const QString& texte)
+namespace {
+// With no printer installed Qt falls back on a PDF file that has no name, and a native
+// printer needs one: either way nothing would come out.
+bool imprimantePrete(QPrinter& imprimante)
 {
     if (!imprimante.isValid())
         return false;
-    // With no printer installed Qt falls back on a PDF file that has no name, and a
-    // native printer needs one: either way nothing would come out.
     if (imprimante.outputFormat() == QPrinter::PdfFormat) {
         QFile essai(imprimante.outputFileName());
-        if (imprimante.outputFileName().isEmpty() || !essai.open(QIODevice::WriteOnly))
-            return false;
-    } else if (imprimante.printerName().isEmpty()) {
-        return false;
+        return !imprimante.outputFileName().isEmpty() && essai.open(QIODevice::WriteOnly);
     }
+    return !imprimante.printerName().isEmpty();
+}
+} // namespace
+
+bool PlateformeQt::imprimerPagesSur(QPrinter& imprimante, const DessinPages& dessiner)
+{
+    if (!imprimantePrete(imprimante) || !dessiner)
+        return false;
+    return dessiner(imprimante) && imprimante.printerState() != QPrinter::Error;
+}
+
+bool PlateformeQt::imprimerPages(const DessinPages& dessiner)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    return imprimerPagesSur(imprimante, dessiner);
+}
+
+bool PlateformeQt::imprimerTexteSur(QPrinter& imprimante, const QString& texte)
+{
+    if (!imprimantePrete(imprimante))
+        return false;
     QTextDocument document;
     document.setPlainText(texte);
     document.print(&imprimante);

@@ -26,6 +26,7 @@ public:
     bool demanderOuiNon(const QString& texte, const QString& titre, Icone icone) override;
     void ouvrirAdresse(const QUrl& adresse) override;
     bool imprimerTexte(const QString& texte) override;
+    bool imprimerPages(const DessinPages& dessiner) override;
     QSize tailleEcran() override;
     QSize zoneDisponible() override;
     bool voixFrancaise() override;
@@ -40,6 +41,8 @@ public:
 
     // Prints plain text on the given printer as one document; false on failure.
     static bool imprimerTexteSur(QPrinter& imprimante, const QString& texte);
+    // Prints the pages drawn by dessiner on the given printer; false on failure.
+    static bool imprimerPagesSur(QPrinter& imprimante, const DessinPages& dessiner);
 
 protected:
     void emettreSon(const QString& nom) override;
