@@ -1,5 +1,6 @@
 #include "results/SuiviEleves.h"
 
+#include "state/ui/Fenetres.h"
 #include "help/Contexte.h"
 #include "results/RapportPdf.h"
 #include "results/VueSuivi.h"
@@ -93,7 +94,7 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
 
     // The pupil of the game on, when the book knows them.
     remplirEleves(ctx_.etat.nomJoueur(ctx_.etat.joueurCourant == 2 ? 2 : 1).trimmed());
-    resize(1000, 760);
+    resize(Fenetres::pixels(QSize(1000, 760)));
 }
 
 void SuiviEleves::ouvrir(Contexte& ctx, QWidget* parent) {

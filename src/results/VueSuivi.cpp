@@ -1,12 +1,13 @@
 #include "results/VueSuivi.h"
 
+#include "state/ui/Fenetres.h"
 #include "results/GraphiquesSuivi.h"
 
 #include <QPainter>
 
 VueSuivi::VueSuivi(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("vueSuivi"));
-    setMinimumSize(500, 350);
+    setMinimumSize(Fenetres::pixels(QSize(500, 350)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

@@ -10,9 +10,11 @@
 #include "app/salutrv.h"
 #include "board/tempolino.h"
 #include "board/tirageExercice.h"
+#include "fiches/FicheExercices.h"
 #include "exercises/RegistreExercices.h"
 #include "help/aide.h"
 #include "help/texteaide.h"
+#include "results/SuiviEleves.h"
 #include "results/classement.h"
 #include "results/victoire.h"
 #include "setup/Parametrage.h"
@@ -82,6 +84,8 @@ inline QList<Ligne> fenetres() {
          }},
         {"victoire", [](BancDEssai& b) { return std::make_unique<victoire>(*b.ctx); }},
         {"classement", [](BancDEssai& b) { return std::make_unique<classement>(*b.ctx); }},
+        {"SuiviEleves", [](BancDEssai& b) { return std::make_unique<SuiviEleves>(*b.ctx); }},
+        {"FicheExercices", [](BancDEssai& b) { return std::make_unique<FicheExercices>(*b.ctx); }},
     };
     static const char* const exercices[] = {
         "exercice 1",  "exercice 2",  "exercice 3",  "exercice 4",  "exercice 5",
