@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QStyle>
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -70,6 +71,16 @@ QSize tailleA(int rang, double facteur, QStringList* coupes = nullptr) {
     auto* principale = qobject_cast<QMainWindow*>(fenetre);
     const QSize t = principale ? principale->centralWidget()->size() : fenetre->size();
     if (coupes) *coupes = textesCoupes(fenetre);
+    // For a look by eye: TEMPOLINO_CAPTURES=<folder> keeps every window at every size as a
+    // picture (run under Xvfb with QT_QPA_PLATFORM=xcb to see them as a desktop shows them).
+    const QString captures = qEnvironmentVariable("TEMPOLINO_CAPTURES");
+    if (!captures.isEmpty() && coupes) {
+        QDir().mkpath(captures);
+        fenetre->grab().save(QDir(captures).filePath(
+            QStringLiteral("%1-%2.png")
+                .arg(QString::fromLatin1(FenetresDuJeu::fenetres()[rang].nom).replace(QLatin1Char(' '), QLatin1Char('_')))
+                .arg(std::lround(facteur * 100))));
+    }
     fenetre->hide();
     return t;
 }
