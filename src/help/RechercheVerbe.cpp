@@ -107,22 +107,28 @@ QString RechercheVerbe::plier(const QString& texte) {
 
 int RechercheVerbe::distance(const QString& a, const QString& b, int plafond) {
     if (std::abs(a.size() - b.size()) > plafond) return plafond + 1;
-    std::vector<int> precedente(size_t(b.size()) + 1), courante(size_t(b.size()) + 1);
-    for (size_t j = 0; j < precedente.size(); ++j) precedente[j] = int(j);
+    // Three rows of the table: two letters swapped ("fiinr") count as one slip.
+    const size_t n = size_t(b.size()) + 1;
+    std::vector<int> avant(n), precedente(n), courante(n);
+    for (size_t j = 0; j < n; ++j) precedente[j] = int(j);
     for (qsizetype i = 1; i <= a.size(); ++i) {
         courante[0] = int(i);
         int meilleur = courante[0];
         for (qsizetype j = 1; j <= b.size(); ++j) {
+            const size_t k = size_t(j);
             const int cout = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
-            courante[size_t(j)] = std::min({precedente[size_t(j)] + 1, courante[size_t(j - 1)] + 1,
-                                            precedente[size_t(j - 1)] + cout});
-            meilleur = std::min(meilleur, courante[size_t(j)]);
+            int d = std::min({precedente[k] + 1, courante[k - 1] + 1, precedente[k - 1] + cout});
+            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                d = std::min(d, avant[k - 2] + 1);
+            courante[k] = d;
+            meilleur = std::min(meilleur, d);
         }
         // Every later row is at least as far: no need to go on.
         if (meilleur > plafond) return plafond + 1;
-        std::swap(precedente, courante);
+        avant.swap(precedente);
+        precedente.swap(courante);
     }
-    return std::min(precedente[size_t(b.size())], plafond + 1);
+    return std::min(precedente[n - 1], plafond + 1);
 }
 
 RechercheVerbe::Resultat RechercheVerbe::chercher(const QString& texte) {
@@ -136,6 +142,7 @@ RechercheVerbe::Resultat RechercheVerbe::chercher(const QString& texte) {
     const QString tPlie = plier(t);
     const QString nuPlie = plier(nu);
 
+    const bool pronominal = nu != t;
     if (t.size() <= longueurMaximale) {
         // As written first, so that an accent typed chooses between two verbs; then
         // without accents (etre, celebrer).
@@ -151,7 +158,6 @@ RechercheVerbe::Resultat RechercheVerbe::chercher(const QString& texte) {
     if (r.trouve()) {
         // "se asseoir" means s'asseoir before asseoir; "accrocher" accrocher before
         // s'accrocher.
-        const bool pronominal = nu != t;
         std::stable_sort(r.verbes.begin(), r.verbes.end(),
                          [pronominal](const VerbeCatalogue& a, const VerbeCatalogue& b) {
                              const bool aP = a.codeAuxiliaire == QLatin1String("s");
@@ -183,7 +189,10 @@ RechercheVerbe::Resultat RechercheVerbe::chercher(const QString& texte) {
         int rang = 0;
         for (const VerbePlie& v : verbesPlies()) {
             ++rang;
-            const int d = std::min(distance(nuPlie, v.simple, plafond), distance(tPlie, v.infinitif, plafond));
+            // With a pronoun typed, the whole infinitive counts first: "s'asoir" is nearer
+            // s'asseoir than avoir.
+            const int d = std::min(distance(tPlie, v.infinitif, plafond),
+                                   distance(nuPlie, v.simple, plafond) + (nu != t ? 1 : 0));
             if (d > plafond) continue;
             const bool deja = std::any_of(proches.begin(), proches.end(), [&](const Proche& p) {
                 return p.infinitif == v.verbe->infinitif;

@@ -44,7 +44,9 @@ TableCorrection::Forme TableCorrection::forme(const Question& q, int numSujet, b
     f.radical = blanc + q.radical + q.voyelleRadical + q.finRadical;
     f.terminaison = autre ? q.autreTerminaison : q.terminaison;
     f.participe = q.participe;
-    if (!q.participe.isEmpty() &&
+    // A participle the engine does not make agree (nous nous sommes approprié ce jouet:
+    // the object comes after) takes no mark either.
+    if (!q.participe.isEmpty() && q.accordEtre == 1 &&
         (q.codeAuxiliaire == QLatin1String("e") || q.codeAuxiliaire == QLatin1String("s"))) {
         const QString marque = participeMarque(numSujet, q.participeBase, q.participeEnS == 1);
         if (!marque.isNull()) f.participe = marque;
