@@ -209,8 +209,12 @@ void Conjugueur::chercher(const QString& texte) {
 
 void Conjugueur::remplirBoutons(QWidget* zone, QHBoxLayout* rangee, const QStringList& noms,
                                 const QList<VerbeCatalogue>& verbes, const QString& actuel) {
+    // Later, not at once: the button clicked may be one of them.
     while (QLayoutItem* item = rangee->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete item;
     }
     if (noms.isEmpty()) return;
@@ -218,6 +222,7 @@ void Conjugueur::remplirBoutons(QWidget* zone, QHBoxLayout* rangee, const QStrin
     devant->setText(verbes.isEmpty() ? QStringLiteral("Verbes proches :")
                                      : QStringLiteral("Voir aussi :"));
     rangee->addWidget(devant);
+    devant->show();
     for (qsizetype i = 0; i < noms.size(); ++i) {
         auto* b = new QPushButton(Fenetres::libelleBrut(noms.at(i)), zone);
         b->setObjectName(QStringLiteral("choix%1").arg(i));
@@ -239,6 +244,7 @@ void Conjugueur::remplirBoutons(QWidget* zone, QHBoxLayout* rangee, const QStrin
             });
         }
         rangee->addWidget(b);
+        b->show();
     }
     rangee->addStretch();
 }
@@ -279,7 +285,9 @@ void Conjugueur::montrerVerbe(const VerbeCatalogue& verbe, const QList<VerbeCata
             rang = 4;
             colonne = 0;
         }
-        grille_->addWidget(cadreDuTableau(t), rang, colonne, Qt::AlignLeft | Qt::AlignTop);
+        QFrame* cadre = cadreDuTableau(t);
+        grille_->addWidget(cadre, rang, colonne, Qt::AlignLeft | Qt::AlignTop);
+        cadre->show();
         if (++colonne == (autreMode ? 3 : 2)) {
             colonne = 0;
             ++rang;

@@ -69,16 +69,30 @@ void ecrireTableau(QTextCursor& c, const TablesConjugaison::Tableau& tableau) {
     }
 }
 
-// A grid of tenses, one tense per cell, columns of equal width.
-void ecrireGrille(QTextCursor& c, const QList<const TablesConjugaison::Tableau*>& tableaux, int colonnes) {
-    if (tableaux.isEmpty()) return;
-    const int lignes = int((tableaux.size() + colonnes - 1) / colonnes);
-    QTextTableFormat f = tableSansBord(colonnes);
+// The tenses two by two, one per cell; a tense with a second column of forms takes the
+// whole width, so that no form has to be cut across two lines.
+void ecrireGrille(QTextCursor& c, const QList<const TablesConjugaison::Tableau*>& tableaux) {
+    QList<QList<const TablesConjugaison::Tableau*>> rangees;
+    for (qsizetype i = 0; i < tableaux.size(); i += 2) {
+        const auto* a = tableaux.at(i);
+        const auto* b = i + 1 < tableaux.size() ? tableaux.at(i + 1) : nullptr;
+        if (b && !a->deuxColonnes && !b->deuxColonnes)
+            rangees << QList<const TablesConjugaison::Tableau*>{a, b};
+        else {
+            rangees << QList<const TablesConjugaison::Tableau*>{a};
+            if (b) rangees << QList<const TablesConjugaison::Tableau*>{b};
+        }
+    }
+    if (rangees.isEmpty()) return;
+    QTextTableFormat f = tableSansBord(2);
     f.setCellPadding(4);
-    QTextTable* grille = c.insertTable(lignes, colonnes, f);
-    for (int i = 0; i < tableaux.size(); ++i) {
-        QTextCursor cellule = grille->cellAt(i / colonnes, i % colonnes).firstCursorPosition();
-        ecrireTableau(cellule, *tableaux.at(i));
+    QTextTable* grille = c.insertTable(int(rangees.size()), 2, f);
+    for (int r = 0; r < rangees.size(); ++r) {
+        if (rangees.at(r).size() == 1) grille->mergeCells(r, 0, 1, 2);
+        for (int k = 0; k < rangees.at(r).size(); ++k) {
+            QTextCursor cellule = grille->cellAt(r, k).firstCursorPosition();
+            ecrireTableau(cellule, *rangees.at(r).at(k));
+        }
     }
     c.movePosition(QTextCursor::End);
 }
@@ -115,9 +129,9 @@ std::unique_ptr<QTextDocument> DocumentConjugaison::construire(const TablesConju
         (autreMode ? autres : indicatif) << &t;
     }
     c.insertText(QStringLiteral("INDICATIF"), format(12, true));
-    ecrireGrille(c, indicatif, 2);
+    ecrireGrille(c, indicatif);
     c.insertBlock(QTextBlockFormat());
-    ecrireGrille(c, autres, 3);
+    ecrireGrille(c, autres);
     return document;
 }
 
