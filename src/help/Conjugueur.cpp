@@ -175,8 +175,10 @@ Conjugueur::Conjugueur(Contexte& ctx, QWidget* parent)
     connect(pdfBtn, &QPushButton::clicked, this, &Conjugueur::enregistrerPdf);
     connect(fermerBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-    imprimerBtn->setEnabled(false);
-    pdfBtn->setEnabled(false);
+    viderTables();
+    // Before the first search, the way to start.
+    messageLb->setText(RechercheVerbe::texteVide);
+    messageLb->show();
     resize(Fenetres::enPixels(largeurFenetre), Fenetres::enPixels(hauteurFenetre));
     verbeTxt->setFocus();
 }
@@ -257,6 +259,8 @@ void Conjugueur::viderTables() {
     }
     infinitifLb->clear();
     descriptionLb->clear();
+    infinitifLb->hide();
+    descriptionLb->hide();
     remplirBoutons(variantesZone, rangeeVariantes_, {}, {}, QString());
     variantesZone->hide();
     imprimerBtn->setEnabled(false);
@@ -268,6 +272,8 @@ void Conjugueur::montrerVerbe(const VerbeCatalogue& verbe, const QList<VerbeCata
     tables_ = TablesConjugaison::construire(verbe);
     infinitifLb->setText(verbe.infinitif.toUpper());
     descriptionLb->setText(tables_->description());
+    infinitifLb->show();
+    descriptionLb->show();
     if (variantes.size() > 1) {
         QStringList noms;
         for (const VerbeCatalogue& v : variantes) noms << RechercheVerbe::nomDeVariante(v, variantes);
@@ -275,26 +281,17 @@ void Conjugueur::montrerVerbe(const VerbeCatalogue& verbe, const QList<VerbeCata
                        RechercheVerbe::nomDeVariante(verbe, variantes));
         variantesZone->show();
     }
-    // The indicative two by two, each simple tense beside its compound tense, then the
-    // conditional, the subjunctive and the imperative side by side.
-    int rang = 0, colonne = 0;
+    // Two by two: each simple tense of the indicative beside its compound tense, then the
+    // conditional beside the subjunctive, then the imperative.
+    int i = 0;
     for (const TablesConjugaison::Tableau& t : tables_->tableaux) {
-        const bool autreMode = t.temps == Temps::conditionnel || t.temps == Temps::subjonctif ||
-                               t.temps == Temps::imperatif;
-        if (autreMode && rang < 4) {
-            rang = 4;
-            colonne = 0;
-        }
         QFrame* cadre = cadreDuTableau(t);
-        grille_->addWidget(cadre, rang, colonne, Qt::AlignLeft | Qt::AlignTop);
+        grille_->addWidget(cadre, i / 2, i % 2, Qt::AlignLeft | Qt::AlignTop);
         cadre->show();
-        if (++colonne == (autreMode ? 3 : 2)) {
-            colonne = 0;
-            ++rang;
-        }
+        ++i;
     }
-    grille_->setRowStretch(rang + 1, 1);
-    grille_->setColumnStretch(3, 1);
+    grille_->setRowStretch((i + 1) / 2, 1);
+    grille_->setColumnStretch(2, 1);
     imprimerBtn->setEnabled(true);
     pdfBtn->setEnabled(true);
 }

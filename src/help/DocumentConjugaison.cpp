@@ -48,14 +48,17 @@ QTextTableFormat tableSansBord(int colonnes) {
 }
 
 void ecrireTableau(QTextCursor& c, const TablesConjugaison::Tableau& tableau) {
-    c.insertText(tableau.titre, format(pointsTemps, true, DocumentConjugaison::couleurTemps()));
+    const QTextCharFormat titre = format(pointsTemps, true, DocumentConjugaison::couleurTemps());
     const int colonnes = tableau.deuxColonnes ? 2 : 1;
+    // The title heads the first column; "Autre possibilité" the second, on the same line.
+    if (colonnes == 1) c.insertText(tableau.titre, titre);
     QTextTable* t = c.insertTable(int(tableau.lignes.size()) + (colonnes == 2 ? 1 : 0), colonnes,
                                   tableSansBord(colonnes));
     int ligne = 0;
     if (colonnes == 2) {
-        QTextCursor entete = t->cellAt(0, 1).firstCursorPosition();
-        entete.insertText(QStringLiteral("Autre possibilité"), format(9, true));
+        t->cellAt(0, 0).firstCursorPosition().insertText(tableau.titre, titre);
+        t->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Autre possibilité"),
+                                                         format(9, true));
         ligne = 1;
     }
     for (const TablesConjugaison::Ligne& l : tableau.lignes) {

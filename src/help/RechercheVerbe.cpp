@@ -6,7 +6,7 @@
 #include <vector>
 
 const QString RechercheVerbe::texteVide =
-    QStringLiteral("Écris un verbe à l'infinitif, par exemple « chanter » ou « se lever ».");
+    QStringLiteral("Écris un verbe à l'infinitif, par exemple « chanter » ou « s'asseoir ».");
 
 namespace {
 

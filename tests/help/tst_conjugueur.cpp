@@ -78,6 +78,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Conjugueur"));
         QVERIFY(!w.imprimerBtn->isEnabled());
+        QVERIFY(w.messageLb->isVisible());
+        QVERIFY(w.messageLb->text().startsWith(QStringLiteral("Écris un verbe à l'infinitif")));
+        QVERIFY(!w.infinitifLb->isVisible());
         taper(w, tape);
 
         QVERIFY(w.tables().has_value());
@@ -181,6 +184,7 @@ private Q_SLOTS:
         taper(w, QStringLiteral("chanterr"));
         QVERIFY(!w.tables().has_value());
         QVERIFY(!w.imprimerBtn->isEnabled());
+        QVERIFY(!w.infinitifLb->isVisible());
         QVERIFY(w.messageLb->isVisible());
         QCOMPARE(w.messageLb->text(), QStringLiteral("Tempolino ne connaît pas le verbe « chanterr ». "
                                                      "Voulais-tu dire l'un de ces verbes ?"));
