@@ -4,6 +4,7 @@
 #include "De.h"
 #include "DessinPlateau.h"
 #include "exercises/OuvertureExercice.h"
+#include "help/Conjugueur.h"
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "help/texteaide.h"
@@ -275,6 +276,10 @@ void tempolino::construireMenus() {
             afficherAide(ctx_, QString::fromUtf8(item.document), item.largeur, item.hauteur, this);
         });
     }
+    mnaide->addSeparator();
+    mnconjugueur = mnaide->addAction(Conjugueur::titre);
+    mnconjugueur->setObjectName(QStringLiteral("mnconjugueur"));
+    connect(mnconjugueur, &QAction::triggered, this, [this] { Conjugueur::ouvrir(ctx_, this); });
 
     mnerre = barre->addMenu(QStringLiteral("Erreurs"));
     mnerre->setObjectName(QStringLiteral("mnerre"));

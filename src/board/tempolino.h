@@ -69,6 +69,7 @@ public:
     QAction* mnfiche = nullptr;     // "Fiche d'exercices": worksheets to print, for the teacher
     QAction* mnQ = nullptr;
     QMenu* mnaide = nullptr;
+    QAction* mnconjugueur = nullptr; // "Conjugueur": every tense of any verb of the game
     QMenu* mnerre = nullptr;
     std::array<QAction*, 3> mnj{}; // 1, 2
     QAction* mnsuivi = nullptr;     // "Suivi des élèves": the progress book of every pupil

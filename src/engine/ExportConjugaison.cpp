@@ -16,8 +16,9 @@ const int sujetsImperatif[] = {2, 5, 6};
 // The tenses in the order of the tense table.
 const char* const ordreDesTemps = "defghijkcba";
 
-// A player who may be given every verb; pronouns written as in a sentence (m'abrite).
-EtatJeu etatDExport() {
+} // namespace
+
+EtatJeu etatDeConjugaison() {
     EtatJeu etat;
     etat.joueurCourant = 1;
     etat.difficulteJoueur[1] = Difficulte::NiveauII;
@@ -26,7 +27,7 @@ EtatJeu etatDExport() {
     return etat;
 }
 
-const QList<QString>& lesTemps() {
+const QList<QString>& tempsDeConjugaison() {
     static const QList<QString> temps = [] {
         QList<QString> t;
         for (const char* c = ordreDesTemps; *c; ++c)
@@ -36,28 +37,35 @@ const QList<QString>& lesTemps() {
     return temps;
 }
 
+QList<int> sujetsDeConjugaison(const QString& temps) {
+    if (temps == Temps::imperatif) return {std::begin(sujetsImperatif), std::end(sujetsImperatif)};
+    return {std::begin(sujetsDesPersonnes), std::end(sujetsDesPersonnes)};
+}
+
+QString autreFormeAdmise(const Question& q) {
+    if (q.deuxReponses == 1 && !q.autreTerminaison.isEmpty() && q.autreReponse != q.reponseAttendue)
+        return q.autreReponse;
+    return {};
+}
+
+namespace {
+
 // Calls ligne(text) for each line of the verb.
 template <class Ligne> void pourChaqueLigne(const VerbeCatalogue& verbe, Ligne ligne) {
-    static const EtatJeu etat = etatDExport();
+    static const EtatJeu etat = etatDeConjugaison();
     const QChar tab = QLatin1Char('\t');
     const QString debut = QString(verbe.groupe) + tab + verbe.famille + tab + verbe.infinitif + tab;
     Question q;
-    for (const QString& temps : lesTemps()) {
-        const bool imperatif = temps == Temps::imperatif;
-        const auto faire = [&](int sujet) {
-            if (!Catalogue::conjuguer(etat, q, verbe, temps, sujet)) return;
+    for (const QString& temps : tempsDeConjugaison()) {
+        for (int sujet : sujetsDeConjugaison(temps)) {
+            if (!Catalogue::conjuguer(etat, q, verbe, temps, sujet)) continue;
             QString texte = debut + temps + tab + QString::number(q.numPersonne) + tab + q.sujet +
                             tab + q.reponseAttendue;
             // payer: paie or paye; payons has one form only, shown once.
-            if (q.deuxReponses == 1 && !q.autreTerminaison.isEmpty() &&
-                q.autreReponse != q.reponseAttendue)
-                texte += tab + q.autreReponse;
+            const QString autre = autreFormeAdmise(q);
+            if (!autre.isEmpty()) texte += tab + autre;
             ligne(texte);
-        };
-        if (imperatif)
-            for (int sujet : sujetsImperatif) faire(sujet);
-        else
-            for (int sujet : sujetsDesPersonnes) faire(sujet);
+        }
     }
 }
 
@@ -99,7 +107,7 @@ QList<VerbeCatalogue> verbesAExporter(const QString& groupes) {
 
 QList<Question> verbesDeLaFamille(QChar groupe, QChar code) {
     QList<Question> records;
-    const EtatJeu etat = etatDExport();
+    const EtatJeu etat = etatDeConjugaison();
     for (const VerbeCatalogue& v : verbesAExporter(groupe, code)) {
         Question q;
         Catalogue::conjuguer(etat, q, v, Temps::present, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/VerbeCatalogue.h"
+#include "state/EtatJeu.h"
 #include "state/Question.h"
 
 #include <QByteArray>
@@ -11,6 +12,18 @@
 // The full conjugation of every verb the engine knows, as a teacher can print it and as
 // we read it to check the tables. It walks the catalogue: every verb, every tense and
 // mode, persons 1 to 6 (imperative: 2, 4, 5), conjugated exactly as the game asks it.
+
+// The player the tables are conjugated for: every verb allowed, pronouns written as in a
+// sentence (m'abrite). Every table of conjugation (the export, the Conjugueur) uses it.
+EtatJeu etatDeConjugaison();
+// The tenses and modes in the order of the tense table.
+const QList<QString>& tempsDeConjugaison();
+// The subjects of a conjugation table in a tense: Je, Tu, Il, Nous, Vous, Ils (one per
+// person); at the imperative only Tu, Nous and Vous.
+QList<int> sujetsDeConjugaison(const QString& temps);
+// The second admitted answer of a conjugated record (payer: paye beside paie), empty when
+// the record has one answer only (payons).
+QString autreFormeAdmise(const Question& q);
 
 // The family codes of a group ("a", "b" or "c") that have a procedure, in code order.
 QString codesDesFamilles(QChar groupe);

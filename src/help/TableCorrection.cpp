@@ -1,5 +1,7 @@
 #include "TableCorrection.h"
 
+#include <QRegularExpression>
+
 namespace {
 constexpr int largeurUneColonne = 5600;
 constexpr int largeurDeuxColonnes = 9600;
@@ -34,6 +36,36 @@ QString TableCorrection::participeMarque(int numSujet, const QString& participeB
     }
 }
 
+TableCorrection::Forme TableCorrection::forme(const Question& q, int numSujet, bool autre) {
+    Forme f;
+    const QChar blanc = QLatin1Char(' ');
+    f.pronom = blanc + q.pronomReflechi + blanc;
+    f.auxiliaire = q.auxiliaire;
+    f.radical = blanc + q.radical + q.voyelleRadical + q.finRadical;
+    f.terminaison = autre ? q.autreTerminaison : q.terminaison;
+    f.participe = q.participe;
+    // A participle the engine does not make agree (nous nous sommes approprié ce jouet:
+    // the object comes after) takes no mark either.
+    if (!q.participe.isEmpty() && q.accordEtre == 1 &&
+        (q.codeAuxiliaire == QLatin1String("e") || q.codeAuxiliaire == QLatin1String("s"))) {
+        const QString marque = participeMarque(numSujet, q.participeBase, q.participeEnS == 1);
+        if (!marque.isNull()) f.participe = marque;
+    }
+    return f;
+}
+
+QString TableCorrection::accoleApresApostrophe(const QString& sujet, const QString& verbe) {
+    static const QRegularExpression apresApostrophe(QStringLiteral("' +"));
+    QString texte = verbe;
+    texte.replace(apresApostrophe, QStringLiteral("'"));
+    if (sujet.endsWith(QLatin1Char('\''))) {
+        qsizetype debut = 0;
+        while (debut < texte.size() && texte.at(debut) == QLatin1Char(' ')) ++debut;
+        texte.remove(0, debut);
+    }
+    return texte;
+}
+
 TableCorrection TableCorrection::construire(Moteur& m) {
     Question& q = m.q;
     const int personneDemandee = q.numPersonne;
@@ -58,17 +90,10 @@ TableCorrection TableCorrection::construire(Moteur& m) {
         l.i = i;
         l.rouge = q.numPersonne == personneDemandee && q.accordSujet == accordDemande;
         l.sujet = q.sujet;
-        if (!q.participe.isEmpty() &&
-            (q.codeAuxiliaire == QLatin1String("e") || q.codeAuxiliaire == QLatin1String("s"))) {
-            const QString marque = participeMarque(numSujet, q.participeBase, q.participeEnS == 1);
-            if (!marque.isNull()) q.participe = marque;
-        }
-        const QChar blanc = QLatin1Char(' ');
         // A person without a second form shows its one form in the second column too.
-        const bool autre = c == 8 && !q.autreTerminaison.isEmpty();
-        l.verbe = blanc + q.pronomReflechi + blanc + q.auxiliaire + blanc + q.radical +
-                  q.voyelleRadical + q.finRadical + (autre ? q.autreTerminaison : q.terminaison) +
-                  q.participe;
+        const Forme f = forme(q, numSujet, c == 8 && !q.autreTerminaison.isEmpty());
+        q.participe = f.participe;
+        l.verbe = f.texte();
         if (i == 8) t.hauteur = hauteurSansLigne + pasLigne * n;
         if (estPlacee(temps, numSujet)) {
             l.placee = true;

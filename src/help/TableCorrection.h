@@ -11,6 +11,24 @@
 // garderTemps to 1). The record is left holding the last row built; the window saves and
 // restores it around this.
 struct TableCorrection {
+    // The colours of every conjugation table of the program (&H00BBGGRR&): the yellow it
+    // stands on, the blue infinitive, the pink tense, the red of what the eye must find.
+    static constexpr quint32 fondJaune = 0x0000FFFF;
+    static constexpr quint32 bleuInfinitif = 0x00FF0000;
+    static constexpr quint32 roseTemps = 0x008080FF;
+    static constexpr quint32 rouge = 0x000000FF;
+
+    // A form as the tables write it, cut where a colour may change: a blank, the reflexive
+    // pronoun and a blank; the auxiliary; a blank and the stem; the ending; the past
+    // participle with its agreement mark.
+    struct Forme {
+        QString pronom;
+        QString auxiliaire;
+        QString radical;
+        QString terminaison;
+        QString participe;
+        QString texte() const { return pronom + auxiliaire + radical + terminaison + participe; }
+    };
     struct Ligne {
         int i = 0;          // 1..8 first column, 9..16 second column
         QString sujet;      // p(i)
@@ -35,4 +53,14 @@ struct TableCorrection {
     // for Elle, "(e)s" for Nous and Vous, "es" for Elles. Il and Ils keep the participle
     // the generator made: a null text is returned for them.
     static QString participeMarque(int numSujet, const QString& participeBase, bool participeEnS);
+
+    // The form of a conjugated record for subject numSujet (1..8), with the second admitted
+    // ending in place of the first when autre is true; the participle of a verb that agrees
+    // with its subject takes its mark.
+    static Forme forme(const Question& q, int numSujet, bool autre);
+
+    // French writes an elided word against the next one ("J'aime", "je m'étais assis"):
+    // the blanks that separate the pieces of a form are dropped after an apostrophe, and
+    // after an elided subject the form starts at once.
+    static QString accoleApresApostrophe(const QString& sujet, const QString& verbe);
 };

@@ -7,13 +7,12 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
-constexpr quint32 fondJaune = 0x0000FFFF;
-constexpr quint32 bleuInfinitif = 0x00FF0000;
-constexpr quint32 roseTemps = 0x008080FF;
-constexpr quint32 rougeLigne = 0x000000FF;
+constexpr quint32 fondJaune = TableCorrection::fondJaune;
+constexpr quint32 bleuInfinitif = TableCorrection::bleuInfinitif;
+constexpr quint32 roseTemps = TableCorrection::roseTemps;
+constexpr quint32 rougeLigne = TableCorrection::rouge;
 constexpr int hautFenetre = 200;
 constexpr int tailleBoutonQuitter = 540;
 
@@ -35,21 +34,6 @@ QLabel* etiquette(QWidget* parent, const QString& nom, qreal points) {
     return l;
 }
 
-// French writes an elided word against the next one ("J'aime", "je m'étais assis"): the
-// blanks that separate the row's pieces are dropped after an apostrophe, and after an
-// elided subject the form starts at once.
-QString accoleApresApostrophe(const QString& sujet, const QString& verbe) {
-    static const QRegularExpression apresApostrophe(QStringLiteral("' +"));
-    QString texte = verbe;
-    texte.replace(apresApostrophe, QStringLiteral("'"));
-    if (sujet.endsWith(QLatin1Char('\''))) {
-        qsizetype debut = 0;
-        while (debut < texte.size() && texte.at(debut) == QLatin1Char(' '))
-            ++debut;
-        texte.remove(0, debut);
-    }
-    return texte;
-}
 } // namespace
 
 aide::aide(Contexte& ctx, QWidget* parent)
@@ -127,7 +111,7 @@ void aide::construire() {
         colorer(sujet, couleur);
         colorer(verbe, couleur);
         sujet->setText(l.sujet);
-        verbe->setText(accoleApresApostrophe(l.sujet, l.verbe));
+        verbe->setText(TableCorrection::accoleApresApostrophe(l.sujet, l.verbe));
         sujet->adjustSize();
         verbe->adjustSize();
         const int gauche = TableCorrection::gaucheSujet(l.i);

@@ -12,6 +12,7 @@
 #include "board/tirageExercice.h"
 #include "fiches/FicheExercices.h"
 #include "exercises/RegistreExercices.h"
+#include "help/Conjugueur.h"
 #include "help/aide.h"
 #include "help/texteaide.h"
 #include "results/SuiviEleves.h"
@@ -81,6 +82,12 @@ inline QList<Ligne> fenetres() {
          [](BancDEssai& b) {
              b.erreurs->noteErreur(1, QStringLiteral("Ecris le verbe"), 0, 1);
              return std::unique_ptr<QWidget>();
+         }},
+        {"Conjugueur",
+         [](BancDEssai& b) {
+             auto w = std::make_unique<Conjugueur>(*b.ctx);
+             w->chercher(QStringLiteral("payer"));
+             return w;
          }},
         {"victoire", [](BancDEssai& b) { return std::make_unique<victoire>(*b.ctx); }},
         {"classement", [](BancDEssai& b) { return std::make_unique<classement>(*b.ctx); }},

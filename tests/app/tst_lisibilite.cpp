@@ -129,7 +129,10 @@ private Q_SLOTS:
         const qreal ratio = fenetre->devicePixelRatioF();
         const QList<QWidget*> l = textes(fenetre);
         for (QWidget* w : l) {
-            const QRect r(w->mapTo(fenetre, QPoint(0, 0)) * ratio, w->size() * ratio);
+            // Only what is on the screen: a row scrolled out of a view is not drawn.
+            const QRect vu = w->visibleRegion().boundingRect();
+            if (vu.width() <= 2 || vu.height() <= 2) continue;
+            const QRect r(w->mapTo(fenetre, vu.topLeft()) * ratio, vu.size() * ratio);
             const QImage zone = image.copy(r.intersected(image.rect()));
             if (zone.isNull()) continue;
             const double rapport = rapportDessine(zone);

@@ -2,6 +2,7 @@
 #include "board/De.h"
 #include "board/plateau.h"
 #include "board/tempolino.h"
+#include "help/Conjugueur.h"
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "help/texteaide.h"
@@ -12,6 +13,7 @@
 #include "state/ui/Fenetres.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -553,6 +555,24 @@ private Q_SLOTS:
         QCOMPARE(titre("mnpp"), QStringLiteral("Les pronoms personnels"));
         auto* indicatif = partie.plateau->findChild<QMenu*>(QStringLiteral("mnindi"));
         QCOMPARE(indicatif->actions().size(), 8);
+    }
+
+    // The last item of the help menu opens the Conjugueur over the board, ready to type in.
+    void conjugueurDepuisLAide() {
+        Partie partie(1);
+        auto* aideMenu = partie.plateau->findChild<QMenu*>(QStringLiteral("mnaide"));
+        QCOMPARE(aideMenu->actions().last(), partie.plateau->mnconjugueur);
+        QCOMPARE(partie.plateau->mnconjugueur->text(), QStringLiteral("Conjugueur"));
+        QString lu;
+        quandModal<Conjugueur>([&](Conjugueur* w) {
+            w->verbeTxt->setText(QStringLiteral("finir"));
+            w->chercherBtn->click();
+            lu = w->forme(Temps::present, 3)->accessibleName();
+            w->fermerBtn->click();
+        });
+        partie.plateau->mnconjugueur->trigger();
+        QCOMPARE(lu, QStringLiteral("Nous finissons"));
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void erreursDuJoueur() {

@@ -182,6 +182,22 @@ void TstAide::tableau_data() {
                        "6|Vous| vous  êtes  abrité(e)s|",
                        "7|Ils| se  sont  abrités|",
                        "8|Elles| se  sont  abritées|"};
+    // Nous nous sommes pincé le doigt: the object comes after, the participle does not
+    // agree, and the table adds no mark the expected answer would not have.
+    QTest::newRow("se pincer, passé composé, Nous: pas d'accord")
+        << "a"
+        << "a"
+        << "se pincer"
+        << "s"
+        << "g" << 5 << 5600 << 3360
+        << QStringList{"1|Je| me  suis  pincé|",
+                       "2|Tu| t'es  pincé|",
+                       "3|Il| s'est  pincé|",
+                       "4|Elle| s'est  pincé|",
+                       "5|Nous| nous  sommes  pincé|R",
+                       "6|Vous| vous  êtes  pincé|",
+                       "7|Ils| se  sont  pincé|",
+                       "8|Elles| se  sont  pincé|"};
     // The spelling taught beside the traditional one stands in the second column.
     QTest::newRow("céder, futur, Nous: autre possibilité")
         << "a"

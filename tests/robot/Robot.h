@@ -19,6 +19,9 @@
 #include "help/aide.h"
 #include "help/imprimerc.h"
 #include "help/texteaide.h"
+#include "help/Conjugueur.h"
+#include "help/RechercheVerbe.h"
+#include "engine/Catalogue.h"
 #include "results/classement.h"
 #include "results/classementTable.h"
 #include "results/victoire.h"
@@ -335,6 +338,7 @@ private:
         if (auto* e = qobject_cast<CadreExercice*>(w)) return exercice(e);
         if (auto* a = qobject_cast<aide*>(w)) return cliquer(a->Command1);
         if (auto* t = qobject_cast<texteaide*>(w)) return cliquer(t->Command1);
+        if (auto* c = qobject_cast<Conjugueur*>(w)) return conjugueur(c);
         if (auto* r = qobject_cast<imprimerc*>(w)) return recordErreurs(r);
         if (auto* v = qobject_cast<victoire*>(w)) {
             if (victoireVue_ != v) ++bilan_.victoires;
@@ -468,6 +472,21 @@ private:
             if (j != suivi_.joueur && longueurRecord(j) != suivi_.longueurs[size_t(j)])
                 return echouer(QStringLiteral("relevé de l'autre joueur changé, ") +
                                suivi_.description);
+    }
+
+    // The Conjugueur of the help menu: a verb of the game looked up, written without its
+    // accents now and then, must show its tables; then the window is closed.
+    void conjugueur(Conjugueur* c) {
+        const QList<VerbeCatalogue>& verbes = Catalogue::tousLesVerbes();
+        const VerbeCatalogue& v = verbes.at(entre(0, int(verbes.size()) - 1));
+        QString texte = v.infinitif;
+        if (piece(0.5)) texte = RechercheVerbe::plier(texte);
+        c->verbeTxt->setText(texte);
+        c->chercherBtn->click();
+        if (!c->tables() || c->infinitifLb->text() != c->tables()->verbe.infinitif.toUpper() ||
+            RechercheVerbe::plier(c->tables()->verbe.infinitif) != RechercheVerbe::plier(v.infinitif))
+            return echouer(QStringLiteral("Conjugueur sans les tables de ") + v.infinitif);
+        cliquer(c->fermerBtn);
     }
 
     void recordErreurs(imprimerc* r) {
