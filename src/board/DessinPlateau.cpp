@@ -3,6 +3,7 @@
 #include "plateau.h"
 #include "state/ui/Fenetres.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -326,9 +327,22 @@ void DessinPlateau::peindre(QPainter& p) {
     legende(p);
 }
 
-void DessinPlateau::paintEvent(QPaintEvent*) {
+void DessinPlateau::paintEvent(QPaintEvent* e) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize taille = size() * ratio;
+    if (cache_.size() != taille || cache_.devicePixelRatio() != ratio ||
+        zoomDuCache_ != Fenetres::zoom()) {
+        cache_ = QPixmap(taille);
+        cache_.setDevicePixelRatio(ratio);
+        cache_.fill(Qt::white);
+        QPainter dessin(&cache_);
+        peindre(dessin);
+        zoomDuCache_ = Fenetres::zoom();
+    }
     QPainter p(this);
-    peindre(p);
+    const QRect zone = e->rect();
+    p.drawPixmap(zone, cache_,
+                 QRectF(zone.topLeft() * ratio, zone.size() * ratio).toAlignedRect());
 }
 
 QPixmap DessinPlateau::dessin() {

@@ -29,4 +29,10 @@ protected:
 
 private:
     static void peindre(QPainter& p);
+
+    // The drawing at the widget's size, made once per size and display factor: a pawn's
+    // step repaints only the squares it crosses, copied from here, instead of drawing the
+    // whole road again.
+    QPixmap cache_;
+    double zoomDuCache_ = 0;
 };

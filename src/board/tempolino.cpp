@@ -14,6 +14,7 @@
 #include "results/classementTable.h"
 #include "results/victoire.h"
 #include "state/Preferences.h"
+#include "suivi/CarnetSuivi.h"
 #include "state/ui/Fenetres.h"
 #include "tirageExercice.h"
 
@@ -548,7 +549,14 @@ void tempolino::jouerTour(int p) {
     if (image != etat.valeurDe) montrerDe(image);
     etat.valeurDe = Plateau::lancer(image);
 
-    TirageExercice::tirer(etat, ctx_.q, ctx_.p, existe_);
+    // "Revoir mes erreurs": the pupil's missed verbs, read afresh from the book each turn so
+    // that a pair answered right twice leaves at once.
+    const int joueur = etat.joueurCourant == 2 ? 2 : 1;
+    const QList<PaireRevision> revision =
+        ctx_.carnet && Preferences::revoir(ctx_.magasin, joueur)
+            ? ListeRevision::duJoueur(*ctx_.carnet, etat, joueur)
+            : QList<PaireRevision>();
+    TirageExercice::tirer(etat, ctx_.q, ctx_.p, existe_, revision);
 
     ctx_.p.jouerSon(QStringLiteral("pp.wav"));
     afficherStatut(QStringLiteral(" Réponds correctement pour faire avancer ton pion."));

@@ -22,7 +22,8 @@ QString TirageExercice::lettresJouables(const QString& exos,
 }
 
 TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plateforme& p,
-                                               const std::function<bool(int)>& existe) {
+                                               const std::function<bool(int)>& existe,
+                                               const QList<PaireRevision>& revision) {
     Resultat r;
     const int joueur = etat.joueurCourant == 2 ? 2 : 1;
     const QString lettres = lettresJouables(etat.exosJoueur[joueur], existe);
@@ -34,13 +35,19 @@ TirageExercice::Resultat TirageExercice::tirer(EtatJeu& etat, Question& q, Plate
             const int n = numeroDeLettre(lettres.at(position - 1));
             etat.numExercice = n;
             etat.exoCourant = n;
-            genererQuestion(etat, q, p);
+            bool revue = false;
+            if (n <= 7 && !revision.isEmpty()) {
+                if (const auto paire = ListeRevision::tirer(revision, p))
+                    revue = ListeRevision::poser(*paire, etat, q, p);
+            }
+            if (!revue) genererQuestion(etat, q, p);
             ++r.essais;
             // A question asked lately is drawn again; after half the attempts a repeat is
             // taken, so that few choices still give a question.
             const bool nouvelle = !memoire.contient(q) || r.essais > essaisMax / 2;
             if (FaisabiliteTirage::convient(n, q.tempsDemande) && nouvelle) {
                 r.numExercice = n;
+                r.revision = revue;
                 memoire.retenir(q);
                 return r;
             }

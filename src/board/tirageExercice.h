@@ -1,5 +1,8 @@
 #pragma once
 
+#include "suivi/ListeRevision.h"
+
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -13,6 +16,8 @@ class Plateforme;
 // imperative), and drawn again while it repeats a question the player was asked lately
 // (a repeat is taken after half the attempts). The draw is bounded: when nothing fitting
 // turns up, exercise 1 is asked, which suits every tense.
+// With "Revoir mes erreurs", an exercise that conjugates (1 to 7) takes about one question
+// in two from the player's review list instead of the generator.
 class TirageExercice {
 public:
     static constexpr int essaisMax = 60;
@@ -27,8 +32,11 @@ public:
         int numExercice = exerciceDeRepli;
         int essais = 0;     // questions generated
         bool repli = false; // nothing fitting was found: exercise 1 asked
+        bool revision = false; // the question is a pair of the review list
     };
     // Draws for etat.joueurCourant and fills numExercice, exoCourant and the question.
+    // revision: the pairs of the player's review list (empty: every question as usual).
     static Resultat tirer(EtatJeu& etat, Question& q, Plateforme& p,
-                          const std::function<bool(int)>& existe);
+                          const std::function<bool(int)>& existe,
+                          const QList<PaireRevision>& revision = {});
 };

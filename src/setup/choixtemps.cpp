@@ -56,7 +56,7 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
     setObjectName(QStringLiteral("choixtemps"));
     setModal(true);
     // A band at the bottom holds the player's reading-aloud choice.
-    fixerTaille(this, 6480 - 90, 7125 - 405 + 420);
+    fixerTaille(this, 6480 - 90, 7125 - 405 + 420 + 390);
 
     Label20 = new QLabel(this);
     Label20->setObjectName(QStringLiteral("Label20"));
@@ -141,10 +141,22 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
     placer(Command2, 2445, 5970, 1500, 480);
     connect(Command2, &QPushButton::clicked, this, &choixtemps::confirmer);
 
+    // The verbs the pupil missed in earlier games come back, about one question in two of
+    // the exercises that conjugate. It needs the progress book, where those answers are.
+    revoirBox = new QCheckBox(QStringLiteral("Revoir mes erreurs"), this);
+    revoirBox->setObjectName(QStringLiteral("revoirBox"));
+    revoirBox->setToolTip(QStringLiteral(
+        "Les verbes manqués lors des parties précédentes reviennent dans les exercices"));
+    placer(revoirBox, 120, 6570, 6150, 390);
+    revoirBox->setVisible(ctx_.carnet != nullptr);
+    connect(revoirBox, &QCheckBox::toggled, this, [this](bool oui) {
+        Preferences::ecrireRevoir(ctx_.magasin, ctx_.etat.joueurCourant == 2 ? 2 : 1, oui);
+    });
+
     // For pupils who read slowly (CP, CE1): each exercise is read aloud as it opens.
     lectureBox = new QCheckBox(QStringLiteral("Lire les consignes à voix haute"), this);
     lectureBox->setObjectName(QStringLiteral("lectureBox"));
-    placer(lectureBox, 120, 6570, 6150, 390);
+    placer(lectureBox, 120, 6960, 6150, 390);
     lectureBox->setVisible(ctx_.p.voixFrancaise());
     connect(lectureBox, &QCheckBox::toggled, this, [this](bool oui) {
         Preferences::ecrireLecture(ctx_.magasin, ctx_.etat.joueurCourant == 2 ? 2 : 1, oui);
@@ -185,6 +197,8 @@ void choixtemps::activer() {
     {
         const QSignalBlocker calme(lectureBox);
         lectureBox->setChecked(Preferences::lecture(ctx_.magasin, j));
+        const QSignalBlocker calme2(revoirBox);
+        revoirBox->setChecked(Preferences::revoir(ctx_.magasin, j));
     }
 
     if (parDefaut_) ChoixStockes::oublier(ctx_.magasin, j);

@@ -28,6 +28,7 @@ public:
     QPushButton* Command2 = nullptr; // "&Suite"
     QLabel* Label20 = nullptr;       // player's name on the player's colour
     QLabel* Label1 = nullptr;        // bottom line
+    QCheckBox* revoirBox = nullptr;  // "Revoir mes erreurs"
     QCheckBox* lectureBox = nullptr; // "Lire les consignes à voix haute"
     QLabel* Picture1 = nullptr;      // player's head
 

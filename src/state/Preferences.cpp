@@ -19,9 +19,9 @@ void ecrireInterrupteur(Magasin& m, const QString& cle, bool actif)
     m.ecrire(Preferences::section, cle, actif ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QString cleLecture(int joueur)
+QString cleJoueur(const char* nom, int joueur)
 {
-    return QStringLiteral("lecture") + QString::number(joueur);
+    return QLatin1String(nom) + QString::number(joueur == 2 ? 2 : 1);
 }
 } // namespace
 
@@ -58,10 +58,20 @@ void Preferences::ecrirePleinEcran(Magasin& m, bool actif)
 
 bool Preferences::lecture(const Magasin& m, int joueur)
 {
-    return lireInterrupteur(m, cleLecture(joueur), false);
+    return lireInterrupteur(m, cleJoueur("lecture", joueur), false);
 }
 
 void Preferences::ecrireLecture(Magasin& m, int joueur, bool actif)
 {
-    ecrireInterrupteur(m, cleLecture(joueur), actif);
+    ecrireInterrupteur(m, cleJoueur("lecture", joueur), actif);
+}
+
+bool Preferences::revoir(const Magasin& m, int joueur)
+{
+    return lireInterrupteur(m, cleJoueur("revoir", joueur), false);
+}
+
+void Preferences::ecrireRevoir(Magasin& m, int joueur, bool actif)
+{
+    ecrireInterrupteur(m, cleJoueur("revoir", joueur), actif);
 }

@@ -1,7 +1,11 @@
 #include "suivi/ListeRevision.h"
 
+#include "engine/Catalogue.h"
+#include <algorithm>
+#include "state/EtatJeu.h"
 #include "state/Plateforme.h"
 #include "state/Question.h"
+#include "suivi/CarnetSuivi.h"
 
 bool ListeRevision::compte(const ReponseJugee& r) {
     return r.exercice >= 1 && r.exercice <= 7 && !r.infinitif.isEmpty() && !r.temps.isEmpty();
@@ -59,4 +63,27 @@ std::optional<PaireRevision> ListeRevision::tirer(const QList<PaireRevision>& li
     if (liste.isEmpty()) return std::nullopt;
     if (p.aleatoire() >= partRevision) return std::nullopt;
     return liste[p.tirage(int(liste.size())) - 1];
+}
+
+QList<PaireRevision> ListeRevision::duJoueur(CarnetSuivi& carnet, const EtatJeu& etat,
+                                             int joueur) {
+    const int j = joueur == 2 ? 2 : 1;
+    const QString familles[3] = {etat.verbesGroupe1[j], etat.verbesGroupe2[j],
+                                 etat.verbesGroupe3[j]};
+    return permises(calculer(carnet.reponses(etat.nomJoueur(j))), etat.tempsJoueur[j],
+                    etat.groupesJoueur[j], familles);
+}
+
+bool ListeRevision::poser(const PaireRevision& paire, const EtatJeu& etat, Question& q,
+                          Plateforme& p) {
+    if (paire.groupe.size() != 1 || paire.famille.size() != 1) return false;
+    const QList<VerbeCatalogue> verbes = Catalogue::chercher(paire.infinitif);
+    const auto verbe = std::find_if(verbes.begin(), verbes.end(), [&paire](const VerbeCatalogue& v) {
+        return v.groupe == paire.groupe.front() && v.famille == paire.famille.front();
+    });
+    if (verbe == verbes.end()) return false;
+    const int j = etat.joueurCourant == 2 ? 2 : 1;
+    p.reinitialiserHasard();
+    const int sujet = p.tirage(etat.difficulteJoueur[j] == Difficulte::NiveauI ? 12 : 37);
+    return Catalogue::conjuguer(etat, q, *verbe, paire.temps, sujet);
 }

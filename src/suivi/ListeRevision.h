@@ -6,7 +6,10 @@
 #include <QString>
 #include <optional>
 
+class CarnetSuivi;
 class Plateforme;
+struct EtatJeu;
+struct Question;
 
 // "Revoir mes erreurs": the (verb, tense) pairs a pupil missed in the exercises that
 // conjugate, each staying on the list until it has been answered right twice in a row.
@@ -37,4 +40,11 @@ QList<PaireRevision> permises(const QList<PaireRevision>& liste, const QString& 
 // About one time in two, one pair of the list at random; nothing when the list is empty or
 // the draw says "as usual".
 std::optional<PaireRevision> tirer(const QList<PaireRevision>& liste, Plateforme& p);
+// The pairs player joueur (1 or 2) may meet in this game: the pupil's list from the book,
+// kept to the player's tenses, groups and families.
+QList<PaireRevision> duJoueur(CarnetSuivi& carnet, const EtatJeu& etat, int joueur);
+// Asks the pair again: its verb in its tense, for a subject drawn as the game draws one,
+// in the exercise etat.exoCourant. False when the verb is no longer in the program or has
+// no form in that tense; q is then to be drawn as usual.
+bool poser(const PaireRevision& paire, const EtatJeu& etat, Question& q, Plateforme& p);
 } // namespace ListeRevision

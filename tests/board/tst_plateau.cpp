@@ -1,6 +1,7 @@
 #include "board/DessinPlateau.h"
 #include "board/plateau.h"
 #include "board/tirageExercice.h"
+#include "engine/Catalogue.h"
 #include "engine/Moteur.h"
 #include "setup/FaisabiliteTirage.h"
 #include "state/EtatJeu.h"
@@ -331,6 +332,54 @@ private Q_SLOTS:
             QVERIFY(!r.repli);
             QCOMPARE(r.essais, 1);
         }
+    }
+
+    // "Revoir mes erreurs": about one question in two of an exercise that conjugates is the
+    // missed pair, in its tense, for a subject drawn as usual; other exercises never take it.
+    void revoirMesErreurs_data() {
+        QTest::addColumn<QString>("exos");
+        QTest::addColumn<QString>("temps");
+        QTest::addColumn<bool>("revue");
+        QTest::newRow("exercice 1") << QStringLiteral("a") << Temps::futur << true;
+        QTest::newRow("exercice 3") << QStringLiteral("c") << Temps::imparfait << true;
+        QTest::newRow("exercice 5, temps composé") << QStringLiteral("e") << Temps::passeCompose << true;
+        QTest::newRow("exercice 8") << QStringLiteral("h") << Temps::futur << false;
+        QTest::newRow("exercice 12") << QStringLiteral("l") << Temps::futur << false;
+    }
+    void revoirMesErreurs() {
+        QFETCH(QString, exos);
+        QFETCH(QString, temps);
+        QFETCH(bool, revue);
+        // The player's tenses: the pair's, and the present so that other questions exist.
+        EtatJeu etat = etatJoueur(exos, Temps::code(temps) + Temps::code(Temps::present) +
+                                                Temps::code(Temps::passeCompose));
+        const VerbeCatalogue verbe = Catalogue::chercher(QStringLiteral("appeler")).front();
+        const QList<PaireRevision> liste{
+            {verbe.infinitif, QString(verbe.groupe), QString(verbe.famille), temps}};
+        Question q;
+        PlateformeScriptee p;
+        constexpr int tours = 400;
+        int revues = 0;
+        QSet<int> sujets;
+        for (int i = 0; i < tours; ++i) {
+            const TirageExercice::Resultat r = TirageExercice::tirer(etat, q, p, {}, liste);
+            QVERIFY(!r.repli);
+            if (!r.revision) continue;
+            ++revues;
+            sujets << q.numSujet;
+            QCOMPARE(q.infinitif, QStringLiteral("appeler"));
+            QCOMPARE(q.tempsDemande, temps);
+            // The record is the one the engine gives that verb, tense and subject.
+            Question attendue;
+            QVERIFY(Catalogue::conjuguer(etat, attendue, verbe, temps, q.numSujet));
+            QCOMPARE(q.reponseAttendue, attendue.reponseAttendue);
+        }
+        if (!revue) {
+            QCOMPARE(revues, 0);
+            return;
+        }
+        QVERIFY2(revues > tours * 0.35 && revues < tours * 0.65, qPrintable(QString::number(revues)));
+        QVERIFY(sujets.size() > 3);
     }
 
     // Twenty turns in a row never ask the same verb in the same tense for the same subject;

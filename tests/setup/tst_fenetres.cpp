@@ -15,6 +15,8 @@
 #include "setup/param3.h"
 #include "setup/parametres.h"
 #include "state/PlateformeScriptee.h"
+#include "state/Preferences.h"
+#include "suivi/CarnetSuivi.h"
 #include "state/ui/Fenetres.h"
 #include "state/ui/ZoneCliquable.h"
 
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void groupeDecocheEtRecocheAvecDrapeau();
     void parDefautOublieLeDrapeau();
     void boutonDeGroupe();
+    void revoirMesErreurs();
     // Particular verbs
     void premierGroupeAm();
     void troisiemeGroupeColonnes();
@@ -516,6 +519,45 @@ void TestFenetres::boutonDeGroupe() {
     QCOMPARE(b.etat.groupesJoueur[1], QString("c"));
     QCOMPARE(b.etat.diversJoueur[1], QString("a"));
     QCOMPARE(b.etat.notionsChoisies[1][3], 1);
+}
+
+// "Revoir mes erreurs": a box of the tense window, per player, kept for the next time;
+// without a progress book there is nothing to go back over and no box.
+void TestFenetres::revoirMesErreurs() {
+    Banc b;
+    b.etat.nbJoueurs = 2;
+    b.etat.nomJoueur1 = QStringLiteral("Léo");
+    b.etat.nomJoueur2 = QStringLiteral("Zoé");
+    b.etat.joueurCourant = 2;
+    {
+        choixtemps sans(b.ctx, true);
+        sans.show();
+        QVERIFY(!sans.revoirBox->isVisible());
+    }
+    CarnetSuivi carnet(b.dossier.filePath(QStringLiteral("suivi.sqlite")), &b.p);
+    b.ctx.carnet = &carnet;
+    {
+        choixtemps w(b.ctx, true);
+        w.show();
+        QVERIFY(w.revoirBox->isVisible());
+        QCOMPARE(w.revoirBox->text(), QStringLiteral("Revoir mes erreurs"));
+        QVERIFY(!w.revoirBox->isChecked());
+        // Not over another control.
+        for (QWidget* autre : w.findChildren<QWidget*>())
+            if (autre != w.revoirBox && autre->parentWidget() == &w && autre->isVisible())
+                QVERIFY2(!autre->geometry().intersects(w.revoirBox->geometry()),
+                         qPrintable(autre->objectName()));
+        cliquer(w.revoirBox);
+        QVERIFY(Preferences::revoir(b.magasin, 2));
+        QVERIFY(!Preferences::revoir(b.magasin, 1));
+    }
+    choixtemps encore(b.ctx, true);
+    encore.show();
+    QVERIFY(encore.revoirBox->isChecked());
+    b.etat.joueurCourant = 1;
+    choixtemps autre(b.ctx, true);
+    autre.show();
+    QVERIFY(!autre.revoirBox->isChecked());
 }
 
 void TestFenetres::premierGroupeAm() {

@@ -1,7 +1,10 @@
 // "Revoir mes erreurs": which (verb, tense) pairs a pupil still has to practise, which of
 // them the player's choices allow, and how often a question comes from the list.
+#include "engine/Catalogue.h"
+#include "state/EtatJeu.h"
 #include "state/PlateformeScriptee.h"
 #include "state/Question.h"
+#include "suivi/CarnetSuivi.h"
 #include "suivi/ListeRevision.h"
 
 #include <QtTest>
@@ -99,6 +102,68 @@ private Q_SLOTS:
         p.tirages = {0.0};
         QVERIFY(!ListeRevision::tirer({}, p));
         QCOMPARE(p.tirages.size(), size_t(1));
+    }
+
+    // The list of a game's player comes from the book under that player's name, kept to
+    // the player's choices; each pair is asked again through the engine.
+    void listeDuJoueurDepuisLeCarnet() {
+        QTemporaryDir dossier;
+        PlateformeScriptee p;
+        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), &p);
+        const VerbeCatalogue lever = Catalogue::chercher(QStringLiteral("se lever")).front();
+        const VerbeCatalogue finir = Catalogue::chercher(QStringLiteral("finir")).front();
+        auto manque = [](const QString& eleve, const VerbeCatalogue& v, const QString& temps) {
+            ReponseJugee x;
+            x.eleve = eleve;
+            x.exercice = 1;
+            x.infinitif = v.infinitif;
+            x.groupe = QString(v.groupe);
+            x.famille = QString(v.famille);
+            x.temps = temps;
+            return x;
+        };
+        QVERIFY(carnet.noter(manque(QStringLiteral("Zoé"), lever, Temps::futur)));
+        QVERIFY(carnet.noter(manque(QStringLiteral("Zoé"), finir, Temps::futur)));
+        QVERIFY(carnet.noter(manque(QStringLiteral("Zoé"), lever, Temps::imparfait)));
+        QVERIFY(carnet.noter(manque(QStringLiteral("Léo"), lever, Temps::present)));
+
+        EtatJeu etat;
+        etat.nbJoueurs = 2;
+        etat.nomJoueur1 = QStringLiteral("Léo");
+        etat.nomJoueur2 = QStringLiteral("Zoé");
+        etat.joueurCourant = 2;
+        etat.tempsJoueur[2] = Temps::code(Temps::futur) + Temps::code(Temps::present);
+        etat.groupesJoueur[2] = QStringLiteral("ab");
+        etat.verbesGroupe1[2] = QString(lever.famille);
+        // Zoé's futur of se lever; finir's family is not chosen, the imparfait neither.
+        etat.verbesGroupe2[2] = QString(QChar(finir.famille.unicode() == 'z' ? 'y' : 'z'));
+        const QList<PaireRevision> liste = ListeRevision::duJoueur(carnet, etat, 2);
+        QCOMPARE(liste, (QList<PaireRevision>{{lever.infinitif, QStringLiteral("a"),
+                                                 QString(lever.famille), Temps::futur}}));
+        // Léo's own list is his.
+        etat.tempsJoueur[1] = etat.tempsJoueur[2];
+        etat.groupesJoueur[1] = QStringLiteral("a");
+        etat.verbesGroupe1[1] = QString(lever.famille);
+        QCOMPARE(ListeRevision::duJoueur(carnet, etat, 1).size(), 1);
+        QCOMPARE(ListeRevision::duJoueur(carnet, etat, 1).front().temps, Temps::present);
+
+        // Asked again: the verb in its tense, the subject drawn (subject 3 of 37 here).
+        Question q;
+        p.forcer(3, 37);
+        QVERIFY(ListeRevision::poser(liste.front(), etat, q, p));
+        Question attendue;
+        QVERIFY(Catalogue::conjuguer(etat, attendue, lever, Temps::futur, 3));
+        QCOMPARE(q.numSujet, 3);
+        QCOMPARE(q.reponseAttendue, attendue.reponseAttendue);
+        QCOMPARE(q.tempsDemande, Temps::futur);
+
+        // A pair the program no longer knows, or in another family, is drawn as usual.
+        QVERIFY(!ListeRevision::poser(paire("zigouiller", Temps::futur), etat, q, p));
+        PaireRevision ailleurs = liste.front();
+        ailleurs.famille = QString(QChar(lever.famille.unicode() + 1));
+        QVERIFY(!ListeRevision::poser(ailleurs, etat, q, p));
+        ailleurs.groupe.clear();
+        QVERIFY(!ListeRevision::poser(ailleurs, etat, q, p));
     }
 };
 
