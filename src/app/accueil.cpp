@@ -3,6 +3,7 @@
 #include "app/Coordonnees.h"
 #include "board/Affichage.h"
 #include "state/Preferences.h"
+#include "help/Conjugueur.h"
 #include "help/Contexte.h"
 #include "help/texteaide.h"
 #include "fiches/FicheExercices.h"
@@ -130,7 +131,10 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     Command3->setToolTip(QStringLiteral("Des phrases à imprimer pour la classe, avec leur corrigé"));
     // The teacher's tools share the row under the addresses, side by side; a tool added to
     // the list takes its share of the row.
-    placerEnRangee({Command2, Command3}, 180, 5235, 5010, 390);
+    Command4 = new QPushButton(Conjugueur::titre, this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setToolTip(QStringLiteral("Tous les temps d'un verbe, à lire ou à imprimer"));
+    placerEnRangee({Command2, Command3, Command4}, 180, 5235, 5010, 390);
 
     Label5 = etiquette(this, QStringLiteral("Utilisez un affichage en 800 X 600"), Qt::white);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -187,6 +191,7 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     });
     connect(Command2, &QPushButton::clicked, this, [this] { SuiviEleves::ouvrir(ctx_, this); });
     connect(Command3, &QPushButton::clicked, this, [this] { FicheExercices::ouvrir(ctx_, this); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Conjugueur::ouvrir(ctx_, this); });
     connect(Label9, &ZoneCliquable::clique, this, [this] {
         ctx_.p.ouvrirAdresse(QUrl(QStringLiteral("mailto:") + Coordonnees::courriel));
     });

@@ -24,6 +24,7 @@ public:
     QPushButton* Command1 = nullptr;   // "Qu'est-ce que TEMPOLINO ?"
     QPushButton* Command2 = nullptr;   // "Suivi des élèves", for the teacher
     QPushButton* Command3 = nullptr;   // "Fiche d'exercices", for the teacher
+    QPushButton* Command4 = nullptr;   // "Conjugueur": every tense of any verb
     QLabel* Label7 = nullptr;
     ZoneCliquable* Label9 = nullptr;   // mail address
     QLabel* Label8 = nullptr;

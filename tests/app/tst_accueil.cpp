@@ -3,6 +3,9 @@
 #include "app/accueil.h"
 #include "app/frmAbout.h"
 #include "app/salutrv.h"
+#include "fiches/FicheExercices.h"
+#include "results/SuiviEleves.h"
+#include "help/Conjugueur.h"
 #include "help/Contexte.h"
 #include "help/imprimerc.h"
 #include "state/PlateformeScriptee.h"
@@ -15,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using Appli = BancDEssai;
 
@@ -31,6 +35,8 @@ private Q_SLOTS:
     void boutonDeDepart();
     void adresses();
     void aPropos();
+    void outilsDeLEnseignant_data();
+    void outilsDeLEnseignant();
     void couleursBGR_data();
     void couleursBGR();
 };
@@ -204,6 +210,43 @@ void TestAccueil::aPropos()
     QTest::mouseClick(f.lblVersion, Qt::LeftButton);
     QCOMPARE(f.result(), int(QDialog::Accepted));
     QVERIFY(!f.isVisible());
+}
+
+// The teacher's three tools share one row under the addresses: whole captions, side by
+// side at every display size, and each opens its window.
+void TestAccueil::outilsDeLEnseignant_data() {
+    QTest::addColumn<int>("zoom");
+    for (const int z : Fenetres::zooms) QTest::addRow("%d %%", z) << z;
+}
+
+void TestAccueil::outilsDeLEnseignant() {
+    QFETCH(int, zoom);
+    Fenetres::definirZoom(zoom / 100.0);
+    BancDEssai b;
+    accueil a(*b.ctx);
+    a.show();
+    const QList<QPushButton*> outils{a.Command2, a.Command3, a.Command4};
+    const QStringList titres{SuiviEleves::titre, FicheExercices::titre, Conjugueur::titre};
+    for (int i = 0; i < outils.size(); ++i) {
+        QPushButton* o = outils[i];
+        QCOMPARE(o->text(), titres[i]);
+        QVERIFY(o->isVisible());
+        QCOMPARE(o->y(), a.Command2->y());
+        QVERIFY(o->fontMetrics().horizontalAdvance(o->text()) < o->width());
+        QVERIFY(o->geometry().bottom() < a.height());
+        if (i > 0) QVERIFY(o->x() > outils[i - 1]->geometry().right());
+    }
+    QVERIFY(a.Command4->geometry().right() < a.width());
+    bool vu = false;
+    QTimer::singleShot(0, [&vu] {
+        if (auto* c = qobject_cast<Conjugueur*>(QApplication::activeModalWidget())) {
+            vu = c->isVisible();
+            c->close();
+        }
+    });
+    QTest::mouseClick(a.Command4, Qt::LeftButton);
+    QVERIFY(vu);
+    Fenetres::definirZoom(1.0);
 }
 
 void TestAccueil::couleursBGR_data()
