@@ -353,7 +353,9 @@ private Q_SLOTS:
         // The player's tenses: the pair's, and the present so that other questions exist.
         EtatJeu etat = etatJoueur(exos, Temps::code(temps) + Temps::code(Temps::present) +
                                                 Temps::code(Temps::passeCompose));
-        const VerbeCatalogue verbe = Catalogue::chercher(QStringLiteral("appeler")).front();
+        const QList<VerbeCatalogue> trouves = Catalogue::chercher(QStringLiteral("appeler"));
+        QVERIFY(!trouves.isEmpty());
+        const VerbeCatalogue verbe = trouves.front();
         const QList<PaireRevision> liste{
             {verbe.infinitif, QString(verbe.groupe), QString(verbe.famille), temps}};
         Question q;

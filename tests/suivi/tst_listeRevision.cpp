@@ -110,8 +110,11 @@ private Q_SLOTS:
         QTemporaryDir dossier;
         PlateformeScriptee p;
         CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), &p);
-        const VerbeCatalogue lever = Catalogue::chercher(QStringLiteral("se lever")).front();
-        const VerbeCatalogue finir = Catalogue::chercher(QStringLiteral("finir")).front();
+        const QList<VerbeCatalogue> abriter = Catalogue::chercher(QStringLiteral("s'abriter"));
+        const QList<VerbeCatalogue> finirs = Catalogue::chercher(QStringLiteral("finir"));
+        QVERIFY(!abriter.isEmpty() && !finirs.isEmpty());
+        const VerbeCatalogue& abri = abriter.front();
+        const VerbeCatalogue& finir = finirs.front();
         auto manque = [](const QString& eleve, const VerbeCatalogue& v, const QString& temps) {
             ReponseJugee x;
             x.eleve = eleve;
@@ -122,10 +125,10 @@ private Q_SLOTS:
             x.temps = temps;
             return x;
         };
-        QVERIFY(carnet.noter(manque(QStringLiteral("Zoé"), lever, Temps::futur)));
+        QVERIFY(carnet.noter(manque(QStringLiteral("Zoé"), abri, Temps::futur)));
         QVERIFY(carnet.noter(manque(QStringLiteral("Zoé"), finir, Temps::futur)));
-        QVERIFY(carnet.noter(manque(QStringLiteral("Zoé"), lever, Temps::imparfait)));
-        QVERIFY(carnet.noter(manque(QStringLiteral("Léo"), lever, Temps::present)));
+        QVERIFY(carnet.noter(manque(QStringLiteral("Zoé"), abri, Temps::imparfait)));
+        QVERIFY(carnet.noter(manque(QStringLiteral("Léo"), abri, Temps::present)));
 
         EtatJeu etat;
         etat.nbJoueurs = 2;
@@ -134,16 +137,16 @@ private Q_SLOTS:
         etat.joueurCourant = 2;
         etat.tempsJoueur[2] = Temps::code(Temps::futur) + Temps::code(Temps::present);
         etat.groupesJoueur[2] = QStringLiteral("ab");
-        etat.verbesGroupe1[2] = QString(lever.famille);
-        // Zoé's futur of se lever; finir's family is not chosen, the imparfait neither.
+        etat.verbesGroupe1[2] = QString(abri.famille);
+        // Zoé's futur of s'abriter; finir's family is not chosen, the imparfait neither.
         etat.verbesGroupe2[2] = QString(QChar(finir.famille.unicode() == 'z' ? 'y' : 'z'));
         const QList<PaireRevision> liste = ListeRevision::duJoueur(carnet, etat, 2);
-        QCOMPARE(liste, (QList<PaireRevision>{{lever.infinitif, QStringLiteral("a"),
-                                                 QString(lever.famille), Temps::futur}}));
+        QCOMPARE(liste, (QList<PaireRevision>{{abri.infinitif, QStringLiteral("a"),
+                                                 QString(abri.famille), Temps::futur}}));
         // Léo's own list is his.
         etat.tempsJoueur[1] = etat.tempsJoueur[2];
         etat.groupesJoueur[1] = QStringLiteral("a");
-        etat.verbesGroupe1[1] = QString(lever.famille);
+        etat.verbesGroupe1[1] = QString(abri.famille);
         QCOMPARE(ListeRevision::duJoueur(carnet, etat, 1).size(), 1);
         QCOMPARE(ListeRevision::duJoueur(carnet, etat, 1).front().temps, Temps::present);
 
@@ -152,7 +155,7 @@ private Q_SLOTS:
         p.forcer(3, 37);
         QVERIFY(ListeRevision::poser(liste.front(), etat, q, p));
         Question attendue;
-        QVERIFY(Catalogue::conjuguer(etat, attendue, lever, Temps::futur, 3));
+        QVERIFY(Catalogue::conjuguer(etat, attendue, abri, Temps::futur, 3));
         QCOMPARE(q.numSujet, 3);
         QCOMPARE(q.reponseAttendue, attendue.reponseAttendue);
         QCOMPARE(q.tempsDemande, Temps::futur);
@@ -160,7 +163,7 @@ private Q_SLOTS:
         // A pair the program no longer knows, or in another family, is drawn as usual.
         QVERIFY(!ListeRevision::poser(paire("zigouiller", Temps::futur), etat, q, p));
         PaireRevision ailleurs = liste.front();
-        ailleurs.famille = QString(QChar(lever.famille.unicode() + 1));
+        ailleurs.famille = QString(QChar(abri.famille.unicode() + 1));
         QVERIFY(!ListeRevision::poser(ailleurs, etat, q, p));
         ailleurs.groupe.clear();
         QVERIFY(!ListeRevision::poser(ailleurs, etat, q, p));
