@@ -1,6 +1,6 @@
 // The robot plays whole runs of the program through its real windows, each from its own
 // seed: a short series in every test run, any number of them for a long run.
-//   TEMPOLINO_ROBOT_GAMES  number of runs (4 by default)
+//   TEMPOLINO_ROBOT_GAMES  number of runs (25 by default)
 //   TEMPOLINO_ROBOT_SEED   seed of the first run (1 by default); run k uses seed + k
 // A failing run prints its seed and what broke; it plays again alone with
 //   TEMPOLINO_ROBOT_SEED=<seed> TEMPOLINO_ROBOT_GAMES=1
@@ -22,7 +22,7 @@ class TestRobot : public QObject {
 
 private Q_SLOTS:
     void partiesAuHasard() {
-        const quint64 parties = nombreEnv("TEMPOLINO_ROBOT_GAMES", 4);
+        const quint64 parties = nombreEnv("TEMPOLINO_ROBOT_GAMES", 25);
         const quint64 premiere = nombreEnv("TEMPOLINO_ROBOT_SEED", 1);
         QElapsedTimer chrono;
         chrono.start();
