@@ -190,7 +190,8 @@ void GraphiquesSuivi::dessiner(QPainter& p, const QRectF& zone, const Statistiqu
     p.setPen(encre);
     p.setFont(police(26, true));
     p.drawText(QRectF(20, 8, 960, 36), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Suivi de ") + eleve);
+               eleve.isEmpty() ? QStringLiteral("Suivi des élèves")
+                               : QStringLiteral("Suivi de ") + eleve);
     p.setFont(police(16));
     p.drawText(QRectF(20, 8, 960, 36), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Période : ") + periode);
