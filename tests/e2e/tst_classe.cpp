@@ -1,5 +1,6 @@
 // The classroom's switches over whole games: the sound switched off on the welcome window
 // is off for the whole game and for the next run; the board's "Son" switches it back.
+#include "PartieDeTest.h"
 #include "app/FluxEcrans.h"
 #include "app/accueil.h"
 #include "board/De.h"
@@ -30,32 +31,9 @@
 #include <QtTest>
 
 namespace {
-// The die's picture that gives each throw 1..6.
-constexpr int imagePourLancer[] = {0, 10, 4, 6, 2, 12, 8};
 
-struct Run {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    Magasin magasin;
-    imprimerc erreurs{p};
-    Contexte ctx{etat, q, p, magasin, erreurs};
-    FluxEcrans flux{ctx};
+using Run = PartieDeTest;
 
-    Run() : magasin(dossier.filePath(QStringLiteral("zolma.ini"))) {
-        etat.cheminAppli = QCoreApplication::applicationDirPath();
-        p.facteurVitesse = 0;
-    }
-    template <typename F> F* fenetre() {
-        auto* f = qobject_cast<F*>(flux.fenetreReglage());
-        return f && f->isVisible() ? f : nullptr;
-    }
-};
-
-void cliquer(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
 
 // Answers exercise 1 right from the question record and goes on from the victory window
 // and the leaderboard.

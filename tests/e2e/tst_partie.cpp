@@ -2,6 +2,7 @@
 // setup chain, the board, exercise 1 answered right or wrong from the question record,
 // jumps, falls, the bounce at the finish, the victory, the stored leaderboard entry, and
 // No to another game.
+#include "PartieDeTest.h"
 #include "app/FluxEcrans.h"
 #include "app/frmAbout.h"
 #include "board/De.h"
@@ -33,8 +34,6 @@
 #include <QtTest>
 
 namespace {
-// The die's picture that gives each throw 1..6.
-constexpr int imagePourLancer[] = {0, 10, 4, 6, 2, 12, 8};
 // Seconds the pupil spends on each exercise.
 constexpr double dureeExercice = 7.0;
 
@@ -44,37 +43,7 @@ struct Tour {
     bool juste;
 };
 
-// One run of the program on a store of its own.
-struct Run {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    Magasin magasin;
-    imprimerc erreurs{p};
-    Contexte ctx{etat, q, p, magasin, erreurs};
-    FluxEcrans flux{ctx};
-
-    Run() : magasin(dossier.filePath(QStringLiteral("zolma.ini"))) {
-        etat.cheminAppli = QCoreApplication::applicationDirPath();
-    }
-
-    // What moves while a game goes on: the pawns, the window in front, the sounds.
-    QString empreinte() const {
-        const QWidget* w = QApplication::activeModalWidget();
-        return QStringLiteral("%1 %2 %3 %4 %5")
-            .arg(etat.caseJoueur[1])
-            .arg(etat.caseJoueur[2])
-            .arg(etat.joueurCourant)
-            .arg(p.sons.size())
-            .arg(w ? QString::fromLatin1(w->metaObject()->className()) : QString());
-    }
-
-    template <typename F> F* fenetre() {
-        auto* f = qobject_cast<F*>(flux.fenetreReglage());
-        return f && f->isVisible() ? f : nullptr;
-    }
-};
+using Run = PartieDeTest;
 
 // Types a text key by key, accented letters included, as a French keyboard sends them.
 void taper(QWidget* w, const QString& texte) {
@@ -82,10 +51,6 @@ void taper(QWidget* w, const QString& texte) {
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-void cliquer(QAbstractButton* b) {
-    QVERIFY(b->isVisibleTo(b->window()));
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
 
 // Waits for a signal of the game while the game still moves towards it. The wait is
 // counted in events, not in seconds: a slow machine or a sanitizer build simply waits
@@ -176,51 +141,8 @@ private:
 class TestPartie : public QObject {
     Q_OBJECT
 
-    // From the welcome window to the board, with exercise 1 alone for every player.
-    tempolino* preparer(Run& r, const QStringList& noms, const QList<int>& niveaux) {
-        const int nb = int(noms.size());
-        if (!r.flux.demarrer()) return nullptr;
-        QTest::mousePress(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
-        QTest::mouseRelease(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
-
-        auto* nomsFenetre = r.fenetre<parametres>();
-        if (!nomsFenetre) return nullptr;
-        if (nb == 2) cliquer(nomsFenetre->Option1[2]);
-        for (int i = 0; i < nb; ++i)
-            QTest::keyClicks(nomsFenetre->Text1[size_t(i)], noms[i]);
-        cliquer(nomsFenetre->Command1);
-
-        Parametrage* niveauxFenetre = r.flux.fenetreNiveaux();
-        if (!niveauxFenetre || !niveauxFenetre->isVisible()) return nullptr;
-        for (int i = 0; i < nb; ++i)
-            niveauxFenetre->Slider1[size_t(i + 1)]->setValue(niveaux[i]);
-        cliquer(niveauxFenetre->Command1);
-
-        for (int i = 0; i < nb; ++i) {
-            auto* temps = r.fenetre<choixtemps>();
-            if (!temps) return nullptr;
-            cliquer(temps->Command2);
-        }
-
-        for (int i = 0; i < nb; ++i) {
-            auto* pions = r.fenetre<param3>();
-            if (!pions) return nullptr;
-            cliquer(pions->Command3[size_t(i)]);
-            auto* exercices = r.fenetre<choixExo>();
-            if (!exercices) return nullptr;
-            cliquer(exercices->Command3);
-            cliquer(exercices->Check1[0]);
-            cliquer(exercices->Command1);
-        }
-
-        auto* pions = r.fenetre<param3>();
-        if (!pions) return nullptr;
-        // Player 1 starts a two-player game.
-        r.p.tirages.clear();
-        r.p.forcer(1, 2);
-        QTest::mousePress(pions->Picture1, Qt::LeftButton);
-        QTest::mouseRelease(pions->Picture1, Qt::LeftButton);
-        return r.flux.fenetrePlateau();
+    static tempolino* preparer(Run& r, const QStringList& noms, const QList<int>& niveaux) {
+        return jusquAuPlateau(r, noms, niveaux);
     }
 
     // One turn: the die's fourteen pictures (the last gives the throw), the exercise's

@@ -2,6 +2,7 @@
 // own: each judged answer is written once, for the player who gave it, with what was typed
 // and what was expected; a locked or damaged file leaves the game going and is reported
 // once.
+#include "PartieDeTest.h"
 #include "app/FluxEcrans.h"
 #include "board/De.h"
 #include "board/tempolino.h"
@@ -31,37 +32,12 @@
 #include <QtTest>
 
 namespace {
-constexpr int imagePourLancer[] = {0, 10, 4, 6, 2, 12, 8};
 
 // One run of the program with its store and progress book in a folder of its own.
-struct Run {
-    QTemporaryDir dossier;
-    EtatJeu etat;
-    Question q;
-    PlateformeScriptee p;
-    Magasin magasin;
-    imprimerc erreurs{p};
-    CarnetSuivi carnet;
-    Contexte ctx{etat, q, p, magasin, erreurs, &carnet};
-    FluxEcrans flux{ctx};
-
-    Run()
-        : magasin(dossier.filePath(QStringLiteral("zolma.ini"))),
-          carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), &p) {
-        etat.cheminAppli = QCoreApplication::applicationDirPath();
-        p.instant = QDateTime(QDate(2026, 12, 10), QTime(14, 30));
-    }
-    QString cheminCarnet() const { return dossier.filePath(QStringLiteral("suivi.sqlite")); }
-
-    template <typename F> F* fenetre() {
-        auto* f = qobject_cast<F*>(flux.fenetreReglage());
-        return f && f->isVisible() ? f : nullptr;
-    }
+struct Run : PartieDeTest {
+    Run() : PartieDeTest(Carnet::Avec) { p.instant = QDateTime(QDate(2026, 12, 10), QTime(14, 30)); }
 };
 
-void cliquer(QAbstractButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-}
 
 // What the pupil answered at one exercise, as the test saw it.
 struct Vu {
@@ -114,45 +90,8 @@ private:
 class TestEnregistrement : public QObject {
     Q_OBJECT
 
-    // From the welcome window to the board, exercise 1 alone for every player.
-    tempolino* preparer(Run& r, const QStringList& noms, const QList<int>& niveaux) {
-        const int nb = int(noms.size());
-        if (!r.flux.demarrer()) return nullptr;
-        QTest::mousePress(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
-        QTest::mouseRelease(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
-        auto* nomsFenetre = r.fenetre<parametres>();
-        if (!nomsFenetre) return nullptr;
-        if (nb == 2) cliquer(nomsFenetre->Option1[2]);
-        for (int i = 0; i < nb; ++i)
-            QTest::keyClicks(nomsFenetre->Text1[size_t(i)], noms[i]);
-        cliquer(nomsFenetre->Command1);
-        Parametrage* niveauxFenetre = r.flux.fenetreNiveaux();
-        if (!niveauxFenetre || !niveauxFenetre->isVisible()) return nullptr;
-        for (int i = 0; i < nb; ++i)
-            niveauxFenetre->Slider1[size_t(i + 1)]->setValue(niveaux[i]);
-        cliquer(niveauxFenetre->Command1);
-        for (int i = 0; i < nb; ++i) {
-            auto* temps = r.fenetre<choixtemps>();
-            if (!temps) return nullptr;
-            cliquer(temps->Command2);
-        }
-        for (int i = 0; i < nb; ++i) {
-            auto* pions = r.fenetre<param3>();
-            if (!pions) return nullptr;
-            cliquer(pions->Command3[size_t(i)]);
-            auto* exercices = r.fenetre<choixExo>();
-            if (!exercices) return nullptr;
-            cliquer(exercices->Command3);
-            cliquer(exercices->Check1[0]);
-            cliquer(exercices->Command1);
-        }
-        auto* pions = r.fenetre<param3>();
-        if (!pions) return nullptr;
-        r.p.tirages.clear();
-        r.p.forcer(1, 2);
-        QTest::mousePress(pions->Picture1, Qt::LeftButton);
-        QTest::mouseRelease(pions->Picture1, Qt::LeftButton);
-        return r.flux.fenetrePlateau();
+    static tempolino* preparer(Run& r, const QStringList& noms, const QList<int>& niveaux) {
+        return jusquAuPlateau(r, noms, niveaux);
     }
 
     // One turn of a throw of 1 (no special square on the way), answered right or wrong.
@@ -198,7 +137,7 @@ private Q_SLOTS:
         const QList<bool> justes{true, false, true};
         for (bool j : justes)
             QVERIFY(jouerTour(r, t, eleves, j));
-        verifierLignes(r.carnet.toutes(), eleves.vus, justes, {QStringLiteral("Zoe")},
+        verifierLignes(r.carnet->toutes(), eleves.vus, justes, {QStringLiteral("Zoe")},
                        {QStringLiteral("CE2")});
         QVERIFY(r.p.messages.isEmpty());
     }
@@ -215,11 +154,11 @@ private Q_SLOTS:
         QCOMPARE(eleves.vus[0].joueur, 1);
         QCOMPARE(eleves.vus[1].joueur, 2);
         QCOMPARE(eleves.vus[2].joueur, 1);
-        verifierLignes(r.carnet.toutes(), eleves.vus, justes,
+        verifierLignes(r.carnet->toutes(), eleves.vus, justes,
                        {QStringLiteral("Zoe"), QStringLiteral("Tom")},
                        {QStringLiteral("CE2"), QStringLiteral("CM2")});
-        QCOMPARE(r.carnet.reponses(QStringLiteral("Tom")).size(), 3);
-        QCOMPARE(r.carnet.eleves(), (QStringList{QStringLiteral("Tom"), QStringLiteral("Zoe")}));
+        QCOMPARE(r.carnet->reponses(QStringLiteral("Tom")).size(), 3);
+        QCOMPARE(r.carnet->eleves(), (QStringList{QStringLiteral("Tom"), QStringLiteral("Zoe")}));
 
         // The board's "Erreurs" menu opens "Suivi des élèves" on the player whose turn it is.
         QCOMPARE(t->mnsuivi->text(), QStringLiteral("Suivi des élèves"));
@@ -256,7 +195,7 @@ private Q_SLOTS:
             QCOMPARE(r.etat.caseJoueur[1], 2);
             QCOMPARE(r.p.messages.size(), 1);
             QCOMPARE(r.p.messages[0].texte, CarnetSuivi::texteProbleme);
-            QCOMPARE(r.carnet.enAttente(), 2);
+            QCOMPARE(r.carnet->enAttente(), 2);
             QVERIFY(QSqlQuery(b).exec(QStringLiteral("ROLLBACK")));
             b.close();
         }
@@ -264,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(jouerTour(r, t, eleves, true));
         QCOMPARE(r.etat.caseJoueur[1], 3);
         QCOMPARE(r.p.messages.size(), 1);
-        verifierLignes(r.carnet.toutes(), eleves.vus, {true, true, false, true},
+        verifierLignes(r.carnet->toutes(), eleves.vus, {true, true, false, true},
                        {QStringLiteral("Zoe")}, {QStringLiteral("CE2")});
     }
 
@@ -288,7 +227,7 @@ private Q_SLOTS:
             avis += m.texte == CarnetSuivi::texteProbleme ? 1 : 0;
         QCOMPARE(avis, 1);
         QCOMPARE(r.p.messages.size(), 2);
-        QCOMPARE(r.carnet.enAttente(), 4);
+        QCOMPARE(r.carnet->enAttente(), 4);
     }
 };
 
