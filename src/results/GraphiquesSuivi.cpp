@@ -77,19 +77,25 @@ void barresHorizontales(QPainter& p, const QRectF& r,
     }
 }
 
-// Vertical bars, one an exercise, its number underneath and its rate on top.
-void barresVerticales(QPainter& p, const QRectF& r, const QList<StatistiquesSuivi::Taux>& taux) {
-    if (taux.isEmpty()) return rienIci(p, r);
-    const QRectF trace = r.adjusted(34, 18, 0, -24);
+// The lines at 0, 25, 50, 75 and 100 % across a chart, their values in the margin.
+void grilleDesTaux(QPainter& p, const QRectF& r, const QRectF& trace, qreal marge,
+                   const QString& unite) {
     p.setFont(police(11));
     for (int k = 0; k <= 4; ++k) {
         const qreal y = trace.bottom() - trace.height() * k / 4;
         p.setPen(QPen(grille, 1));
         p.drawLine(QPointF(trace.left(), y), QPointF(trace.right(), y));
         p.setPen(encre);
-        p.drawText(QRectF(r.left(), y - 8, 30, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(25 * k));
+        p.drawText(QRectF(r.left(), y - 8, marge, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(25 * k) + unite);
     }
+}
+
+// Vertical bars, one an exercise, its number underneath and its rate on top.
+void barresVerticales(QPainter& p, const QRectF& r, const QList<StatistiquesSuivi::Taux>& taux) {
+    if (taux.isEmpty()) return rienIci(p, r);
+    const QRectF trace = r.adjusted(34, 18, 0, -24);
+    grilleDesTaux(p, r, trace, 30, QString());
     const qreal pas = trace.width() / std::max<qsizetype>(taux.size(), 6);
     for (int i = 0; i < taux.size(); ++i) {
         const StatistiquesSuivi::Taux& t = taux[i];
@@ -112,15 +118,7 @@ void barresVerticales(QPainter& p, const QRectF& r, const QList<StatistiquesSuiv
 void courbeDesJours(QPainter& p, const QRectF& r, const QList<StatistiquesSuivi::Jour>& jours) {
     if (jours.isEmpty()) return rienIci(p, r);
     const QRectF trace = r.adjusted(40, 10, -16, -26);
-    p.setFont(police(11));
-    for (int k = 0; k <= 4; ++k) {
-        const qreal y = trace.bottom() - trace.height() * k / 4;
-        p.setPen(QPen(grille, 1));
-        p.drawLine(QPointF(trace.left(), y), QPointF(trace.right(), y));
-        p.setPen(encre);
-        p.drawText(QRectF(r.left(), y - 8, 36, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(25 * k) + QStringLiteral(" %"));
-    }
+    grilleDesTaux(p, r, trace, 36, QStringLiteral(" %"));
     auto point = [&](int i) {
         const qreal x = jours.size() == 1 ? trace.center().x()
                                           : trace.left() + trace.width() * i / (jours.size() - 1);
