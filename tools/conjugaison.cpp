@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    const QByteArray texte = texteDeConjugaison(verbes);
-    ecrire(stdout, texte);
+    // Written out as it is made, by pieces of whole lines.
+    ecrireConjugaison(verbes, [](const char* texte, size_t n) { std::fwrite(texte, 1, n, stdout); });
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -5,12 +5,14 @@
 #include "engine/FamillesGroupe2.h"
 #include "engine/FamillesGroupe3.h"
 #include "engine/Moteur.h"
+#include "engine/TexteFixe.h"
 
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -33,7 +35,10 @@ QList<const EntreeFamille*> entreesDuGroupe(QChar groupe)
 }
 
 // A row as the catalogue describes it: its names come from conjugating it once.
-VerbeCatalogue decrire(QChar groupe, const EntreeFamille& e, int ligne)
+// rangs[i]: row i's place among the rows of its sub-list; tailles[letter]: how many rows
+// that sub-list has.
+VerbeCatalogue decrire(QChar groupe, const EntreeFamille& e, int ligne, const QString& lettresTirees,
+                       const std::vector<int>& rangs, const QHash<QChar, int>& tailles)
 {
     const FamilleVerbes& f = *e.famille;
     VerbeCatalogue v;
@@ -41,15 +46,10 @@ VerbeCatalogue decrire(QChar groupe, const EntreeFamille& e, int ligne)
     v.famille = QLatin1Char(e.code);
     v.ligne = ligne;
     v.sousListe = f.sousListe(ligne);
-    v.lettresTirees = f.lettresTirees();
+    v.lettresTirees = lettresTirees;
     if (f.tireUnIndice()) {
-        for (int i = 0; i < f.nombreVerbes(); ++i) {
-            if (f.sousListe(i) != v.sousListe)
-                continue;
-            if (i < ligne)
-                ++v.rang;
-            ++v.tailleSousListe;
-        }
+        v.rang = rangs[size_t(ligne)];
+        v.tailleSousListe = tailles.value(v.sousListe);
     }
     Question q;
     f.conjuguer(q, 0, ligne, true);
@@ -76,11 +76,24 @@ Tables construire()
 {
     Tables t;
     QSet<QString> vus;
+    t.tous.reserve(1024);
+    vus.reserve(1024);
     for (QChar groupe : {QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('c')}) {
         for (const EntreeFamille* e : entreesDuGroupe(groupe)) {
             QList<VerbeCatalogue>& rangees = t.parFamille[cle(groupe, QLatin1Char(e->code))];
-            for (int ligne = 0; e->famille && ligne < e->famille->nombreVerbes(); ++ligne) {
-                const VerbeCatalogue v = decrire(groupe, *e, ligne);
+            if (!e->famille)
+                continue;
+            const FamilleVerbes& f = *e->famille;
+            const int n = f.nombreVerbes();
+            // Each row's place in its sub-list, in one pass over the table.
+            std::vector<int> rangs(static_cast<size_t>(n));
+            QHash<QChar, int> tailles;
+            for (int ligne = 0; ligne < n; ++ligne)
+                rangs[size_t(ligne)] = tailles[f.sousListe(ligne)]++;
+            const QString lettresTirees = f.lettresTirees();
+            rangees.reserve(n);
+            for (int ligne = 0; ligne < n; ++ligne) {
+                const VerbeCatalogue v = decrire(groupe, *e, ligne, lettresTirees, rangs, tailles);
                 rangees << v;
                 const QString unique = cle(groupe, v.famille) + v.infinitif + QLatin1Char('|') +
                                        v.codeAuxiliaire;
@@ -96,8 +109,9 @@ Tables construire()
 
 const Tables& tables()
 {
-    static const Tables t = construire();
-    return t;
+    // Kept until the program ends, without being taken apart at exit.
+    static const Tables* t = new Tables(construire());
+    return *t;
 }
 
 // The French order costs the collator's start; only the list in that order needs it.
@@ -193,11 +207,11 @@ bool conjuguer(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
     // What the draws of a new question leave, in their order: the pieces emptied, the
     // group, the tense, the subject, the family; then the verb is conjugated.
     viderPieces(q);
-    q.codeGroupe = QString(verbe.groupe);
+    q.codeGroupe = lettre(verbe.groupe);
     q.personneImperatif.clear();
     q.tempsDemande = tempsDemande;
     poserSujet(etat, q, numSujet);
-    q.codeVerbe = QString(verbe.famille);
+    q.codeVerbe = lettre(verbe.famille);
     if (!e->famille->conjuguer(q, etat.exoCourant, verbe.ligne, true))
         return false;
     if (accordAChoisir(q)) {

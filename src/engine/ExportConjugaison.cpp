@@ -6,6 +6,13 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -50,23 +57,113 @@ QString autreFormeAdmise(const Question& q) {
 
 namespace {
 
-// Calls ligne(text) for each line of the verb.
-template <class Ligne> void pourChaqueLigne(const VerbeCatalogue& verbe, Ligne ligne) {
+// Calls forme(t, q) for each form of the verb: t the index of its tense in tempsDeConjugaison(), q
+// the record the game's draw of that verb, tense and subject leaves.
+template <class Forme> void pourChaqueForme(const VerbeCatalogue& verbe, Forme forme) {
     static const EtatJeu etat = etatDeConjugaison();
-    const QChar tab = QLatin1Char('\t');
-    const QString debut = QString(verbe.groupe) + tab + verbe.famille + tab + verbe.infinitif + tab;
+    const QList<QString>& temps = tempsDeConjugaison();
     Question q;
-    for (const QString& temps : tempsDeConjugaison()) {
-        for (int sujet : sujetsDeConjugaison(temps)) {
-            if (!Catalogue::conjuguer(etat, q, verbe, temps, sujet)) continue;
-            QString texte = debut + temps + tab + QString::number(q.numPersonne) + tab + q.sujet +
-                            tab + q.reponseAttendue;
-            // payer: paie or paye; payons has one form only, shown once.
-            const QString autre = autreFormeAdmise(q);
-            if (!autre.isEmpty()) texte += tab + autre;
-            ligne(texte);
-        }
+    for (qsizetype t = 0; t < temps.size(); ++t) {
+        const auto faire = [&](int sujet) {
+            if (Catalogue::conjuguer(etat, q, verbe, temps.at(t), sujet)) forme(t, q);
+        };
+        if (temps.at(t) == Temps::imperatif)
+            for (int sujet : sujetsImperatif) faire(sujet);
+        else
+            for (int sujet : sujetsDesPersonnes) faire(sujet);
     }
+}
+
+// The export's text, built in UTF-8 straight from the records: no line is made as a
+// QString and converted afterwards.
+class Sortie {
+public:
+    explicit Sortie(std::function<void(const char*, size_t)> ecrire) : ecrire_(std::move(ecrire)) {}
+    ~Sortie() { vider(); }
+
+    void octets(const char* p, size_t n) {
+        place(n);
+        std::memcpy(fin_, p, n);
+        fin_ += n;
+    }
+    void octets(const std::string& s) { octets(s.data(), s.size()); }
+    void octet(char c) {
+        place(1);
+        *fin_++ = c;
+    }
+    void nombre(int n) {
+        place(12);
+        fin_ = std::to_chars(fin_, fin_ + 12, n).ptr;
+    }
+    void texte(const QString& t) {
+        place(size_t(t.size()) * 3);
+        const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
+        const char16_t* const finU = u + t.size();
+        char* o = fin_;
+        while (u < finU) {
+            char32_t c = *u++;
+            if (c < 0x80) {
+                *o++ = char(c);
+                continue;
+            }
+            if (c < 0x800) {
+                *o++ = char(0xC0 | (c >> 6));
+            } else {
+                if (c >= 0xD800 && c < 0xDC00 && u < finU && *u >= 0xDC00 && *u < 0xE000) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*u++) - 0xDC00);
+                    *o++ = char(0xF0 | (c >> 18));
+                    *o++ = char(0x80 | ((c >> 12) & 0x3F));
+                } else {
+                    if (c >= 0xD800 && c < 0xE000) c = 0xFFFD; // a lone surrogate
+                    *o++ = char(0xE0 | (c >> 12));
+                }
+                *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            }
+            *o++ = char(0x80 | (c & 0x3F));
+        }
+        fin_ = o;
+    }
+
+    // Where the line being written began, and what has been written of it.
+    size_t debutLigne() const { return size_t(fin_ - tampon_.get()); }
+    std::string_view depuis(size_t debut) const {
+        return {tampon_.get() + debut, size_t(fin_ - tampon_.get()) - debut};
+    }
+    void effacerDepuis(size_t debut) { fin_ = tampon_.get() + debut; }
+    // Hands over what is written, whole lines only (called between lines).
+    void passerLaMain() {
+        if (size_t(fin_ - tampon_.get()) >= seuil) vider();
+    }
+
+private:
+    // Written out by pieces of this size: the buffer stays small and warm.
+    static constexpr size_t seuil = 1 << 16;
+
+    void place(size_t n) {
+        if (size_t(tampon_.get() + capacite_ - fin_) >= n) return;
+        const size_t utilise = size_t(fin_ - tampon_.get());
+        const size_t capacite = std::max(capacite_ * 2, utilise + n + seuil);
+        auto nouveau = std::make_unique<char[]>(capacite);
+        if (utilise) std::memcpy(nouveau.get(), tampon_.get(), utilise);
+        tampon_ = std::move(nouveau);
+        capacite_ = capacite;
+        fin_ = tampon_.get() + utilise;
+    }
+    void vider() {
+        const size_t n = size_t(fin_ - tampon_.get());
+        if (n) ecrire_(tampon_.get(), n);
+        fin_ = tampon_.get();
+    }
+
+    std::function<void(const char*, size_t)> ecrire_;
+    std::unique_ptr<char[]> tampon_;
+    size_t capacite_ = 0;
+    char* fin_ = nullptr;
+};
+
+std::string utf8(const QString& texte) {
+    const QByteArray b = texte.toUtf8();
+    return std::string(b.constData(), size_t(b.size()));
 }
 
 } // namespace
@@ -118,29 +215,65 @@ QList<Question> verbesDeLaFamille(QChar groupe, QChar code) {
 
 QStringList conjugaisonDuVerbe(const VerbeCatalogue& verbe) {
     QStringList lignes;
-    pourChaqueLigne(verbe, [&lignes](const QString& ligne) { lignes << ligne; });
+    const QChar tab = QLatin1Char('\t');
+    const QString debut = QString(verbe.groupe) + tab + verbe.famille + tab + verbe.infinitif + tab;
+    pourChaqueForme(verbe, [&](qsizetype t, const Question& q) {
+        QString ligne = debut + tempsDeConjugaison().at(t) + tab + QString::number(q.numPersonne) + tab +
+                        q.sujet + tab + q.reponseAttendue;
+        // payer: paie or paye; payons has one form only, shown once.
+        const QString autre = autreFormeAdmise(q);
+        if (!autre.isEmpty()) ligne += tab + autre;
+        lignes << ligne;
+    });
     return lignes;
+}
+
+void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
+                       const std::function<void(const char*, size_t)>& ecrire) {
+    static const std::vector<std::string> temps = [] {
+        std::vector<std::string> t;
+        for (const QString& libelle : tempsDeConjugaison()) t.push_back(utf8(libelle) + '\t');
+        return t;
+    }();
+    Sortie sortie(ecrire);
+    // Only verbs of one infinitive can share lines (rentrer with avoir and with être):
+    // only their lines are remembered.
+    QHash<QString, int> combien;
+    for (const VerbeCatalogue& verbe : verbes) ++combien[verbe.infinitif];
+    std::unordered_set<std::string> dejaEcrites;
+    for (const VerbeCatalogue& verbe : verbes) {
+        const bool partage = combien.value(verbe.infinitif) > 1;
+        const std::string debut =
+            utf8(QString(verbe.groupe) + QLatin1Char('\t') + verbe.famille + QLatin1Char('\t') +
+                 verbe.infinitif + QLatin1Char('\t'));
+        pourChaqueForme(verbe, [&](qsizetype t, const Question& q) {
+            const size_t ligne = sortie.debutLigne();
+            sortie.octets(debut);
+            sortie.octets(temps[size_t(t)]);
+            sortie.nombre(q.numPersonne);
+            sortie.octet('\t');
+            sortie.texte(q.sujet);
+            sortie.octet('\t');
+            sortie.texte(q.reponseAttendue);
+            const QString autre = autreFormeAdmise(q);
+            if (!autre.isEmpty()) {
+                sortie.octet('\t');
+                sortie.texte(autre);
+            }
+            if (partage && !dejaEcrites.emplace(sortie.depuis(ligne)).second) {
+                sortie.effacerDepuis(ligne);
+                return;
+            }
+            sortie.octet('\n');
+            sortie.passerLaMain();
+        });
+    }
 }
 
 QByteArray texteDeConjugaison(const QList<VerbeCatalogue>& verbes) {
     QByteArray texte;
     texte.reserve(qsizetype(verbes.size()) * 63 * 64);
-    // Only verbs of one infinitive can share lines (rentrer with avoir and with être):
-    // only their lines are remembered.
-    QHash<QString, int> combien;
-    for (const VerbeCatalogue& verbe : verbes) ++combien[verbe.infinitif];
-    QSet<QString> dejaEcrites;
-    for (const VerbeCatalogue& verbe : verbes) {
-        const bool partage = combien.value(verbe.infinitif) > 1;
-        pourChaqueLigne(verbe, [&](const QString& ligne) {
-            if (partage) {
-                if (dejaEcrites.contains(ligne)) return;
-                dejaEcrites.insert(ligne);
-            }
-            texte += ligne.toUtf8();
-            texte += '\n';
-        });
-    }
+    ecrireConjugaison(verbes, [&texte](const char* p, size_t n) { texte.append(p, qsizetype(n)); });
     return texte;
 }
 

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <functional>
+
 // The full conjugation of every verb the engine knows, as a teacher can print it and as
 // we read it to check the tables. It walks the catalogue: every verb, every tense and
 // mode, persons 1 to 6 (imperative: 2, 4, 5), conjugated exactly as the game asks it.
@@ -47,6 +50,10 @@ QStringList conjugaisonDuVerbe(const VerbeCatalogue& verbe);
 // The lines of the given verbs, each distinct line once (rentrer with avoir and with
 // être share their simple tenses), as UTF-8 text, one line per form.
 QByteArray texteDeConjugaison(const QList<VerbeCatalogue>& verbes);
+// The same text handed to ecrire piece by piece, whole lines only, as it is made: a tool
+// writes it out without holding it all.
+void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
+                       const std::function<void(const char*, size_t)>& ecrire);
 
 // The lines of every verb of the given groups, each distinct line once.
 QStringList exporterConjugaison(const QString& groupes = QStringLiteral("abc"));

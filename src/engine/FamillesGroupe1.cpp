@@ -220,6 +220,11 @@ FormesDeLigne formesDeLigne(const FamilleG1& f, const VerbeG1& v) {
     }
     r.infinitifNu = tige + texteFixe(f.finInfinitif);
     r.participePasse = tige + texteFixe(f.participeBase);
+    // Kept for the program's life: copied into every question without a reference count.
+    r.infinitifNu = texteDurable(r.infinitifNu);
+    r.participePasse = texteDurable(r.participePasse);
+    r.participePresentFin = texteDurable(r.participePresentFin);
+    r.consonneDoublee = texteDurable(r.consonneDoublee);
     return r;
 }
 

@@ -6,6 +6,9 @@
 #include "engine/FamillesGroupe3.h"
 #include "engine/Moteur.h"
 
+#include <array>
+#include <vector>
+
 namespace {
 // A family that refuses the tense drawn (devoir at the imperative...) makes the
 // generator try again; after this many refusals the present tense is taken, which
@@ -112,23 +115,29 @@ ProcedureFamille procedureFamille(QChar groupe, QChar code)
 
 const EntreeFamille* entreeFamille(QChar groupe, QChar code)
 {
-    const std::vector<EntreeFamille>* listes[3] = {nullptr, nullptr, nullptr};
-    if (groupe == QLatin1Char('a'))
-        listes[0] = &famillesGroupe1();
-    else if (groupe == QLatin1Char('b'))
-        listes[0] = &famillesGroupe2();
-    else if (groupe == QLatin1Char('c')) {
-        listes[0] = &famillesGroupe3Ir();
-        listes[1] = &famillesGroupe3Re();
-    }
-    for (const auto* liste : listes) {
-        if (!liste)
-            continue;
-        for (const EntreeFamille& e : *liste)
-            if (QLatin1Char(e.code) == code)
-                return &e;
-    }
-    return nullptr;
+    // Every question and every form of the catalogue asks for its family: a table by
+    // group and code letter, filled once from the groups' lists (the first entry of a
+    // code wins, as a walk through the lists would find it).
+    using Entrees = std::array<std::array<const EntreeFamille*, 128>, 3>;
+    static const Entrees entrees = [] {
+        Entrees t{};
+        const auto remplir = [&t](int g, const std::vector<EntreeFamille>& liste) {
+            for (const EntreeFamille& e : liste) {
+                const auto c = static_cast<unsigned char>(e.code);
+                if (c < 128 && !t[size_t(g)][c])
+                    t[size_t(g)][c] = &e;
+            }
+        };
+        remplir(0, famillesGroupe1());
+        remplir(1, famillesGroupe2());
+        remplir(2, famillesGroupe3Ir());
+        remplir(2, famillesGroupe3Re());
+        return t;
+    }();
+    const char16_t g = groupe.unicode();
+    if (g < u'a' || g > u'c' || code.unicode() >= 128)
+        return nullptr;
+    return entrees[size_t(g - u'a')][code.unicode()];
 }
 
 void tirerGroupe(Moteur& m)

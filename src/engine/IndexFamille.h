@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/TexteFixe.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -54,8 +56,10 @@ public:
     template <class Formes> const FormesFixes& ligne(int nombre, int i, Formes formes) const
     {
         std::call_once(fait_, [&] {
-            for (int k = 0; k < nombre; ++k)
-                lignes_.push_back(formes(k));
+            for (int k = 0; k < nombre; ++k) {
+                const FormesFixes f = formes(k);
+                lignes_.push_back({texteDurable(f.infinitifNu), texteDurable(f.participePasse)});
+            }
         });
         return lignes_[size_t(i)];
     }
