@@ -32,7 +32,14 @@ QString conjuguerAuxiliaire(Question& q, int marqueur, int type)
 
 bool commenceParVoyelle(const QString& texte)
 {
-    return !texte.isEmpty() && QStringLiteral("aeiouyé").contains(texte.at(0));
+    if (texte.isEmpty())
+        return false;
+    switch (texte.front().unicode()) {
+    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y': case u'é':
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString pronomSe(Question& q, const QString& texte)

@@ -64,8 +64,42 @@ QString six(const Six& liste, int numPersonne)
     return texteFixe(liste[numPersonne - 1]);
 }
 
+namespace {
+// The labels a question carries are copies of the Temps constants, which share their
+// characters: comparing where the characters are settles most look-ups without reading
+// them.
+int marqueurDuTemps(const QString& t)
+{
+    const QChar* p = t.constData();
+    if (p == Temps::passeCompose.constData())
+        return 1;
+    if (p == Temps::futurAnterieur.constData())
+        return 2;
+    if (p == Temps::plusQueParfait.constData())
+        return 3;
+    if (p == Temps::passeAnterieur.constData())
+        return 4;
+    return Temps::marqueurCompose(t);
+}
+} // namespace
+
 Bloc blocDuTemps(const QString& t)
 {
+    const QChar* p = t.constData();
+    if (p == Temps::present.constData())
+        return Bloc::Present;
+    if (p == Temps::futur.constData())
+        return Bloc::Futur;
+    if (p == Temps::imparfait.constData())
+        return Bloc::Imparfait;
+    if (p == Temps::passeSimple.constData())
+        return Bloc::PasseSimple;
+    if (p == Temps::subjonctif.constData())
+        return Bloc::Subjonctif;
+    if (p == Temps::conditionnel.constData())
+        return Bloc::Conditionnel;
+    if (p == Temps::imperatif.constData())
+        return Bloc::Imperatif;
     if (t == Temps::present)
         return Bloc::Present;
     if (t == Temps::futur)
@@ -80,7 +114,7 @@ Bloc blocDuTemps(const QString& t)
         return Bloc::Conditionnel;
     if (t == Temps::imperatif)
         return Bloc::Imperatif;
-    if (Temps::estCompose(t))
+    if (marqueurDuTemps(t) != 0)
         return Bloc::Compose;
     return Bloc::Inconnu;
 }
@@ -105,7 +139,7 @@ const Six* listePourTemps(const TableTerminaisons& t, const QString& tempsDemand
 
 void tempsCompose(Question& q, int typeAuxiliaire)
 {
-    q.auxiliaire = conjuguerAuxiliaire(q, Temps::marqueurCompose(q.tempsDemande), typeAuxiliaire);
+    q.auxiliaire = conjuguerAuxiliaire(q, marqueurDuTemps(q.tempsDemande), typeAuxiliaire);
     q.terminaison.clear();
     q.participe = q.participeBase;
 }
@@ -153,10 +187,17 @@ void finirPronominal(Question& q, int exoCourant, const QString& infinitifNu)
     q.infinitifSimple = infinitifNu;
     if (q.tempsDemande == Temps::imperatif)
         return;
-    const QString forme = q.auxiliaire + q.radical + q.voyelleRadical + q.finRadical +
-                          q.terminaison + q.participe;
-    pronomSe(q, forme);
-    q.pronomReflechi = pronomReflechiPour(q.numPersonne, forme, exoCourant);
+    // The form's first letter chooses the pronoun: it is that of its first piece that
+    // is not empty, so the form need not be joined here.
+    const QString* forme = &q.participe;
+    for (const QString* morceau : {&q.auxiliaire, &q.radical, &q.voyelleRadical, &q.finRadical,
+                                   &q.terminaison})
+        if (!morceau->isEmpty()) {
+            forme = morceau;
+            break;
+        }
+    pronomSe(q, *forme);
+    q.pronomReflechi = pronomReflechiPour(q.numPersonne, *forme, exoCourant);
 }
 
 bool executerFamille(Moteur& m, const FamilleVerbes& famille)

@@ -40,34 +40,11 @@ private:
     qsizetype libre_ = 0;
 };
 
-// Every text converted so far, for every thread, keyed by the literal's address, in an
-// open-addressing table read without a lock: a question asks for a few dozen texts, so
-// the look-up must cost next to nothing. Entries are only ever added; a key is written
-// after its text, so whoever sees the key sees the text. A full table is copied into one
-// twice its size and left in place for readers still on it (a few hundred kilobytes once
-// in the program's life).
-struct Case {
-    std::atomic<const char*> cle{nullptr};
-    std::atomic<const QString*> texte{nullptr};
-};
-
-struct Table {
-    explicit Table(size_t taille) : masque(taille - 1), cases(new Case[taille]) {}
-    size_t masque;
-    Case* cases;
-};
-
-size_t melange(const char* p)
-{
-    return size_t((std::uintptr_t(p) * 0x9E3779B97F4A7C15ULL) >> 29);
-}
-
 struct Textes {
     std::mutex verrou;
     Reserve reserve;
     std::deque<QString> textes; // never moved: the table points into it
     size_t occupees = 0;
-    std::atomic<Table*> table{new Table(1024)};
 };
 
 Textes& textes()
@@ -77,18 +54,16 @@ Textes& textes()
     return *t;
 }
 
-const QString* chercherDans(const Table& t, const char* utf8)
+using TexteFixeDetail::Case;
+using TexteFixeDetail::Table;
+using TexteFixeDetail::melange;
+
+Table* nouvelleTable(size_t taille)
 {
-    for (size_t i = melange(utf8) & t.masque;; i = (i + 1) & t.masque) {
-        const char* cle = t.cases[i].cle.load(std::memory_order_acquire);
-        if (cle == utf8)
-            return t.cases[i].texte.load(std::memory_order_relaxed);
-        if (!cle)
-            return nullptr;
-    }
+    return new Table{taille - 1, new Case[taille]};
 }
 
-void placer(Table& t, const char* utf8, const QString* texte)
+void placer(const Table& t, const char* utf8, const QString* texte)
 {
     size_t i = melange(utf8) & t.masque;
     while (t.cases[i].cle.load(std::memory_order_relaxed))
@@ -97,38 +72,45 @@ void placer(Table& t, const char* utf8, const QString* texte)
     t.cases[i].cle.store(utf8, std::memory_order_release);
 }
 
-const QString& ajouter(Textes& t, const char* utf8)
+} // namespace
+
+namespace TexteFixeDetail {
+
+constinit std::atomic<const Table*> table{nullptr};
+const QString vide;
+
+const QString& ajouter(const char* utf8)
 {
+    Textes& t = textes();
     const std::lock_guard<std::mutex> garde(t.verrou);
-    Table* table = t.table.load(std::memory_order_relaxed);
-    if (const QString* deja = chercherDans(*table, utf8))
-        return *deja;
+    const Table* courante = table.load(std::memory_order_relaxed);
+    if (!courante) {
+        courante = nouvelleTable(1024);
+        table.store(courante, std::memory_order_release);
+    }
+    for (size_t i = melange(utf8) & courante->masque;; i = (i + 1) & courante->masque) {
+        const char* cle = courante->cases[i].cle.load(std::memory_order_relaxed);
+        if (cle == utf8)
+            return *courante->cases[i].texte.load(std::memory_order_relaxed);
+        if (!cle)
+            break;
+    }
     t.textes.push_back(t.reserve.garder(QString::fromUtf8(utf8)));
     const QString* texte = &t.textes.back();
-    if (++t.occupees * 4 > (table->masque + 1) * 3) {
-        auto* grande = new Table((table->masque + 1) * 2);
-        for (size_t i = 0; i <= table->masque; ++i)
-            if (const char* cle = table->cases[i].cle.load(std::memory_order_relaxed))
-                placer(*grande, cle, table->cases[i].texte.load(std::memory_order_relaxed));
-        t.table.store(grande, std::memory_order_release);
-        table = grande;
+    // At most half full: a text is found in one or two steps.
+    if (++t.occupees * 2 > courante->masque + 1) {
+        const Table* grande = nouvelleTable((courante->masque + 1) * 2);
+        for (size_t i = 0; i <= courante->masque; ++i)
+            if (const char* cle = courante->cases[i].cle.load(std::memory_order_relaxed))
+                placer(*grande, cle, courante->cases[i].texte.load(std::memory_order_relaxed));
+        table.store(grande, std::memory_order_release);
+        courante = grande;
     }
-    placer(*table, utf8, texte);
+    placer(*courante, utf8, texte);
     return *texte;
 }
 
-} // namespace
-
-const QString& texteFixe(const char* utf8)
-{
-    static const QString vide;
-    if (!utf8 || !*utf8)
-        return vide;
-    Textes& t = textes();
-    if (const QString* texte = chercherDans(*t.table.load(std::memory_order_acquire), utf8))
-        return *texte;
-    return ajouter(t, utf8);
-}
+} // namespace TexteFixeDetail
 
 QString texteDurable(const QString& texte)
 {

@@ -3,12 +3,16 @@
 #include <QChar>
 #include <QString>
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
 // The engine's tables are UTF-8 literals. Each one becomes UTF-16 once, on first use, in
 // storage that lives as long as the program, and is handed out as a QString over that
 // storage (QString::fromRawData): copying it, assigning it or letting it go then touches
 // no reference count and allocates nothing, which is most of what a question does with
 // its stems, endings and complements.
-const QString& texteFixe(const char* utf8);
+inline const QString& texteFixe(const char* utf8);
 
 // The same for a text worked out once and kept for the program's life (a row's
 // infinitive, its participles): a copy in the lasting storage, shared the same way.
@@ -17,3 +21,46 @@ QString texteDurable(const QString& texte);
 // A text of one character, shared: the letters the draws pick (group, family, sub-list,
 // agreement).
 QString lettre(QChar c);
+
+// How texteFixe finds a text: a question asks for a few dozen, so the look-up is written
+// here to be inlined, and only a text not yet converted leaves it.
+namespace TexteFixeDetail {
+// An open-addressing table keyed by the literal's address, read without a lock. Entries
+// are only ever added; a key is written after its text, so whoever sees the key sees the
+// text. A full table is replaced by one twice its size, the old one left for readers
+// still on it.
+struct Case {
+    std::atomic<const char*> cle{nullptr};
+    std::atomic<const QString*> texte{nullptr};
+};
+struct Table {
+    std::size_t masque;
+    Case* cases;
+};
+extern std::atomic<const Table*> table;
+extern const QString vide;
+
+inline std::size_t melange(const char* p)
+{
+    return std::size_t((std::uintptr_t(p) * 0x9E3779B97F4A7C15ULL) >> 29);
+}
+// Converts and records a literal not found in the table.
+const QString& ajouter(const char* utf8);
+} // namespace TexteFixeDetail
+
+inline const QString& texteFixe(const char* utf8)
+{
+    using namespace TexteFixeDetail;
+    if (!utf8 || !*utf8)
+        return vide;
+    if (const Table* t = table.load(std::memory_order_acquire)) {
+        for (std::size_t i = melange(utf8) & t->masque;; i = (i + 1) & t->masque) {
+            const char* cle = t->cases[i].cle.load(std::memory_order_acquire);
+            if (cle == utf8)
+                return *t->cases[i].texte.load(std::memory_order_relaxed);
+            if (!cle)
+                break;
+        }
+    }
+    return ajouter(utf8);
+}
