@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,14 +94,14 @@ Tables construire()
             const QString lettresTirees = f.lettresTirees();
             rangees.reserve(n);
             for (int ligne = 0; ligne < n; ++ligne) {
-                const VerbeCatalogue v = decrire(groupe, *e, ligne, lettresTirees, rangs, tailles);
-                rangees << v;
+                VerbeCatalogue v = decrire(groupe, *e, ligne, lettresTirees, rangs, tailles);
                 const QString unique = cle(groupe, v.famille) + v.infinitif + QLatin1Char('|') +
                                        v.codeAuxiliaire;
                 if (!vus.contains(unique)) {
                     vus.insert(unique);
                     t.tous << v;
                 }
+                rangees << std::move(v);
             }
         }
     }

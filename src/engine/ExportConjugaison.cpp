@@ -183,7 +183,9 @@ QList<VerbeCatalogue> verbesAExporter(QChar groupe, QChar code) {
     for (const VerbeCatalogue& v : lignes)
         if (!ordre.contains(v.sousListe)) ordre += v.sousListe;
     QList<VerbeCatalogue> verbes;
+    verbes.reserve(lignes.size());
     QSet<QString> vus;
+    vus.reserve(lignes.size());
     for (QChar lettre : ordre)
         for (const VerbeCatalogue& v : lignes) {
             if (v.sousListe != lettre) continue;
@@ -197,6 +199,7 @@ QList<VerbeCatalogue> verbesAExporter(QChar groupe, QChar code) {
 
 QList<VerbeCatalogue> verbesAExporter(const QString& groupes) {
     QList<VerbeCatalogue> verbes;
+    verbes.reserve(1024);
     for (QChar groupe : groupes)
         for (QChar code : codesDesFamilles(groupe)) verbes << verbesAExporter(groupe, code);
     return verbes;

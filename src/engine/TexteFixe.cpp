@@ -85,7 +85,7 @@ const QString& ajouter(const char* utf8)
     const std::lock_guard<std::mutex> garde(t.verrou);
     const Table* courante = table.load(std::memory_order_relaxed);
     if (!courante) {
-        courante = nouvelleTable(1024);
+        courante = nouvelleTable(4096);
         table.store(courante, std::memory_order_release);
     }
     for (size_t i = melange(utf8) & courante->masque;; i = (i + 1) & courante->masque) {
@@ -97,8 +97,9 @@ const QString& ajouter(const char* utf8)
     }
     t.textes.push_back(t.reserve.garder(QString::fromUtf8(utf8)));
     const QString* texte = &t.textes.back();
-    // At most half full: a text is found in one or two steps.
-    if (++t.occupees * 2 > courante->masque + 1) {
+    // At most three quarters full: a text is found in a step or two. The whole export
+    // asks for some 2 400 texts, which the first table holds.
+    if (++t.occupees * 4 > (courante->masque + 1) * 3) {
         const Table* grande = nouvelleTable((courante->masque + 1) * 2);
         for (size_t i = 0; i <= courante->masque; ++i)
             if (const char* cle = courante->cases[i].cle.load(std::memory_order_relaxed))

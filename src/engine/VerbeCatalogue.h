@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QtGlobal>
 
 // One verb of the catalogue: one row of a family's table, with what a tool or a window
 // needs to name it, and where the game's draw finds it.
@@ -27,3 +28,6 @@ struct VerbeCatalogue {
 
     bool operator==(const VerbeCatalogue&) const = default;
 };
+
+// Its texts move with it: a list of verbs grows by moving bytes, not by copying each verb.
+Q_DECLARE_TYPEINFO(VerbeCatalogue, Q_RELOCATABLE_TYPE);
