@@ -20,6 +20,7 @@ private Q_SLOTS:
     void unSeulVerbe();
     void unGroupe();
     void verbeInconnu();
+    void ecritParLignesEntieres();
 
 private:
     QStringList lignes_;
@@ -237,6 +238,31 @@ void TestExportation::verbeInconnu() {
     QCOMPARE(QString::fromLocal8Bit(outil.readAllStandardError()),
              QStringLiteral("Verbe inconnu : « chantonnerer ». Aucun verbe de Tempolino ne porte "
                             "cet infinitif.\n"));
+}
+
+// The tool writes the text as it is made, piece by piece: every piece ends a line, the
+// pieces stay small, and together they are the whole text, which the tool prints as is.
+void TestExportation::ecritParLignesEntieres() {
+    const QList<VerbeCatalogue> verbes = verbesAExporter();
+    QList<QByteArray> morceaux;
+    ecrireConjugaison(verbes, [&morceaux](const char* texte, size_t n) {
+        morceaux << QByteArray(texte, qsizetype(n));
+    });
+    QVERIFY(morceaux.size() > 10);
+    QByteArray ensemble;
+    for (const QByteArray& m : std::as_const(morceaux)) {
+        QVERIFY(m.endsWith('\n'));
+        QVERIFY(m.size() < 70 * 1024);
+        ensemble += m;
+    }
+    QCOMPARE(ensemble, texteDeConjugaison(verbes));
+    QCOMPARE(QString::fromUtf8(ensemble).split(QLatin1Char('\n'), Qt::SkipEmptyParts), lignes_);
+
+    QProcess outil;
+    outil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tempolino-conjugaison"));
+    QVERIFY(outil.waitForFinished(60000));
+    QCOMPARE(outil.exitCode(), 0);
+    QCOMPARE(outil.readAllStandardOutput(), ensemble);
 }
 
 QTEST_GUILESS_MAIN(TestExportation)
