@@ -45,6 +45,8 @@ struct Textes {
     Reserve reserve;
     std::deque<QString> textes; // never moved: the table points into it
     size_t occupees = 0;
+    // Tables replaced by a larger one, kept for readers that may still be on them.
+    std::vector<const TexteFixeDetail::Table*> anciennes;
 };
 
 Textes& textes()
@@ -104,6 +106,7 @@ const QString& ajouter(const char* utf8)
         for (size_t i = 0; i <= courante->masque; ++i)
             if (const char* cle = courante->cases[i].cle.load(std::memory_order_relaxed))
                 placer(*grande, cle, courante->cases[i].texte.load(std::memory_order_relaxed));
+        t.anciennes.push_back(courante);
         table.store(grande, std::memory_order_release);
         courante = grande;
     }
