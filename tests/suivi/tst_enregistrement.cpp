@@ -18,7 +18,9 @@
 #include "setup/parametres.h"
 #include "state/PlateformeScriptee.h"
 #include "state/ui/ZoneCliquable.h"
+#include "state/Preferences.h"
 #include "suivi/CarnetSuivi.h"
+#include "suivi/ListeRevision.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +47,7 @@ struct Vu {
     QString infinitif;
     QString tapee;
     QString attendue;
+    QString temps;
 };
 
 // The pupils at the modal windows: exercise 1 answered from the question record (or
@@ -68,7 +71,7 @@ private:
             const QString tapee = prochaineJuste ? run_.q.reponseAttendue.trimmed()
                                                  : QStringLiteral("zzz");
             vus.append({run_.etat.joueurCourant, run_.q.infinitif, tapee,
-                        run_.q.reponseAttendue.simplified()});
+                        run_.q.reponseAttendue.simplified(), run_.q.tempsDemande});
             e->ecrisVerbeTxt->setFocus();
             // Key by key, accented letters included, as a French keyboard sends them.
             for (QChar c : tapee)
@@ -129,6 +132,32 @@ class TestEnregistrement : public QObject {
     }
 
 private Q_SLOTS:
+    // "Revoir mes erreurs": a verb missed comes back in the next turns once the box is
+    // ticked, and leaves the list after two right answers in a row.
+    void revoirSesErreurs() {
+        Run r;
+        tempolino* t = preparer(r, {QStringLiteral("zoe")}, {3});
+        QVERIFY(t);
+        Eleves eleves(r);
+        QVERIFY(jouerTour(r, t, eleves, false));
+        QCOMPARE(eleves.vus.size(), 1);
+        const Vu manque = eleves.vus.first();
+        Preferences::ecrireRevoir(r.magasin, 1, true);
+        // Right answers: the pawn walks one square a turn, short of the first jump.
+        int revus = 0;
+        for (int tour = 0; tour < 4; ++tour) {
+            QVERIFY(jouerTour(r, t, eleves, true));
+            const Vu& vu = eleves.vus.last();
+            if (vu.infinitif == manque.infinitif && vu.temps == manque.temps) ++revus;
+        }
+        QVERIFY2(revus >= 1, qPrintable(manque.infinitif + QLatin1Char(' ') + manque.temps));
+        // Answered right twice: off the list, and the list is empty again.
+        if (revus >= 2)
+            QVERIFY(ListeRevision::duJoueur(*r.carnet, r.etat, 1).isEmpty());
+        else
+            QCOMPARE(ListeRevision::duJoueur(*r.carnet, r.etat, 1).size(), 1);
+    }
+
     void unJoueur() {
         Run r;
         tempolino* t = preparer(r, {QStringLiteral("zoe")}, {3});
