@@ -35,6 +35,15 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     setObjectName(QStringLiteral("imprimerc"));
     Fenetres::legende(this, QStringLiteral("Erreurs"));
     setModal(true);
+    Fenetres::fixerTaille(this, largeurRecord, hautBoutons + 1290);
+}
+
+void imprimerc::construire() {
+    // The records and their buttons are made when the levels window first writes a heading
+    // or an exercise first notes a mistake, not while the program opens: two rich-text
+    // editors and four styled buttons would delay the welcome window.
+    if (rtb_[1])
+        return;
     for (int j = 1; j <= 2; ++j) {
         rtb_[j] = new TexteRiche(this);
         rtb_[j]->setObjectName(QStringLiteral("rtb%1").arg(j));
@@ -77,15 +86,20 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     Command2->setToolTip(QStringLiteral("A bientôt."));
     Fenetres::placer(Command2, 6300, hautBoutons, 2280, 600);
     connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
-
-    Fenetres::fixerTaille(this, largeurRecord, hautBoutons + 1290);
 }
 
-QTextEdit* imprimerc::rtb(int joueur) const {
+void imprimerc::setVisible(bool visible) {
+    if (visible)
+        construire();
+    QDialog::setVisible(visible);
+}
+
+QTextEdit* imprimerc::rtb(int joueur) {
     return texteRiche(joueur);
 }
 
-TexteRiche* imprimerc::texteRiche(int joueur) const {
+TexteRiche* imprimerc::texteRiche(int joueur) {
+    construire();
     return rtb_[joueur == 2 ? 2 : 1];
 }
 
@@ -114,6 +128,7 @@ void imprimerc::montrerJoueur(int joueur) {
 }
 
 void imprimerc::afficherErreurs(const EtatJeu& etat, int joueur) {
+    construire();
     montrerJoueur(joueur);
     noms_[1] = etat.nomJoueur1;
     noms_[2] = etat.nomJoueur2;

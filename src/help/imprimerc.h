@@ -19,8 +19,8 @@ public:
     explicit imprimerc(Plateforme& plateforme, QWidget* parent = nullptr);
 
     // rtb(1), rtb(2): the rich-text records of player 1 and player 2.
-    QTextEdit* rtb(int joueur) const;
-    TexteRiche* texteRiche(int joueur) const;
+    QTextEdit* rtb(int joueur);
+    TexteRiche* texteRiche(int joueur);
 
     // Appends a line: couleur 1 red, 2 blue, other black; poids 1 bold.
     void noteErreur(int joueur, const QString& texte, int couleur, int poids);
@@ -37,16 +37,20 @@ public:
     // The record that the print button prints (1 or 2).
     int coco() const { return coco_; }
 
+    // The buttons exist once the window has been shown (or a record written).
     QPushButton* Command1 = nullptr; // print
     QPushButton* Command7 = nullptr; // "Enregistrer en PDF…"
     QPushButton* Command2 = nullptr; // "Suite"
     QPushButton* Command5 = nullptr; // player 1
     QPushButton* Command6 = nullptr; // player 2
 
+    void setVisible(bool visible) override;
+
 protected:
     void reject() override;
 
 private:
+    void construire();
     void montrerJoueur(int joueur);
     void imprimer();
     void enregistrerPdf();

@@ -86,7 +86,7 @@ struct LigneVue {
     bool gras;
 };
 
-inline QList<LigneVue> lignesDuRecord(const imprimerc& erreurs, int joueur = 1) {
+inline QList<LigneVue> lignesDuRecord(imprimerc& erreurs, int joueur = 1) {
     QList<LigneVue> l;
     const QTextEdit* rtb = erreurs.rtb(joueur);
     for (QTextBlock b = rtb->document()->begin(); b.isValid(); b = b.next()) {

@@ -3,6 +3,7 @@
 #include "Contraste.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -43,6 +44,10 @@ void StyleLisible::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         dessinerFocus(*peintre, option->rect);
         return;
     }
+    if (element == PE_FrameGroupBox && option && peintre) {
+        dessinerCadreGroupe(*peintre, *option, qobject_cast<const QGroupBox*>(widget));
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, peintre, widget);
 }
 
@@ -55,6 +60,27 @@ void StyleLisible::dessinerFocus(QPainter& peintre, const QRect& rect)
     peintre.drawRect(rect.adjusted(1, 1, -1, -1));
     peintre.setPen(QPen(QColor(255, 255, 255), 1));
     peintre.drawRect(rect.adjusted(2, 2, -3, -3));
+    peintre.restore();
+}
+
+void StyleLisible::dessinerCadreGroupe(QPainter& peintre, const QStyleOption& option,
+                                       const QGroupBox* groupe) const
+{
+    // The frame starts below the caption (or the tick box), as the base style places it.
+    constexpr int marge = 3;
+    const bool sansTitre = groupe && !groupe->isCheckable() && groupe->title().isEmpty();
+    const int haut = sansTitre ? marge
+                               : qMax(pixelMetric(PM_ExclusiveIndicatorHeight, &option, groupe),
+                                      option.fontMetrics.height()) + marge;
+    const QRectF cadre = QRectF(option.rect.adjusted(1, 1 + haut, 0, 0));
+    peintre.save();
+    peintre.setRenderHint(QPainter::Antialiasing, true);
+    peintre.setPen(QPen(QColor(117, 117, 117, 50), 1));
+    peintre.setBrush(QColor(0, 0, 0, 3));
+    peintre.drawRoundedRect(cadre.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    peintre.setPen(QPen(QColor(0, 0, 0, 5), 1));
+    peintre.setBrush(Qt::NoBrush);
+    peintre.drawRoundedRect(cadre.adjusted(1.5, 1.5, -1.5, -1.5), 1, 1);
     peintre.restore();
 }
 

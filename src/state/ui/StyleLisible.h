@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+class QGroupBox;
+
 // The style the whole program draws with: every text a label, button, box or list draws
 // passes through Contraste::lisible against the background it stands on, so a colour chosen
 // for a window never leaves a text unreadable.
@@ -18,6 +20,12 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
                        const QWidget* widget = nullptr) const override;
     static void dessinerFocus(QPainter& peintre, const QRect& rect);
+
+    // A group box's frame: a soft rounded outline drawn here, where the base style would
+    // read a picture from its resources, a first read that makes Qt load every picture
+    // decoder it has (a dozen libraries) before the welcome window can show.
+    void dessinerCadreGroupe(QPainter& peintre, const QStyleOption& option,
+                             const QGroupBox* groupe) const;
 
     // The colour a text of that role is drawn in with that palette.
     static QColor couleurAffichee(const QPalette& palette, QPalette::ColorRole roleTexte);

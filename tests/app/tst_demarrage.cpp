@@ -1,0 +1,60 @@
+// What the program does before the welcome window shows: only what that window needs.
+// Run in a process of its own, so that nothing an earlier test did is already loaded.
+#include "BancDEssai.h"
+#include "app/FluxEcrans.h"
+#include "app/accueil.h"
+#include "help/imprimerc.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+// The picture decoders Qt has loaded into this process so far.
+QStringList decodeursCharges() {
+    QFile cartes(QStringLiteral("/proc/self/maps"));
+    if (!cartes.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(carte de la mémoire illisible)")};
+    QStringList charges;
+    for (const QByteArray& ligne : cartes.readAll().split('\n')) {
+        const int i = ligne.indexOf("/imageformats/");
+        if (i >= 0 && !charges.contains(QString::fromLocal8Bit(ligne.mid(i))))
+            charges << QString::fromLocal8Bit(ligne.mid(i));
+    }
+    return charges;
+}
+} // namespace
+
+class TestDemarrage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void accueilSansLeReste() {
+        BancDEssai a;
+        FluxEcrans flux(*a.ctx);
+        QVERIFY(flux.demarrer());
+        QWidget* accueil = flux.fenetreAccueil();
+        QVERIFY(accueil && accueil->isVisible());
+        // Painted whole, its framed group included.
+        QVERIFY(!accueil->findChildren<QGroupBox*>().isEmpty());
+        QVERIFY(!accueil->grab().isNull());
+
+        // Its pictures are drawings and bitmaps Qt reads by itself; a decoder library
+        // (GIF, JPEG, TIFF, WebP…) costs the start a dozen libraries.
+        QVERIFY2(decodeursCharges().isEmpty(), qPrintable(decodeursCharges().join(QLatin1Char('\n'))));
+
+        // The error records are made when the first one is written, not before.
+        QVERIFY(a.erreurs->findChildren<QTextEdit*>().isEmpty());
+        QVERIFY(!a.erreurs->Command2);
+        a.erreurs->noteErreur(1, QStringLiteral("chanter"), 1, 0);
+        QVERIFY(a.erreurs->rtb(1)->toPlainText().contains(QStringLiteral("chanter")));
+        QCOMPARE(a.erreurs->findChildren<QTextEdit*>().size(), 2);
+        QVERIFY(a.erreurs->Command2);
+        QCOMPARE(a.erreurs->Command2->text(), QStringLiteral("Suite"));
+        accueil->close();
+    }
+};
+
+QTEST_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
