@@ -7,6 +7,7 @@
 #include "Robot.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QtTest>
 
 namespace {
@@ -19,6 +20,17 @@ quint64 nombreEnv(const char* nom, quint64 defaut) {
 
 class TestRobot : public QObject {
     Q_OBJECT
+
+public:
+    // Qt Test stops a test function after five minutes; a long run lasts hours. Each run is
+    // bounded in steps by the robot itself, so the whole series is given half a minute a run
+    // (a run takes about two seconds in the sanitizer build).
+    static void initMain() {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return;
+        const quint64 parties = nombreEnv("TEMPOLINO_ROBOT_GAMES", 25);
+        const quint64 limite = std::clamp<quint64>(parties * 30000, 300000, 2000000000);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limite));
+    }
 
 private Q_SLOTS:
     void partiesAuHasard() {
