@@ -22,6 +22,9 @@
 
 #ifdef TEMPOLINO_PAROLE
 #include <QTextToSpeech>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QVoice>
 #endif
 
@@ -231,7 +234,26 @@ QTextToSpeech* PlateformeQt::parole()
 
 bool PlateformeQt::voixFrancaise()
 {
-    return parole() != nullptr;
+    if (!voixVerifiee_) {
+        voixVerifiee_ = true;
+        const bool dejaFait = paroleEssayee_;
+        voixFrancaise_ = parole() != nullptr;
+#ifdef TEMPOLINO_PAROLE
+        // The engine lists every voice of every language it has (some 13 000 with
+        // speech-dispatcher, 3 MB kept for the whole game): it is made again when a text is
+        // first read aloud, not kept for a question.
+        if (voixFrancaise_ && !dejaFait) {
+            pause_.reset();
+            parole_.reset();
+            paroleEssayee_ = false;
+#ifdef __GLIBC__
+            // Thousands of small blocks just freed: give their pages back to the system now.
+            malloc_trim(0);
+#endif
+        }
+#endif
+    }
+    return voixFrancaise_;
 }
 
 void PlateformeQt::direSuivant()

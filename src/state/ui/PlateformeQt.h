@@ -56,6 +56,10 @@ private:
     // Held as a plain object: builds without Qt's speech module have no such type.
     std::unique_ptr<QObject> parole_;
     bool paroleEssayee_ = false;
+    // Whether a French voice exists, asked once: the windows ask it to show their speaker
+    // buttons, long before (and often without) anything being read.
+    bool voixVerifiee_ = false;
+    bool voixFrancaise_ = false;
     QStringList aDire_;
     std::unique_ptr<QTimer> pause_;
     // The sound module's player, loaded at the first need; null when it cannot be loaded.
