@@ -35,7 +35,6 @@ imprimerc::imprimerc(Plateforme& plateforme, QWidget* parent)
     setObjectName(QStringLiteral("imprimerc"));
     Fenetres::legende(this, QStringLiteral("Erreurs"));
     setModal(true);
-    Fenetres::fixerTaille(this, largeurRecord, hautBoutons + 1290);
 }
 
 void imprimerc::construire() {
@@ -86,6 +85,9 @@ void imprimerc::construire() {
     Command2->setToolTip(QStringLiteral("A bientôt."));
     Fenetres::placer(Command2, 6300, hautBoutons, 2280, 600);
     connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
+
+    // Sized with its contents, at the display size chosen by then.
+    Fenetres::fixerTaille(this, largeurRecord, hautBoutons + 1290);
 }
 
 void imprimerc::setVisible(bool visible) {

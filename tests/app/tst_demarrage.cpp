@@ -4,6 +4,7 @@
 #include "app/FluxEcrans.h"
 #include "app/accueil.h"
 #include "help/imprimerc.h"
+#include "state/ui/Fenetres.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -53,6 +54,20 @@ private Q_SLOTS:
         QVERIFY(a.erreurs->Command2);
         QCOMPARE(a.erreurs->Command2->text(), QStringLiteral("Suite"));
         accueil->close();
+    }
+
+    // A size chosen on the welcome window ("Taille") before the first mistake: the record
+    // window, made later, takes that size whole, its buttons inside it.
+    void recordsALaTailleChoisie() {
+        BancDEssai a;
+        Fenetres::definirZoom(1.5);
+        a.erreurs->noteErreur(1, QStringLiteral("chanter"), 1, 0);
+        const QRect fenetre(QPoint(0, 0), a.erreurs->size());
+        QCOMPARE(a.erreurs->width(), Fenetres::enPixels(8700));
+        for (QWidget* w : {static_cast<QWidget*>(a.erreurs->Command1), static_cast<QWidget*>(a.erreurs->Command2),
+                           static_cast<QWidget*>(a.erreurs->Command7), static_cast<QWidget*>(a.erreurs->rtb(1))})
+            QVERIFY2(fenetre.contains(w->geometry()), qPrintable(w->objectName()));
+        Fenetres::definirZoom(1.0);
     }
 };
 
