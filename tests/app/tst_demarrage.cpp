@@ -31,6 +31,8 @@ QStringList decodeursCharges() {
 class TestDemarrage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { Fenetres::definirZoom(1.0); }
+
     void accueilSansLeReste() {
         BancDEssai a;
         FluxEcrans flux(*a.ctx);
@@ -67,7 +69,6 @@ private Q_SLOTS:
         for (QWidget* w : {static_cast<QWidget*>(a.erreurs->Command1), static_cast<QWidget*>(a.erreurs->Command2),
                            static_cast<QWidget*>(a.erreurs->Command7), static_cast<QWidget*>(a.erreurs->rtb(1))})
             QVERIFY2(fenetre.contains(w->geometry()), qPrintable(w->objectName()));
-        Fenetres::definirZoom(1.0);
     }
 };
 

@@ -16,6 +16,8 @@ quint64 nombreEnv(const char* nom, quint64 defaut) {
     const quint64 v = qEnvironmentVariable(nom).toULongLong(&ok);
     return ok ? v : defaut;
 }
+
+quint64 nombreDeRuns() { return nombreEnv("TEMPOLINO_ROBOT_GAMES", 25); }
 } // namespace
 
 class TestRobot : public QObject {
@@ -27,14 +29,14 @@ public:
     // (a run takes about two seconds in the sanitizer build).
     static void initMain() {
         if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return;
-        const quint64 parties = nombreEnv("TEMPOLINO_ROBOT_GAMES", 25);
+        const quint64 parties = nombreDeRuns();
         const quint64 limite = std::clamp<quint64>(parties * 30000, 300000, 2000000000);
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limite));
     }
 
 private Q_SLOTS:
     void partiesAuHasard() {
-        const quint64 parties = nombreEnv("TEMPOLINO_ROBOT_GAMES", 25);
+        const quint64 parties = nombreDeRuns();
         const quint64 premiere = nombreEnv("TEMPOLINO_ROBOT_SEED", 1);
         QElapsedTimer chrono;
         chrono.start();

@@ -22,10 +22,10 @@
 
 #ifdef TEMPOLINO_PAROLE
 #include <QTextToSpeech>
+#include <QVoice>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
-#include <QVoice>
 #endif
 
 PlateformeQt::PlateformeQt(const QString& cheminAppli)
@@ -238,7 +238,6 @@ bool PlateformeQt::voixFrancaise()
         voixVerifiee_ = true;
         const bool dejaFait = paroleEssayee_;
         voixFrancaise_ = parole() != nullptr;
-#ifdef TEMPOLINO_PAROLE
         // The engine lists every voice of every language it has (some 13 000 with
         // speech-dispatcher, 3 MB kept for the whole game): it is made again when a text is
         // first read aloud, not kept for a question.
@@ -251,7 +250,6 @@ bool PlateformeQt::voixFrancaise()
             malloc_trim(0);
 #endif
         }
-#endif
     }
     return voixFrancaise_;
 }

@@ -21,16 +21,13 @@ public:
     // all game long, and a sound played again starts at once. A new sound stops the others.
     void jouer(const QString& chemin) override
     {
-        for (auto& [fichier, effet] : effets_) {
-            if (fichier != chemin)
-                effet->stop();
-        }
+        for (auto& [fichier, effet] : effets_)
+            effet->stop();
         std::unique_ptr<QSoundEffect>& effet = effets_[chemin];
         if (!effet) {
             effet = std::make_unique<QSoundEffect>();
             effet->setSource(QUrl::fromLocalFile(chemin));
         }
-        effet->stop();
         effet->play();
     }
 
