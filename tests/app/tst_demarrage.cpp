@@ -1,6 +1,7 @@
 // What the program does before the welcome window shows: only what that window needs.
 // Run in a process of its own, so that nothing an earlier test did is already loaded.
 #include "BancDEssai.h"
+#include "PartieDeTest.h"
 #include "app/FluxEcrans.h"
 #include "app/accueil.h"
 #include "help/imprimerc.h"
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
@@ -56,6 +59,36 @@ private Q_SLOTS:
         QVERIFY(a.erreurs->Command2);
         QCOMPARE(a.erreurs->Command2->text(), QStringLiteral("Suite"));
         accueil->close();
+    }
+
+    // Nor on the way to the board, nor in a message box: their standard pictures (the menu
+    // bar's "more" arrow, the boxes' signs) are drawn by our style, where Qt's own would be
+    // read from picture files and bring every decoder in, mid-game.
+    void plateauEtMessagesSansDecodeurs() {
+        PartieDeTest r;
+        tempolino* plateau = jusquAuPlateau(r, {QStringLiteral("Zoe")}, {3});
+        QVERIFY(plateau && plateau->isVisible());
+        QVERIFY(!plateau->grab().isNull());
+        QVERIFY2(decodeursCharges().isEmpty(), qPrintable(decodeursCharges().join(QLatin1Char('\n'))));
+
+        // The arrow the menu bar shows when its menus do not fit, drawn.
+        auto* plus = plateau->menuBar()->findChild<QToolButton*>();
+        QVERIFY(plus);
+        const QImage fleche = plus->icon().pixmap(QSize(16, 16)).toImage();
+        QVERIFY(!fleche.isNull());
+        QVERIFY(fleche.pixelColor(8, 8).alpha() > 0 || fleche.pixelColor(11, 8).alpha() > 0);
+
+        for (const auto signe : {QMessageBox::Information, QMessageBox::Question, QMessageBox::Warning,
+                                 QMessageBox::Critical}) {
+            QMessageBox boite(signe, QStringLiteral("Tempolino"), QStringLiteral("Attention !"));
+            const QImage image = boite.iconPixmap().toImage();
+            QVERIFY(!image.isNull());
+            // A filled sign, not an empty square: its middle is painted.
+            QVERIFY(image.pixelColor(image.width() / 2, image.height() * 3 / 5).alpha() == 255);
+            // …on a clear ground: nothing left in the corners.
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        }
+        QVERIFY2(decodeursCharges().isEmpty(), qPrintable(decodeursCharges().join(QLatin1Char('\n'))));
     }
 
     // A size chosen on the welcome window ("Taille") before the first mistake: the record

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOption>
 
 QPalette::ColorRole StyleLisible::roleFond(QPalette::ColorRole roleTexte)
@@ -82,6 +84,119 @@ void StyleLisible::dessinerCadreGroupe(QPainter& peintre, const QStyleOption& op
     peintre.setBrush(Qt::NoBrush);
     peintre.drawRoundedRect(cadre.adjusted(1.5, 1.5, -1.5, -1.5), 1, 1);
     peintre.restore();
+}
+
+namespace {
+// A standard picture drawn at whatever size it is asked for, so it stays sharp at every
+// display size.
+class IconeDessinee : public QIconEngine {
+public:
+    explicit IconeDessinee(QStyle::StandardPixmap image) : image_(image) {}
+    QIconEngine* clone() const override { return new IconeDessinee(image_); }
+    QString key() const override { return QStringLiteral("IconeDessinee"); }
+
+    QPixmap pixmap(const QSize& taille, QIcon::Mode mode, QIcon::State etat) override
+    {
+        QPixmap image(taille);
+        image.fill(Qt::transparent);
+        QPainter peintre(&image);
+        paint(&peintre, QRect(QPoint(0, 0), taille), mode, etat);
+        return image;
+    }
+
+    void paint(QPainter* peintre, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal c = qMin(rect.width(), rect.height());
+        if (c <= 0)
+            return;
+        peintre->save();
+        peintre->setRenderHint(QPainter::Antialiasing, true);
+        peintre->translate(rect.x() + (rect.width() - c) / 2.0, rect.y() + (rect.height() - c) / 2.0);
+        peintre->scale(c / 32.0, c / 32.0);
+        if (mode == QIcon::Disabled)
+            peintre->setOpacity(0.4);
+        switch (image_) {
+        case QStyle::SP_ToolBarHorizontalExtensionButton: chevrons(*peintre, false); break;
+        case QStyle::SP_ToolBarVerticalExtensionButton: chevrons(*peintre, true); break;
+        case QStyle::SP_MessageBoxInformation: disque(*peintre, QColor(0x1f, 0x6f, 0xc5), QStringLiteral("i")); break;
+        case QStyle::SP_MessageBoxQuestion: disque(*peintre, QColor(0x1f, 0x6f, 0xc5), QStringLiteral("?")); break;
+        case QStyle::SP_MessageBoxCritical: disque(*peintre, QColor(0xc6, 0x28, 0x28), QStringLiteral("\u00D7")); break;
+        case QStyle::SP_MessageBoxWarning: triangle(*peintre); break;
+        default: break;
+        }
+        peintre->restore();
+    }
+
+private:
+    // The menu bar's "more" button: two arrows pointing where the hidden menus are.
+    static void chevrons(QPainter& p, bool versLeBas)
+    {
+        if (versLeBas) {
+            p.translate(32, 0);
+            p.rotate(90);
+        }
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        for (const qreal x : {8.0, 17.0}) {
+            const QPointF fleche[] = {{x, 9}, {x + 7, 16}, {x, 23}};
+            p.drawPolyline(fleche, 3);
+        }
+    }
+    // A round sign with one white character in it.
+    static void disque(QPainter& p, const QColor& couleur, const QString& signe)
+    {
+        p.setPen(QPen(couleur.darker(130), 1));
+        p.setBrush(couleur);
+        p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+        signeBlanc(p, signe, Qt::white);
+    }
+    // The warning sign: an amber triangle with a dark exclamation mark.
+    static void triangle(QPainter& p)
+    {
+        QPainterPath t;
+        t.moveTo(16, 2);
+        t.lineTo(30.5, 29);
+        t.lineTo(1.5, 29);
+        t.closeSubpath();
+        p.setPen(QPen(QColor(0xb0, 0x74, 0x00), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xff, 0xc1, 0x07));
+        p.drawPath(t);
+        p.translate(0, 3);
+        signeBlanc(p, QStringLiteral("!"), QColor(0x20, 0x20, 0x20));
+    }
+    static void signeBlanc(QPainter& p, const QString& signe, const QColor& couleur)
+    {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(21);
+        p.setFont(f);
+        p.setPen(couleur);
+        p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, signe);
+    }
+
+    QStyle::StandardPixmap image_;
+};
+} // namespace
+
+bool StyleLisible::dessineeIci(StandardPixmap image)
+{
+    switch (image) {
+    case SP_ToolBarHorizontalExtensionButton:
+    case SP_ToolBarVerticalExtensionButton:
+    case SP_MessageBoxInformation:
+    case SP_MessageBoxQuestion:
+    case SP_MessageBoxWarning:
+    case SP_MessageBoxCritical: return true;
+    default: return false;
+    }
+}
+
+QIcon StyleLisible::standardIcon(StandardPixmap image, const QStyleOption* option,
+                                 const QWidget* widget) const
+{
+    if (dessineeIci(image))
+        return QIcon(new IconeDessinee(image));
+    return QProxyStyle::standardIcon(image, option, widget);
 }
 
 void StyleLisible::installer()

@@ -27,6 +27,15 @@ public:
     void dessinerCadreGroupe(QPainter& peintre, const QStyleOption& option,
                              const QGroupBox* groupe) const;
 
+    // The few standard pictures our windows show (the menu bar's "more" arrow, the message
+    // boxes' signs), drawn here: the base style reads them from pictures in its resources,
+    // and with this Qt the first picture read loads every decoder it has, a dozen libraries
+    // and a megabyte, in the middle of a game.
+    QIcon standardIcon(StandardPixmap image, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    // Whether standardIcon draws that picture itself.
+    static bool dessineeIci(StandardPixmap image);
+
     // The colour a text of that role is drawn in with that palette.
     static QColor couleurAffichee(const QPalette& palette, QPalette::ColorRole roleTexte);
     // The background role a text role stands on.
