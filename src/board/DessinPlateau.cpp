@@ -5,7 +5,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QHash>
 #include <QPainterPath>
+#include <QRegion>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -37,6 +39,21 @@ QPointF centreDepart() {
     return QPointF((4260 + 4785 + Plateau::taillePion) / 2.0, 3120 + Plateau::taillePion / 2.0);
 }
 
+// The part of the board a paint asks for: the pixels to draw again, and the scale from
+// twips to those pixels.
+struct Zone {
+    QRegion pixels;
+    double echelle;
+    // Whether a piece of the drawing within r (twips) reaches the zone, a pixel wider each
+    // side for its smoothed edges.
+    bool voit(const QRectF& r) const {
+        return pixels.intersects(QRectF(r.x() * echelle, r.y() * echelle, r.width() * echelle,
+                                        r.height() * echelle)
+                                     .toAlignedRect()
+                                     .adjusted(-2, -2, 2, 2));
+    }
+};
+
 QFont police(int pixelsTwips, bool gras = true) {
     QFont f(QStringLiteral("Arial"));
     f.setStyleHint(QFont::SansSerif);
@@ -45,13 +62,31 @@ QFont police(int pixelsTwips, bool gras = true) {
     return f;
 }
 
+// The outline of a text centred in r, worked out once: the board's few words come back at
+// every repaint that reaches them.
+const QPainterPath& contourTexte(const QRectF& r, const QString& texte, const QFont& f) {
+    static QHash<QString, QPainterPath> faits;
+    const QString cle = QStringLiteral("%1|%2|%3,%4,%5,%6")
+                            .arg(texte, f.key())
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(r.width())
+                            .arg(r.height());
+    auto it = faits.find(cle);
+    if (it == faits.end()) {
+        QPainterPath chemin;
+        const QFontMetricsF m(f);
+        const double x = r.center().x() - m.horizontalAdvance(texte) / 2.0;
+        const double y = r.center().y() + (m.ascent() - m.descent()) / 2.0;
+        chemin.addText(QPointF(x, y), f, texte);
+        it = faits.insert(cle, chemin);
+    }
+    return *it;
+}
+
 void texteContoure(QPainter& p, const QRectF& r, const QString& texte, const QFont& f,
                    const QColor& remplissage, const QColor& contour, double epaisseur) {
-    QPainterPath chemin;
-    const QFontMetricsF m(f);
-    const double x = r.center().x() - m.horizontalAdvance(texte) / 2.0;
-    const double y = r.center().y() + (m.ascent() - m.descent()) / 2.0;
-    chemin.addText(QPointF(x, y), f, texte);
+    const QPainterPath& chemin = contourTexte(r, texte, f);
     p.setPen(QPen(contour, epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(chemin);
@@ -60,11 +95,17 @@ void texteContoure(QPainter& p, const QRectF& r, const QString& texte, const QFo
     p.drawPath(chemin);
 }
 
-void fond(QPainter& p) {
+void fond(QPainter& p, const Zone& zone) {
     QLinearGradient herbe(0, 0, 0, DessinPlateau::hauteur);
     herbe.setColorAt(0, QColor(0xc8, 0xef, 0xb0));
     herbe.setColorAt(1, QColor(0x98, 0xd8, 0x84));
-    p.fillRect(QRectF(0, 0, DessinPlateau::largeur, DessinPlateau::hauteur), herbe);
+    // The gradient is set on the whole board, so a part filled alone matches the whole.
+    const QRectF plateau(0, 0, DessinPlateau::largeur, DessinPlateau::hauteur);
+    for (const QRect& r : zone.pixels) {
+        const QRectF enTwips(r.x() / zone.echelle, r.y() / zone.echelle, r.width() / zone.echelle,
+                             r.height() / zone.echelle);
+        p.fillRect(enTwips.adjusted(-20, -20, 20, 20) & plateau, herbe);
+    }
 
     // A few flowers in the free corners of the meadow.
     const QPointF fleurs[] = {{3700, 2350}, {7300, 3050}, {1700, 3900}, {1650, 6500},
@@ -74,6 +115,10 @@ void fond(QPainter& p) {
                               QColor(0xff, 0xb3, 0xd1)};
     int i = 0;
     for (const QPointF& f : fleurs) {
+        if (!zone.voit(QRectF(f.x() - 110, f.y() - 110, 220, 220))) {
+            ++i;
+            continue;
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(petales[i++ % 3]);
         for (int k = 0; k < 5; ++k) {
@@ -85,9 +130,14 @@ void fond(QPainter& p) {
     }
 }
 
-void titre(QPainter& p) {
+void titre(QPainter& p, const Zone& visible) {
     const QRectF zone(3450, 150, 4750, 800);
     const QFont f = police(640);
+    // The letters, their outline and their shadow: the pawns of the top row pass just
+    // under them.
+    if (!visible.voit(contourTexte(zone, QStringLiteral("TEMPOLINO"), f).boundingRect().adjusted(
+            -30, -30, 75, 75)))
+        return;
     p.save();
     p.translate(45, 45);
     texteContoure(p, zone, QStringLiteral("TEMPOLINO"), f, QColor(0, 0, 0, 70), QColor(0, 0, 0, 0),
@@ -96,29 +146,55 @@ void titre(QPainter& p) {
     texteContoure(p, zone, QStringLiteral("TEMPOLINO"), f, QColor(0xff, 0xd1, 0x1a), encre, 40);
 }
 
-void chemin(QPainter& p) {
-    QPainterPath trace;
-    trace.moveTo(centreDepart());
+// The road's straight pieces, from the start pad through every square's centre: it follows
+// the hops, one axis at a time, as the pawns move.
+QList<QLineF> troncons() {
+    QList<QLineF> t;
+    QPointF precedent = centreDepart();
     for (int c = 1; c <= Plateau::caseArrivee; ++c) {
-        // The road follows the hops: one axis at a time, as the pawns move.
-        const QPointF precedent = trace.currentPosition();
         const QPointF m = centre(c);
-        if (Plateau::saut(c, 1).vertical())
-            trace.lineTo(precedent.x(), m.y());
-        else
-            trace.lineTo(m.x(), precedent.y());
-        trace.lineTo(m);
+        const QPointF coude = Plateau::saut(c, 1).vertical() ? QPointF(precedent.x(), m.y())
+                                                             : QPointF(m.x(), precedent.y());
+        for (const QPointF& fin : {coude, m}) {
+            if (fin != precedent)
+                t << QLineF(precedent, fin);
+            precedent = fin;
+        }
     }
+    return t;
+}
+
+// Drawn piece by piece, each piece only where it shows: round ends join the pieces as one
+// road, and the dashes carry on from one piece to the next.
+void chemin(QPainter& p, const Zone& zone) {
+    static const QList<QLineF> pieces = troncons();
+    const auto visible = [&zone](const QLineF& l, double demiLargeur) {
+        return zone.voit(QRectF(l.p1(), l.p2()).normalized().adjusted(
+            -demiLargeur, -demiLargeur, demiLargeur, demiLargeur));
+    };
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(bordRoute, 520, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(trace);
+    for (const QLineF& l : pieces)
+        if (visible(l, 270))
+            p.drawLine(l);
     p.setPen(QPen(route, 420, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(trace);
+    for (const QLineF& l : pieces)
+        if (visible(l, 270))
+            p.drawLine(l);
     // Little dashes down the middle of the road show the way to go.
-    QPen tirets(QColor(0xe8, 0xc9, 0x84), 40, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    constexpr double epaisseurTiret = 40;
+    QPen tirets(QColor(0xe8, 0xc9, 0x84), epaisseurTiret, Qt::CustomDashLine, Qt::RoundCap,
+                Qt::RoundJoin);
     tirets.setDashPattern({2.5, 4});
-    p.setPen(tirets);
-    p.drawPath(trace);
+    double parcouru = 0;
+    for (const QLineF& l : pieces) {
+        if (visible(l, 270)) {
+            tirets.setDashOffset(parcouru / epaisseurTiret);
+            p.setPen(tirets);
+            p.drawLine(l);
+        }
+        parcouru += l.length();
+    }
 }
 
 void depart(QPainter& p) {
@@ -285,12 +361,22 @@ void legende(QPainter& p) {
 }
 
 // The pupils' corner with the names and the die.
-void coinJoueurs(QPainter& p) {
-    const QRectF zone(3600, 3980, 4100, 1900);
-    QPen bord(QColor(0x7a, 0xb8, 0x6a), 30, Qt::DashLine);
-    p.setPen(bord);
+void coinJoueurs(QPainter& p, const Zone& zone) {
+    const QRectF coin(3600, 3980, 4100, 1900);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 90));
-    p.drawRoundedRect(zone, 250, 250);
+    p.drawRoundedRect(coin, 250, 250);
+    // The dashed border, only when the zone reaches it: the die rolls inside the corner, and
+    // dashing the whole outline again for each of its faces is most of what a throw costs.
+    const QRect dedans = QRectF(coin.adjusted(120, 120, -120, -120).topLeft() * zone.echelle,
+                                coin.adjusted(120, 120, -120, -120).bottomRight() * zone.echelle)
+                             .toAlignedRect()
+                             .adjusted(3, 3, -3, -3);
+    if (dedans.contains(zone.pixels.boundingRect()))
+        return;
+    p.setPen(QPen(QColor(0x7a, 0xb8, 0x6a), 30, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(coin, 250, 250);
 }
 } // namespace
 
@@ -299,16 +385,23 @@ DessinPlateau::DessinPlateau(QWidget* parent) : QWidget(parent) {
     Fenetres::placer(this, 0, 0, largeur, hauteur);
 }
 
-void DessinPlateau::peindre(QPainter& p) {
+void DessinPlateau::peindre(QPainter& p, const QRegion& zonePixels) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(Fenetres::zoom() / Fenetres::twipsParPixel, Fenetres::zoom() / Fenetres::twipsParPixel);
-    fond(p);
-    titre(p);
-    coinJoueurs(p);
-    chemin(p);
-    depart(p);
+    const Zone zone{zonePixels, Fenetres::zoom() / Fenetres::twipsParPixel};
+    p.scale(zone.echelle, zone.echelle);
+    const auto voit = [&zone](const QRectF& r) { return zone.voit(r); };
+    fond(p, zone);
+    // Generous bounds: a piece drawn beyond the zone is clipped away.
+    titre(p, zone);
+    if (voit(QRectF(3550, 3930, 4200, 2000)))
+        coinJoueurs(p, zone);
+    chemin(p, zone);
+    if (voit(QRectF(centreDepart() - QPointF(760, 450), QSizeF(1520, 1300))))
+        depart(p);
     for (int c = 1; c < Plateau::caseArrivee; ++c) {
+        if (!voit(tuile(c).adjusted(-120, -120, 120, 120)))
+            continue;
         switch (Plateau::genre(c)) {
         case Plateau::Genre::Bond:
             caseBond(p, c);
@@ -321,35 +414,34 @@ void DessinPlateau::peindre(QPainter& p) {
             break;
         }
     }
-    caseArrivee(p);
+    {
+        // The finish, its name and its star beside it.
+        const QRectF r = tuile(Plateau::caseArrivee).adjusted(-150, -150, 150, 150);
+        if (voit(r.united(QRectF(r.right(), r.top(), 1800, 1200))))
+            caseArrivee(p);
+    }
     for (int c = 1; c <= Plateau::caseArrivee; ++c)
-        numero(p, c);
-    legende(p);
+        if (voit(QRectF(tuile(c).topLeft() - QPointF(130, 130), QSizeF(400, 400))))
+            numero(p, c);
+    if (voit(QRectF(8950, 3450, 2650, 1900)))
+        legende(p);
 }
 
 void DessinPlateau::paintEvent(QPaintEvent* e) {
-    const qreal ratio = devicePixelRatioF();
-    const QSize taille = size() * ratio;
-    if (cache_.size() != taille || cache_.devicePixelRatio() != ratio ||
-        zoomDuCache_ != Fenetres::zoom()) {
-        cache_ = QPixmap(taille);
-        cache_.setDevicePixelRatio(ratio);
-        cache_.fill(Qt::white);
-        QPainter dessin(&cache_);
-        peindre(dessin);
-        zoomDuCache_ = Fenetres::zoom();
-    }
+    // A pawn's step asks for two small places, its old and its new one, often far apart:
+    // each piece of the drawing is tested against them, not against the rectangle that
+    // holds both.
     QPainter p(this);
-    const QRect zone = e->rect();
-    p.drawPixmap(zone, cache_,
-                 QRectF(zone.topLeft() * ratio, zone.size() * ratio).toAlignedRect());
+    peindre(p, e->region());
 }
 
-QPixmap DessinPlateau::dessin() {
+QPixmap DessinPlateau::dessin(const QRect& zone) {
     QPixmap pix(Fenetres::enPixels(largeur), Fenetres::enPixels(hauteur));
     pix.fill(Qt::white);
     QPainter p(&pix);
-    peindre(p);
+    const QRect voulue = zone.isNull() ? pix.rect() : zone;
+    p.setClipRect(voulue);
+    peindre(p, QRegion(voulue));
     return pix;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 class QPainter;
+class QRegion;
 
 // The board picture, drawn in code from the squares' table of Plateau: the road, the
 // start, the 57 numbered squares with the jump and fall squares marked, and the finish.
@@ -13,8 +15,9 @@ class DessinPlateau : public QWidget {
 public:
     explicit DessinPlateau(QWidget* parent = nullptr);
 
-    // The drawing alone at its full size (12060 x 8010 twips), for checks and tests.
-    static QPixmap dessin();
+    // The drawing alone at its full size (12060 x 8010 twips), for checks and tests; given a
+    // zone (in pixels), only what shows in it, as a pawn's step repaints it.
+    static QPixmap dessin(const QRect& zone = QRect());
     // The hole a pawn falls into, drawn at the given size in pixels.
     static QPixmap imageTrou(int taille);
 
@@ -28,11 +31,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    static void peindre(QPainter& p);
-
-    // The drawing at the widget's size, made once per size and display factor: a pawn's
-    // step repaints only the squares it crosses, copied from here, instead of drawing the
-    // whole road again.
-    QPixmap cache_;
-    double zoomDuCache_ = 0;
+    // Draws what shows in the zone (in pixels): a pawn's step repaints a few squares, and
+    // each piece of the drawing is skipped unless it reaches the zone. (The board is not
+    // kept as a picture beside the window's own: at the sizes a classroom screen gives, that
+    // copy was four megabytes.)
+    static void peindre(QPainter& p, const QRegion& zone);
 };

@@ -7,6 +7,7 @@
 #include "state/EtatJeu.h"
 #include "state/PlateformeScriptee.h"
 #include "state/Question.h"
+#include "state/ui/Fenetres.h"
 
 #include <QtTest>
 
@@ -223,6 +224,53 @@ private Q_SLOTS:
                 QVERIFY2(separees, qPrintable(QStringLiteral("%1 et %2").arg(c).arg(d)));
             }
         }
+    }
+
+    // A pawn's step repaints only what it uncovers, each piece of the drawing skipped unless
+    // it reaches that zone: the zone must come out exactly as in the whole drawing, wherever
+    // it falls (a square, a bend of the road, the title, the legend, the finish) and at any
+    // display size.
+    void zoneCommeLeTout_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QRect>("zone");
+        const auto pion = [](int c, int dx, int dy) {
+            const QPoint a = Plateau::position(c);
+            return QRect(Fenetres::enPixels(a.x()) + dx, Fenetres::enPixels(a.y()) + dy,
+                         Fenetres::enPixels(Plateau::taillePion), Fenetres::enPixels(Plateau::taillePion));
+        };
+        for (const double z : {1.0, 1.5}) {
+            Fenetres::definirZoom(z);
+            for (const int c : {1, 6, 12, 13, 30, 36, 56, Plateau::caseArrivee}) {
+                QTest::addRow("case %d, %g", c, z) << z << pion(c, 0, 0);
+                // The whole tile and its number badge around the pawn's place.
+                QTest::addRow("tuile %d, %g", c, z) << z << pion(c, 0, 0).adjusted(-20, -20, 20, 20);
+            }
+            // Halfway between two squares, on the road and its dashes.
+            QTest::addRow("entre 20 et 21, %g", z) << z << pion(20, 17, 9);
+            QTest::addRow("entre 44 et 45, %g", z) << z << pion(44, -11, 23);
+            QTest::addRow("titre, %g", z) << z << QRect(int(300 * z), int(10 * z), int(160 * z), int(50 * z));
+            QTest::addRow("légende, %g", z) << z << QRect(int(590 * z), int(225 * z), int(90 * z), int(60 * z));
+            QTest::addRow("bande, %g", z) << z << QRect(0, int(200 * z), int(804 * z), 7);
+            QTest::addRow("point, %g", z) << z << QRect(int(401 * z), int(263 * z), 1, 1);
+        }
+        Fenetres::definirZoom(1.0);
+    }
+    void zoneCommeLeTout() {
+        QFETCH(double, zoom);
+        QFETCH(QRect, zone);
+        Fenetres::definirZoom(zoom);
+        const QImage tout = DessinPlateau::dessin().toImage().copy(zone);
+        const QImage partie = DessinPlateau::dessin(zone).toImage().copy(zone);
+        Fenetres::definirZoom(1.0);
+        QVERIFY(!tout.isNull());
+        int ecart = 0;
+        for (int y = 0; y < tout.height(); ++y)
+            for (int x = 0; x < tout.width(); ++x) {
+                const QColor a = tout.pixelColor(x, y), b = partie.pixelColor(x, y);
+                ecart = std::max({ecart, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+            }
+        QCOMPARE(ecart, 0);
     }
 
     void convient_data() {
