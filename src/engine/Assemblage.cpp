@@ -2,7 +2,15 @@
 
 #include "engine/TexteFixe.h"
 
+#include <cstring>
+#include <initializer_list>
+
 namespace {
+bool estLeCode(const QString& texte, char16_t code)
+{
+    return texte.size() == 1 && texte.front().unicode() == code;
+}
+
 const char* const auxiliaires[2][4][6] = {
     {// avoir
      {"ai ", "as ", "a ", "avons ", "avez ", "ont "},
@@ -50,7 +58,7 @@ QString pronomSe(Question& q, const QString& texte)
 
 void elisionJe(Question& q, const QString& texte)
 {
-    if (q.sujet == QLatin1String("Je") && commenceParVoyelle(texte))
+    if (q.sujet.size() == 2 && q.sujet == QLatin1String("Je") && commenceParVoyelle(texte))
         q.sujet = QStringLiteral("J'");
 }
 
@@ -66,45 +74,75 @@ QString pronomReflechiPour(int numPersonne, const QString& forme, int exoCourant
 
 QString candidatsAccord(Question& q)
 {
-    QString codes;
+    // The codes admitted, as one of the sixteen texts they can make (no text built).
+    static const char* const codes[16] = {"",   "1",   "2",   "12",  "3",   "13",
+                                          "23", "123", "4",   "14",  "24",  "124",
+                                          "34", "134", "234", "1234"};
+    unsigned admis = 0;
     if (q.accordSujet[0][0]) {
         q.suffixesAccord[0].clear();
-        codes += QLatin1Char('1');
+        admis |= 1;
     }
     if (q.accordSujet[1][0]) {
         q.suffixesAccord[1] = QStringLiteral("e");
-        codes += QLatin1Char('2');
+        admis |= 2;
     }
     if (q.accordSujet[0][1]) {
         q.suffixesAccord[2] = q.participeEnS ? QString() : QStringLiteral("s");
-        codes += QLatin1Char('3');
+        admis |= 4;
     }
     if (q.accordSujet[1][1]) {
         q.suffixesAccord[3] = QStringLiteral("es");
-        codes += QLatin1Char('4');
+        admis |= 8;
     }
-    return codes;
+    return admis ? texteFixe(codes[admis]) : QString();
 }
 
 void appliquerAccord(Question& q)
 {
-    if (q.codeAccord == QLatin1String("2"))
-        q.participe += QStringLiteral("e");
-    else if (q.codeAccord == QLatin1String("3"))
-        q.participe += q.participeEnS ? QString() : QStringLiteral("s");
-    else if (q.codeAccord == QLatin1String("4"))
-        q.participe += QStringLiteral("es");
+    // The agreed participle is the same text every time a verb comes back: kept once.
+    if (estLeCode(q.codeAccord, u'2'))
+        q.participe = texteJoint(q.participe, QStringLiteral("e"));
+    else if (estLeCode(q.codeAccord, u'3'))
+        q.participe = texteJoint(q.participe, q.participeEnS ? QString() : QStringLiteral("s"));
+    else if (estLeCode(q.codeAccord, u'4'))
+        q.participe = texteJoint(q.participe, QStringLiteral("es"));
 }
+
+namespace {
+// The pieces written one after the other into cible. A record is conjugated again and
+// again (a game's questions, a table, the export): its answer keeps the buffer it owns
+// when that is large enough, instead of a new one for every form.
+void joindreDans(QString& cible, std::initializer_list<const QString*> morceaux)
+{
+    qsizetype n = 0;
+    for (const QString* m : morceaux)
+        n += m->size();
+    if (cible.isDetached() && cible.capacity() >= n)
+        cible.resize(n);
+    else
+        cible = QString(n, Qt::Uninitialized);
+    if (n == 0)
+        return;
+    char16_t* o = reinterpret_cast<char16_t*>(cible.data());
+    for (const QString* m : morceaux) {
+        std::memcpy(o, m->constData(), size_t(m->size()) * sizeof(char16_t));
+        o += m->size();
+    }
+}
+} // namespace
 
 void assemblerReponse(Question& q)
 {
     if (q.tempsDemande == Temps::imperatif)
         q.pronomReflechi.clear();
-    q.reponseAttendue = q.pronomReflechi + q.auxiliaire + q.radical + q.voyelleRadical +
-                        q.finRadical + q.terminaison + q.participe;
+    joindreDans(q.reponseAttendue, {&q.pronomReflechi, &q.auxiliaire, &q.radical,
+                                    &q.voyelleRadical, &q.finRadical, &q.terminaison,
+                                    &q.participe});
     if (q.deuxReponses == 1)
-        q.autreReponse = q.pronomReflechi + q.auxiliaire + q.radical + q.voyelleRadical +
-                         q.finRadical + q.autreTerminaison + q.participe;
+        joindreDans(q.autreReponse, {&q.pronomReflechi, &q.auxiliaire, &q.radical,
+                                     &q.voyelleRadical, &q.finRadical, &q.autreTerminaison,
+                                     &q.participe});
     // The elision follows the form actually said: j'ai, je suis, j'irai, je me lève.
     elisionJe(q, q.reponseAttendue);
 }

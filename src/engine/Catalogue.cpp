@@ -217,8 +217,9 @@ bool conjuguer(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
         return false;
     if (accordAChoisir(q)) {
         const QString candidats = candidatsAccord(q);
-        q.codeAccord = !accord.isNull() && candidats.contains(accord) ? QString(accord)
-                                                                      : candidats.left(1);
+        q.codeAccord = !accord.isNull() && candidats.contains(accord) ? lettre(accord)
+                       : candidats.isEmpty()                          ? candidats.left(1)
+                                                                      : lettre(candidats.front());
         appliquerAccord(q);
     }
     assemblerReponse(q);

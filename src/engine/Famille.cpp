@@ -183,7 +183,7 @@ bool appliquerTemps(Question& q, const TableTerminaisons& t, bool pronominal)
 void finirPronominal(Question& q, int exoCourant, const QString& infinitifNu)
 {
     const QString pronom = pronomSe(q, infinitifNu);
-    q.infinitif = pronom + infinitifNu;
+    q.infinitif = texteJoint(pronom, infinitifNu);
     q.infinitifSimple = infinitifNu;
     if (q.tempsDemande == Temps::imperatif)
         return;

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <atomic>
 #include <deque>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -141,4 +143,36 @@ QString lettre(QChar c)
     if (c.unicode() < 128)
         return QString::fromRawData(reinterpret_cast<const QChar*>(ascii.t[c.unicode()]), 1);
     return QString(c);
+}
+
+namespace {
+// Where the two texts' characters live and how many: the same pair of lasting texts
+// always gives the same key, and no other pair can.
+struct Paire {
+    const QChar* a;
+    qsizetype na;
+    const QChar* b;
+    qsizetype nb;
+    bool operator==(const Paire&) const = default;
+};
+struct HachagePaire {
+    size_t operator()(const Paire& p) const noexcept
+    {
+        const size_t h = std::hash<const void*>{}(p.a) * 0x9E3779B97F4A7C15ULL;
+        return h ^ (std::hash<const void*>{}(p.b) + size_t(p.na) * 31 + size_t(p.nb));
+    }
+};
+} // namespace
+
+QString texteJoint(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty() || !texteDuProgramme(a) || !texteDuProgramme(b))
+        return a + b;
+    // One table per thread: no lock on the way, and a joined text is kept once per
+    // thread that asks for it (a handful of threads at most).
+    thread_local std::unordered_map<Paire, QString, HachagePaire> joints;
+    auto [it, nouveau] = joints.try_emplace(Paire{a.constData(), a.size(), b.constData(), b.size()});
+    if (nouveau)
+        it->second = texteDurable(a + b);
+    return it->second;
 }

@@ -18,6 +18,19 @@ inline const QString& texteFixe(const char* utf8);
 // infinitive, its participles): a copy in the lasting storage, shared the same way.
 QString texteDurable(const QString& texte);
 
+// a + b. When both are texts that live as long as the program (literals, texteFixe,
+// texteDurable, lettre), the joined text is worked out once and kept the same way: a
+// pronominal infinitive or an agreed participle is then asked for again and again
+// without a new allocation each time. Other texts are simply joined.
+QString texteJoint(const QString& a, const QString& b);
+
+// True for a text whose characters are never freed: a literal, or one handed out by the
+// functions above.
+inline bool texteDuProgramme(const QString& t)
+{
+    return const_cast<QString&>(t).data_ptr().d_ptr() == nullptr;
+}
+
 // A text of one character, shared: the letters the draws pick (group, family, sub-list,
 // agreement).
 QString lettre(QChar c);
