@@ -118,23 +118,29 @@ void joindreDans(QString& cible, std::initializer_list<const QString*> morceaux)
     qsizetype n = 0;
     for (const QString* m : morceaux)
         n += m->size();
-    if (cible.isDetached() && cible.capacity() >= n)
-        cible.resize(n);
-    else
+    QStringPrivate& d = cible.data_ptr();
+    if (cible.isDetached() && cible.capacity() - d.freeSpaceAtBegin() >= n) {
+        // What QString::resize does when nothing moves, without leaving the line.
+        d.size = n;
+        d.data()[n] = u'\0';
+    } else {
         cible = QString(n, Qt::Uninitialized);
+    }
     if (n == 0)
         return;
-    char16_t* o = reinterpret_cast<char16_t*>(cible.data());
+    // The pieces are a few letters each: copied here rather than by a call apiece.
+    char16_t* o = cible.data_ptr().data();
     for (const QString* m : morceaux) {
-        std::memcpy(o, m->constData(), size_t(m->size()) * sizeof(char16_t));
-        o += m->size();
+        const char16_t* p = m->data_ptr().data();
+        for (qsizetype i = 0, k = m->size(); i < k; ++i)
+            *o++ = p[i];
     }
 }
 } // namespace
 
 void assemblerReponse(Question& q)
 {
-    if (q.tempsDemande == Temps::imperatif)
+    if (memeTexte(q.tempsDemande, Temps::imperatif))
         q.pronomReflechi.clear();
     joindreDans(q.reponseAttendue, {&q.pronomReflechi, &q.auxiliaire, &q.radical,
                                     &q.voyelleRadical, &q.finRadical, &q.terminaison,

@@ -100,6 +100,9 @@ Bloc blocDuTemps(const QString& t)
         return Bloc::Conditionnel;
     if (p == Temps::imperatif.constData())
         return Bloc::Imperatif;
+    if (p == Temps::passeCompose.constData() || p == Temps::futurAnterieur.constData() ||
+        p == Temps::plusQueParfait.constData() || p == Temps::passeAnterieur.constData())
+        return Bloc::Compose;
     if (t == Temps::present)
         return Bloc::Present;
     if (t == Temps::futur)
@@ -185,7 +188,7 @@ void finirPronominal(Question& q, int exoCourant, const QString& infinitifNu)
     const QString pronom = pronomSe(q, infinitifNu);
     q.infinitif = texteJoint(pronom, infinitifNu);
     q.infinitifSimple = infinitifNu;
-    if (q.tempsDemande == Temps::imperatif)
+    if (memeTexte(q.tempsDemande, Temps::imperatif))
         return;
     // The form's first letter chooses the pronoun: it is that of its first piece that
     // is not empty, so the form need not be joined here.

@@ -51,6 +51,12 @@ int tirerIndice(Moteur& m, int n);
 // True when notion 17 (pronominal verbs) is chosen for the current player.
 bool pronominauxChoisis(const Moteur& m);
 
+// True for a verb of the pronominal sub-list ("s").
+inline bool estPronominal(const Question& q)
+{
+    return q.codeAuxiliaire.size() == 1 && q.codeAuxiliaire.front() == u's';
+}
+
 // The value of persons 1..6 in a six-entry list ("" when the list is missing).
 QString six(const Six& liste, int numPersonne);
 

@@ -249,7 +249,7 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
         q.syllabeDoublable = texteFixe(v->suite);
         q.consonneDoublee = formes ? formes->consonneDoublee : q.syllabeDoublable.right(1);
     }
-    const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
+    const bool pronominal = estPronominal(q);
     if (pronominal && v && v->sansAccord) {
         // No agreement is added, and whoever judges the answer against the admitted
         // agreements finds only the bare participle.

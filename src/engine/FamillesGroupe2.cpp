@@ -95,9 +95,10 @@ bool conjuguerVerbe(Question& q, const TableTerminaisons& t, const char* finInfi
                     const char* participeBase, const char* participePresentFin) {
     q.participeBase = texteFixe(participeBase);
     q.participePresentFin = texteFixe(participePresentFin);
-    q.infinitif = q.radical + texteFixe(finInfinitif);
+    // The same texts each time the verb comes back: kept once, not joined anew.
+    q.infinitif = texteJoint(q.radical, texteFixe(finInfinitif));
     q.infinitifSimple = q.infinitif;
-    q.participePasse = q.radical + q.participeBase;
+    q.participePasse = texteJoint(q.radical, q.participeBase);
     return appliquerTemps(q, t, false);
 }
 

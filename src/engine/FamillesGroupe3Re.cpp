@@ -38,7 +38,7 @@ int tirerLigne(Moteur& m, const FamilleRe& f, const IndexFamille& index) {
 // When the verb is kept (correction table), its row is found again from its stem and
 // whether it is pronominal: within a sub-list every stem is different.
 int retrouverLigne(const FamilleRe& f, const Question& q, const IndexFamille& index) {
-    const char liste = q.codeAuxiliaire == QLatin1String("s") ? 's' : 'a';
+    const char liste = estPronominal(q) ? 's' : 'a';
     for (int i : indexDe(f, index).radical(q.radical))
         if (f.verbes[size_t(i)].liste == liste) return i;
     return -1;
@@ -63,7 +63,7 @@ bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne
         q.participeEnS = f.participeEnS;
         if (verbe->particularites & conjugueAvecEtre) fixerAuxiliaire(q, QLatin1Char('e'));
     }
-    const bool pronominal = q.codeAuxiliaire == QLatin1String("s");
+    const bool pronominal = estPronominal(q);
     const unsigned particularites = verbe ? verbe->particularites : aucuneParticularite;
 
     // The row's own forms when the record holds one of the family's verbs.

@@ -125,25 +125,14 @@ QString texteDurable(const QString& texte)
     return t.reserve.garder(texte);
 }
 
-namespace {
-// The 128 ASCII characters, each followed by a null.
-struct Ascii {
-    char16_t t[128][2];
-};
-constexpr Ascii ascii = [] {
-    Ascii a{};
+namespace TexteFixeDetail {
+constinit const LettresAscii ascii = [] {
+    LettresAscii a{};
     for (int i = 0; i < 128; ++i)
         a.t[i][0] = char16_t(i);
     return a;
 }();
-} // namespace
-
-QString lettre(QChar c)
-{
-    if (c.unicode() < 128)
-        return QString::fromRawData(reinterpret_cast<const QChar*>(ascii.t[c.unicode()]), 1);
-    return QString(c);
-}
+} // namespace TexteFixeDetail
 
 namespace {
 // Where the two texts' characters live and how many: the same pair of lasting texts

@@ -31,9 +31,28 @@ inline bool texteDuProgramme(const QString& t)
     return const_cast<QString&>(t).data_ptr().d_ptr() == nullptr;
 }
 
+// Equal texts; a label copied from a constant shares its characters, which settles it
+// without reading them.
+inline bool memeTexte(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 // A text of one character, shared: the letters the draws pick (group, family, sub-list,
 // agreement).
-QString lettre(QChar c);
+namespace TexteFixeDetail {
+// The 128 ASCII characters, each followed by a null.
+struct LettresAscii {
+    char16_t t[128][2];
+};
+extern const LettresAscii ascii;
+} // namespace TexteFixeDetail
+inline QString lettre(QChar c)
+{
+    if (c.unicode() < 128)
+        return QString::fromRawData(reinterpret_cast<const QChar*>(TexteFixeDetail::ascii.t[c.unicode()]), 1);
+    return QString(c);
+}
 
 // How texteFixe finds a text: a question asks for a few dozen, so the look-up is written
 // here to be inlined, and only a text not yet converted leaves it.
