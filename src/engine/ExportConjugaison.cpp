@@ -81,22 +81,29 @@ public:
     explicit Sortie(std::function<void(const char*, size_t)> ecrire) : ecrire_(std::move(ecrire)) {}
     ~Sortie() { vider(); }
 
+    // Room for n more bytes: the writes below check nothing, a line asks for its room
+    // once.
+    void place(size_t n) {
+        if (size_t(tampon_.get() + capacite_ - fin_) >= n) return;
+        const size_t utilise = size_t(fin_ - tampon_.get());
+        const size_t capacite = std::max(capacite_ * 2, utilise + n + seuil);
+        auto nouveau = std::make_unique_for_overwrite<char[]>(capacite);
+        if (utilise) std::memcpy(nouveau.get(), tampon_.get(), utilise);
+        tampon_ = std::move(nouveau);
+        capacite_ = capacite;
+        fin_ = tampon_.get() + utilise;
+    }
+    // The most a text may take in UTF-8.
+    static size_t placePour(const QString& t) { return size_t(t.size()) * 3; }
+
     void octets(const char* p, size_t n) {
-        place(n);
         std::memcpy(fin_, p, n);
         fin_ += n;
     }
-    void octets(const std::string& s) { octets(s.data(), s.size()); }
-    void octet(char c) {
-        place(1);
-        *fin_++ = c;
-    }
-    void nombre(int n) {
-        place(12);
-        fin_ = std::to_chars(fin_, fin_ + 12, n).ptr;
-    }
+    void octets(std::string_view s) { octets(s.data(), s.size()); }
+    void octet(char c) { *fin_++ = c; }
+    void nombre(int n) { fin_ = std::to_chars(fin_, fin_ + 12, n).ptr; }
     void texte(const QString& t) {
-        place(size_t(t.size()) * 3);
         const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
         const char16_t* const finU = u + t.size();
         char* o = fin_;
@@ -139,16 +146,6 @@ private:
     // Written out by pieces of this size: the buffer stays small and warm.
     static constexpr size_t seuil = 1 << 16;
 
-    void place(size_t n) {
-        if (size_t(tampon_.get() + capacite_ - fin_) >= n) return;
-        const size_t utilise = size_t(fin_ - tampon_.get());
-        const size_t capacite = std::max(capacite_ * 2, utilise + n + seuil);
-        auto nouveau = std::make_unique<char[]>(capacite);
-        if (utilise) std::memcpy(nouveau.get(), tampon_.get(), utilise);
-        tampon_ = std::move(nouveau);
-        capacite_ = capacite;
-        fin_ = tampon_.get() + utilise;
-    }
     void vider() {
         const size_t n = size_t(fin_ - tampon_.get());
         if (n) ecrire_(tampon_.get(), n);
@@ -250,18 +247,24 @@ void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
             utf8(QString(verbe.groupe) + QLatin1Char('\t') + verbe.famille + QLatin1Char('\t') +
                  verbe.infinitif + QLatin1Char('\t'));
         pourChaqueForme(verbe, [&](qsizetype t, const Question& q) {
+            const std::string& libelle = temps[size_t(t)];
+            const bool avecAutre = !autreFormeAdmise(q).isEmpty();
+            // The whole line's room at once: group, family, infinitive, tense, person
+            // (at most 11 characters), subject, answers, three tabs and the end of line.
+            sortie.place(debut.size() + libelle.size() + 11 + Sortie::placePour(q.sujet) +
+                         Sortie::placePour(q.reponseAttendue) +
+                         (avecAutre ? Sortie::placePour(q.autreReponse) : 0) + 4);
             const size_t ligne = sortie.debutLigne();
             sortie.octets(debut);
-            sortie.octets(temps[size_t(t)]);
+            sortie.octets(libelle);
             sortie.nombre(q.numPersonne);
             sortie.octet('\t');
             sortie.texte(q.sujet);
             sortie.octet('\t');
             sortie.texte(q.reponseAttendue);
-            const QString autre = autreFormeAdmise(q);
-            if (!autre.isEmpty()) {
+            if (avecAutre) {
                 sortie.octet('\t');
-                sortie.texte(autre);
+                sortie.texte(q.autreReponse);
             }
             if (partage && !dejaEcrites.emplace(sortie.depuis(ligne)).second) {
                 sortie.effacerDepuis(ligne);
