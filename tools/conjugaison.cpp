@@ -8,6 +8,7 @@
 #include "engine/ExportConjugaison.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 // A text made of the group letters only: no infinitive looks like that.
@@ -21,34 +22,45 @@ bool estUnChoixDeGroupes(const QString& texte) {
 void ecrire(std::FILE* flux, const QByteArray& texte) {
     std::fwrite(texte.constData(), 1, size_t(texte.size()), flux);
 }
+
+// Written out as it is made, by pieces of whole lines.
+void ecrireSurLaSortie(const char* texte, size_t n) {
+    std::fwrite(texte, 1, n, stdout);
+}
+
+// Once everything is written, the process ends without taking apart what it built: the
+// catalogue and its texts go with the process.
+[[noreturn]] void finir() {
+    std::_Exit(std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1);
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
     // No QCoreApplication: the export needs no event loop, and the process starts faster.
-    QList<VerbeCatalogue> verbes;
     if (argc <= 1) {
-        verbes = verbesAExporter();
-    } else {
-        QStringList inconnus;
-        for (int i = 1; i < argc; ++i) {
-            const QString argument = QString::fromLocal8Bit(argv[i]);
-            const QList<VerbeCatalogue> trouves = estUnChoixDeGroupes(argument)
-                                                      ? verbesAExporter(argument)
-                                                      : Catalogue::chercher(argument);
-            if (trouves.isEmpty()) inconnus << argument;
-            for (const VerbeCatalogue& v : trouves)
-                if (!verbes.contains(v)) verbes << v;
-        }
-        if (!inconnus.isEmpty()) {
-            for (const QString& infinitif : inconnus)
-                ecrire(stderr, QStringLiteral("Verbe inconnu : « %1 ». Aucun verbe de Tempolino ne "
-                                              "porte cet infinitif.\n")
-                                   .arg(infinitif)
-                                   .toLocal8Bit());
-            return 2;
-        }
+        // Every verb, read where the catalogue keeps them.
+        ecrireConjugaison(verbesDuCatalogueAExporter(), ecrireSurLaSortie);
+        finir();
     }
-    // Written out as it is made, by pieces of whole lines.
-    ecrireConjugaison(verbes, [](const char* texte, size_t n) { std::fwrite(texte, 1, n, stdout); });
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    QList<VerbeCatalogue> verbes;
+    QStringList inconnus;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QList<VerbeCatalogue> trouves = estUnChoixDeGroupes(argument)
+                                                  ? verbesAExporter(argument)
+                                                  : Catalogue::chercher(argument);
+        if (trouves.isEmpty()) inconnus << argument;
+        for (const VerbeCatalogue& v : trouves)
+            if (!verbes.contains(v)) verbes << v;
+    }
+    if (!inconnus.isEmpty()) {
+        for (const QString& infinitif : inconnus)
+            ecrire(stderr, QStringLiteral("Verbe inconnu : « %1 ». Aucun verbe de Tempolino ne "
+                                          "porte cet infinitif.\n")
+                               .arg(infinitif)
+                               .toLocal8Bit());
+        return 2;
+    }
+    ecrireConjugaison(verbes, ecrireSurLaSortie);
+    finir();
 }

@@ -65,7 +65,9 @@ VerbeCatalogue decrire(QChar groupe, const EntreeFamille& e, int ligne, const QS
 
 struct Tables {
     QHash<QString, QList<VerbeCatalogue>> parFamille; // key: group + code
-    QList<VerbeCatalogue> tous; // each verb once per auxiliary, in the order of the tables
+    // Each verb once per auxiliary, in the order of the tables: where parFamille keeps it
+    // (a list is filled once, within its reserve, so its verbs never move).
+    QList<const VerbeCatalogue*> tous;
 };
 
 QString cle(QChar groupe, QChar code)
@@ -76,9 +78,7 @@ QString cle(QChar groupe, QChar code)
 Tables construire()
 {
     Tables t;
-    QSet<QString> vus;
     t.tous.reserve(1024);
-    vus.reserve(1024);
     for (QChar groupe : {QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('c')}) {
         for (const EntreeFamille* e : entreesDuGroupe(groupe)) {
             QList<VerbeCatalogue>& rangees = t.parFamille[cle(groupe, QLatin1Char(e->code))];
@@ -93,15 +93,18 @@ Tables construire()
                 rangs[size_t(ligne)] = tailles[f.sousListe(ligne)]++;
             const QString lettresTirees = f.lettresTirees();
             rangees.reserve(n);
+            for (int ligne = 0; ligne < n; ++ligne)
+                rangees << decrire(groupe, *e, ligne, lettresTirees, rangs, tailles);
+            // A row repeated in the table (agrandir) is one verb: the first of its
+            // infinitive and auxiliary within the family stands for it.
             for (int ligne = 0; ligne < n; ++ligne) {
-                VerbeCatalogue v = decrire(groupe, *e, ligne, lettresTirees, rangs, tailles);
-                const QString unique = cle(groupe, v.famille) + v.infinitif + QLatin1Char('|') +
-                                       v.codeAuxiliaire;
-                if (!vus.contains(unique)) {
-                    vus.insert(unique);
-                    t.tous << v;
-                }
-                rangees << std::move(v);
+                const VerbeCatalogue& v = rangees.at(ligne);
+                bool vu = false;
+                for (int avant = 0; avant < ligne && !vu; ++avant)
+                    vu = rangees.at(avant).infinitif == v.infinitif &&
+                         rangees.at(avant).codeAuxiliaire == v.codeAuxiliaire;
+                if (!vu)
+                    t.tous << &v;
             }
         }
     }
@@ -167,7 +170,13 @@ const QList<VerbeCatalogue>& verbesDeLaFamille(QChar groupe, QChar code)
 
 const QList<VerbeCatalogue>& tousLesVerbes()
 {
-    static const QList<VerbeCatalogue> tous = enOrdreFrancais(tables().tous);
+    static const QList<VerbeCatalogue> tous = [] {
+        QList<VerbeCatalogue> verbes;
+        verbes.reserve(tables().tous.size());
+        for (const VerbeCatalogue* v : tables().tous)
+            verbes << *v;
+        return enOrdreFrancais(std::move(verbes));
+    }();
     return tous;
 }
 
@@ -178,9 +187,9 @@ QList<VerbeCatalogue> chercher(const QString& infinitif)
     if (texte.isEmpty())
         return trouves;
     // In the order of the tables: rentrer with avoir, then with être.
-    for (const VerbeCatalogue& v : tables().tous)
-        if (v.infinitif == texte)
-            trouves << v;
+    for (const VerbeCatalogue* v : tables().tous)
+        if (v->infinitif == texte)
+            trouves << *v;
     if (!trouves.isEmpty())
         return trouves;
     // Without its pronoun, or with a pronoun written another way (se abriter).
@@ -193,9 +202,9 @@ QList<VerbeCatalogue> chercher(const QString& infinitif)
             break;
         }
     }
-    for (const VerbeCatalogue& v : tables().tous)
-        if (v.infinitifSimple == nu && (!pronominal || v.codeAuxiliaire == QLatin1String("s")))
-            trouves << v;
+    for (const VerbeCatalogue* v : tables().tous)
+        if (v->infinitifSimple == nu && (!pronominal || v->codeAuxiliaire == QLatin1String("s")))
+            trouves << *v;
     return trouves;
 }
 

@@ -171,35 +171,52 @@ QString codesDesFamilles(QChar groupe) {
     return codes;
 }
 
-QList<VerbeCatalogue> verbesAExporter(QChar groupe, QChar code) {
+namespace {
+// A family's verbs to export, where the catalogue keeps them, added to verbes.
+void ajouterVerbesAExporter(QChar groupe, QChar code, QList<const VerbeCatalogue*>& verbes) {
     const QList<VerbeCatalogue>& lignes = Catalogue::verbesDeLaFamille(groupe, code);
-    if (lignes.isEmpty()) return {};
+    if (lignes.isEmpty()) return;
     // The order of the draw: sub-list after sub-list as the draw names them, each in the
     // order of its rows.
     QString ordre = lignes.first().lettresTirees;
     for (const VerbeCatalogue& v : lignes)
         if (!ordre.contains(v.sousListe)) ordre += v.sousListe;
-    QList<VerbeCatalogue> verbes;
-    verbes.reserve(lignes.size());
-    QSet<QString> vus;
-    vus.reserve(lignes.size());
+    // A verb comes once per infinitive and auxiliary (a row may be repeated in a table).
+    const auto dejaPris = [&verbes, debut = verbes.size()](const VerbeCatalogue& v) {
+        for (qsizetype i = debut; i < verbes.size(); ++i)
+            if (verbes[i]->infinitif == v.infinitif && verbes[i]->codeAuxiliaire == v.codeAuxiliaire)
+                return true;
+        return false;
+    };
     for (QChar lettre : ordre)
-        for (const VerbeCatalogue& v : lignes) {
-            if (v.sousListe != lettre) continue;
-            const QString cle = v.infinitif + QLatin1Char('|') + v.codeAuxiliaire;
-            if (vus.contains(cle)) continue;
-            vus.insert(cle);
-            verbes << v;
-        }
+        for (const VerbeCatalogue& v : lignes)
+            if (v.sousListe == lettre && !dejaPris(v)) verbes << &v;
+}
+
+QList<VerbeCatalogue> copies(const QList<const VerbeCatalogue*>& verbes) {
+    QList<VerbeCatalogue> c;
+    c.reserve(verbes.size());
+    for (const VerbeCatalogue* v : verbes) c << *v;
+    return c;
+}
+} // namespace
+
+QList<VerbeCatalogue> verbesAExporter(QChar groupe, QChar code) {
+    QList<const VerbeCatalogue*> verbes;
+    ajouterVerbesAExporter(groupe, code, verbes);
+    return copies(verbes);
+}
+
+QList<const VerbeCatalogue*> verbesDuCatalogueAExporter(const QString& groupes) {
+    QList<const VerbeCatalogue*> verbes;
+    verbes.reserve(1024);
+    for (QChar groupe : groupes)
+        for (QChar code : codesDesFamilles(groupe)) ajouterVerbesAExporter(groupe, code, verbes);
     return verbes;
 }
 
 QList<VerbeCatalogue> verbesAExporter(const QString& groupes) {
-    QList<VerbeCatalogue> verbes;
-    verbes.reserve(1024);
-    for (QChar groupe : groupes)
-        for (QChar code : codesDesFamilles(groupe)) verbes << verbesAExporter(groupe, code);
-    return verbes;
+    return copies(verbesDuCatalogueAExporter(groupes));
 }
 
 QList<Question> verbesDeLaFamille(QChar groupe, QChar code) {
@@ -230,6 +247,14 @@ QStringList conjugaisonDuVerbe(const VerbeCatalogue& verbe) {
 
 void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
                        const std::function<void(const char*, size_t)>& ecrire) {
+    QList<const VerbeCatalogue*> adresses;
+    adresses.reserve(verbes.size());
+    for (const VerbeCatalogue& v : verbes) adresses << &v;
+    ecrireConjugaison(adresses, ecrire);
+}
+
+void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
+                       const std::function<void(const char*, size_t)>& ecrire) {
     static const std::vector<std::string> temps = [] {
         std::vector<std::string> t;
         for (const QString& libelle : tempsDeConjugaison()) t.push_back(utf8(libelle) + '\t');
@@ -239,9 +264,11 @@ void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
     // Only verbs of one infinitive can share lines (rentrer with avoir and with être):
     // only their lines are remembered.
     QHash<QString, int> combien;
-    for (const VerbeCatalogue& verbe : verbes) ++combien[verbe.infinitif];
+    combien.reserve(verbes.size());
+    for (const VerbeCatalogue* verbe : verbes) ++combien[verbe->infinitif];
     std::unordered_set<std::string> dejaEcrites;
-    for (const VerbeCatalogue& verbe : verbes) {
+    for (const VerbeCatalogue* v : verbes) {
+        const VerbeCatalogue& verbe = *v;
         const bool partage = combien.value(verbe.infinitif) > 1;
         const std::string debut =
             utf8(QString(verbe.groupe) + QLatin1Char('\t') + verbe.famille + QLatin1Char('\t') +

@@ -36,6 +36,9 @@ QString codesDesFamilles(QChar groupe);
 QList<VerbeCatalogue> verbesAExporter(QChar groupe, QChar code);
 // Every verb of the given groups, family after family in code order.
 QList<VerbeCatalogue> verbesAExporter(const QString& groupes = QStringLiteral("abc"));
+// The same verbs where the catalogue keeps them (for the program's life): nothing copied,
+// for a tool that only reads them once.
+QList<const VerbeCatalogue*> verbesDuCatalogueAExporter(const QString& groupes = QStringLiteral("abc"));
 
 // The same verbs as the records their draw leaves (present, first person): verb fields
 // filled, for tests and tools that start from a record.
@@ -53,6 +56,8 @@ QByteArray texteDeConjugaison(const QList<VerbeCatalogue>& verbes);
 // The same text handed to ecrire piece by piece, whole lines only, as it is made: a tool
 // writes it out without holding it all.
 void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
+                       const std::function<void(const char*, size_t)>& ecrire);
+void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
                        const std::function<void(const char*, size_t)>& ecrire);
 
 // The lines of every verb of the given groups, each distinct line once.
