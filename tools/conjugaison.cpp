@@ -7,8 +7,13 @@
 #include "engine/Catalogue.h"
 #include "engine/ExportConjugaison.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 // A text made of the group letters only: no infinitive looks like that.
@@ -21,6 +26,26 @@ bool estUnChoixDeGroupes(const QString& texte) {
 
 void ecrire(std::FILE* flux, const QByteArray& texte) {
     std::fwrite(texte.constData(), 1, size_t(texte.size()), flux);
+}
+
+// The whole export builds its catalogue and texts in some 600 KB of fresh memory. Touched
+// page after page, each page is a trip into the kernel (on a virtual machine it costs as
+// much as a few hundred forms); asked for in one go, the same pages cost a fraction of that.
+// The heap keeps them: the catalogue's lists come from it, and nothing is given back.
+void reserverLaMemoire() {
+#ifdef MADV_POPULATE_WRITE
+    constexpr size_t taille = 600 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 24);
+    char* bloc = static_cast<char*>(std::malloc(taille));
+    if (!bloc) return;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t debut = (std::uintptr_t(bloc) + page - 1) & ~(page - 1);
+    const std::uintptr_t fin = (std::uintptr_t(bloc) + taille) & ~(page - 1);
+    // An older kernel refuses the request: the pages then come one by one, as before.
+    madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
+    std::free(bloc);
+#endif
 }
 
 // Written out as it is made, by pieces of whole lines.
@@ -39,6 +64,7 @@ int main(int argc, char* argv[]) {
     // No QCoreApplication: the export needs no event loop, and the process starts faster.
     if (argc <= 1) {
         // Every verb, read where the catalogue keeps them.
+        reserverLaMemoire();
         ecrireConjugaison(verbesDuCatalogueAExporter(), ecrireSurLaSortie);
         finir();
     }

@@ -144,7 +144,7 @@ public:
 
 private:
     // Written out by pieces of this size: the buffer stays small and warm.
-    static constexpr size_t seuil = 1 << 16;
+    static constexpr size_t seuil = 1 << 14;
 
     void vider() {
         const size_t n = size_t(fin_ - tampon_.get());

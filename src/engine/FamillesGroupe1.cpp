@@ -368,6 +368,7 @@ public:
 private:
     const std::vector<FormesDeLigne>& formesDesLignes() const {
         std::call_once(formesFaites_, [this] {
+            formes_.reserve(size_t(f_.nombre));
             for (int i = 0; i < f_.nombre; ++i) formes_.push_back(formesDeLigne(f_, f_.verbes[i]));
         });
         return formes_;

@@ -56,6 +56,7 @@ public:
     template <class Formes> const FormesFixes& ligne(int nombre, int i, Formes formes) const
     {
         std::call_once(fait_, [&] {
+            lignes_.reserve(size_t(nombre));
             for (int k = 0; k < nombre; ++k) {
                 const FormesFixes f = formes(k);
                 lignes_.push_back({texteDurable(f.infinitifNu), texteDurable(f.participePasse)});
