@@ -6,6 +6,7 @@
 #include "board/DessinPlateau.h"
 #include "state/Preferences.h"
 #include "state/ui/Fenetres.h"
+#include "state/ui/FeuilleDeStyle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -91,6 +92,36 @@ class TestAffichage : public QObject {
 
 private Q_SLOTS:
     void cleanup() { Fenetres::definirZoom(1.0); }
+
+    // Style sheets follow the display size: every point size and pixel width in them, and
+    // nothing else (a number in a name, a unit that begins a longer word).
+    void feuilleAuZoom_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("feuille");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("points") << 1.5 << QStringLiteral("font: bold 18pt \"Arial\";")
+                                << QStringLiteral("font: bold 27.00pt \"Arial\";");
+        QTest::newRow("fraction") << 2.0 << QStringLiteral("font: 10.5pt") << QStringLiteral("font: 21.00pt");
+        QTest::newRow("pixels") << 1.5 << QStringLiteral("border: 2px solid; padding:4px}")
+                                << QStringLiteral("border: 3px solid; padding:6px}");
+        QTest::newRow("au même zoom") << 1.0 << QStringLiteral("font: 12pt; border: 1px")
+                                      << QStringLiteral("font: 12.00pt; border: 1px");
+        QTest::newRow("mot plus long") << 2.0 << QStringLiteral("QLabel#l12ptx { width: 3pts }")
+                                       << QStringLiteral("QLabel#l12ptx { width: 3pts }");
+        QTest::newRow("nombre dans un nom") << 2.0 << QStringLiteral("QPushButton#Command1 { }")
+                                            << QStringLiteral("QPushButton#Command1 { }");
+        QTest::newRow("point sans chiffre") << 2.0 << QStringLiteral("a 1.pt b 3.px")
+                                            << QStringLiteral("a 1.pt b 3.px");
+        QTest::newRow("deux points") << 2.0 << QStringLiteral("1.2.3pt") << QStringLiteral("1.4.60pt");
+        QTest::newRow("vide") << 2.0 << QString() << QString();
+    }
+    void feuilleAuZoom() {
+        QFETCH(double, zoom);
+        QFETCH(QString, feuille);
+        QFETCH(QString, attendu);
+        Fenetres::definirZoom(zoom);
+        QCOMPARE(FeuilleDeStyle::auZoom(feuille), attendu);
+    }
 
     void automatique_data() {
         QTest::addColumn<QSize>("ecran");

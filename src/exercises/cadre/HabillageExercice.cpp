@@ -2,13 +2,20 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QRegularExpression>
-
 using Fenetres::enPixels;
 
 QString HabillageExercice::accoleApresApostrophe(QString texte) {
-    static const QRegularExpression apresApostrophe(QStringLiteral("' +"));
-    return texte.replace(apresApostrophe, QStringLiteral("'"));
+    qsizetype ecrit = 0;
+    bool apresApostrophe = false;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (apresApostrophe && c == QLatin1Char(' '))
+            continue;
+        apresApostrophe = c == QLatin1Char('\'');
+        texte[ecrit++] = c;
+    }
+    texte.truncate(ecrit);
+    return texte;
 }
 
 void HabillageExercice::colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {

@@ -4,6 +4,7 @@
 // A small exercise of the test's own drives the frame; exercise 1 checks it for real.
 #include "engine/Moteur.h"
 #include "exercises/cadre/CadreExercice.h"
+#include "exercises/cadre/HabillageExercice.h"
 #include "exercises/e01_conjuguer/Exercice1.h"
 #include "exercises/OuvertureExercice.h"
 #include "BancDEssai.h"
@@ -138,6 +139,25 @@ bool jouerExercice1(Monde& m, const QString& tape,
 class TstCadreExercice : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A sentence built with a subject ending in an apostrophe: the blank after it goes,
+    // every blank elsewhere stays.
+    void accoleApresApostrophe_data() {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("j'") << QStringLiteral("Hier, j' aimais le chocolat.") << QStringLiteral("Hier, j'aimais le chocolat.");
+        QTest::newRow("plusieurs blancs") << QStringLiteral("Il s'   est levé.") << QStringLiteral("Il s'est levé.");
+        QTest::newRow("deux apostrophes") << QStringLiteral("Qu' il s' amuse") << QStringLiteral("Qu'il s'amuse");
+        QTest::newRow("à la fin") << QStringLiteral("l' ") << QStringLiteral("l'");
+        QTest::newRow("sans apostrophe") << QStringLiteral("Nous  chantons .") << QStringLiteral("Nous  chantons .");
+        QTest::newRow("blanc avant") << QStringLiteral("aujourd 'hui") << QStringLiteral("aujourd 'hui");
+        QTest::newRow("vide") << QString() << QString();
+    }
+    void accoleApresApostrophe() {
+        QFETCH(QString, phrase);
+        QFETCH(QString, attendu);
+        QCOMPARE(HabillageExercice::accoleApresApostrophe(phrase), attendu);
+    }
+
     void rienRepondu();
     void pouceEtFermeture_data();
     void pouceEtFermeture();
