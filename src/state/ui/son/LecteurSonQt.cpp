@@ -1,70 +1,81 @@
 // The sound module: the only part of the program that links Qt Multimedia.
+#include "state/FichierWav.h"
 #include "state/ui/LecteurSon.h"
 
-#include <QEventLoop>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QMediaDevices>
 #include <map>
 #include <memory>
 
 namespace {
+QAudioFormat formatDe(const FichierWav& son)
+{
+    QAudioFormat format;
+    format.setSampleRate(son.frequence);
+    format.setChannelCount(son.canaux);
+    switch (son.bitsParEchantillon) {
+    case 8: format.setSampleFormat(QAudioFormat::UInt8); break;
+    case 16: format.setSampleFormat(QAudioFormat::Int16); break;
+    default:
+        format.setSampleFormat(son.flottant ? QAudioFormat::Float : QAudioFormat::Int32);
+        break;
+    }
+    return format;
+}
+
+// The game's sounds are short WAV files, read here once each and handed to the sound
+// output straight from memory. (Qt's sound-effect class reads its files through the network
+// access layer, which brings Qt Network, Kerberos and the proxy library into the game for
+// a few local files.)
 class LecteurSonQt final : public LecteurSon {
 public:
-    // Making the first effect brings the media back-end up, so that the first sound the
+    // Asking for the output brings the media back-end up, so that the first sound the
     // pupil hears does not wait for it.
-    LecteurSonQt() : amorce_(std::make_unique<QSoundEffect>()) {}
+    LecteurSonQt() : sortieDuLecteur_(QMediaDevices::defaultAudioOutput()) {}
 
-    ~LecteurSonQt() override { attendreChargements(); }
+    ~LecteurSonQt() override
+    {
+        if (lecteur_)
+            lecteur_->stop();
+    }
 
     // Each file is read once and kept: the die, the pawn's steps and the applause come back
-    // all game long, and a sound played again starts at once. A new sound stops the others.
+    // all game long. A new sound stops the one playing.
     void jouer(const QString& chemin) override
     {
-        for (auto& [fichier, effet] : effets_)
-            effet->stop();
-        std::unique_ptr<QSoundEffect>& effet = effets_[chemin];
-        if (!effet) {
-            effet = std::make_unique<QSoundEffect>();
-            effet->setSource(QUrl::fromLocalFile(chemin));
+        if (lecteur_)
+            lecteur_->stop();
+        auto son = sons_.find(chemin);
+        if (son == sons_.end())
+            son = sons_.emplace(chemin, FichierWav::lire(chemin)).first;
+        if (!son->second.valide())
+            return;
+        // The output chosen on the desktop now (headphones plugged in since the last sound).
+        const QAudioDevice sortie = QMediaDevices::defaultAudioOutput();
+        if (sortie.isNull())
+            return;
+        const QAudioFormat format = formatDe(son->second);
+        if (!lecteur_ || lecteur_->format() != format || sortie != sortieDuLecteur_) {
+            lecteur_.reset();
+            sortieDuLecteur_ = sortie;
+            lecteur_ = std::make_unique<QAudioSink>(sortie, format);
         }
-        effet->play();
+        morceau_.close();
+        morceau_.setData(son->second.echantillons);
+        morceau_.open(QIODevice::ReadOnly);
+        lecteur_->start(&morceau_);
     }
 
 private:
-    bool chargementEnCours() const
-    {
-        for (const auto& [fichier, effet] : effets_) {
-            if (effet->status() == QSoundEffect::Loading)
-                return true;
-        }
-        return false;
-    }
-
-    // An effect dropped while Qt Multimedia is still reading its file leaves the reader's
-    // request and buffers behind in Qt's loading thread. When the program closes that soon
-    // after a sound (a pupil who quits as the die rolls), give the reading a moment to end;
-    // a file that never finishes does not hold the program back more than a second.
-    void attendreChargements()
-    {
-        if (!chargementEnCours())
-            return;
-        QEventLoop boucle;
-        QTimer limite;
-        limite.setSingleShot(true);
-        QObject::connect(&limite, &QTimer::timeout, &boucle, &QEventLoop::quit);
-        for (auto& [fichier, effet] : effets_) {
-            QObject::connect(effet.get(), &QSoundEffect::statusChanged, &boucle, [this, &boucle] {
-                if (!chargementEnCours())
-                    boucle.quit();
-            });
-        }
-        limite.start(1000);
-        boucle.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
-    std::unique_ptr<QSoundEffect> amorce_;
-    std::map<QString, std::unique_ptr<QSoundEffect>> effets_;
+    std::map<QString, FichierWav> sons_;
+    QAudioDevice sortieDuLecteur_;
+    // The samples being played; declared before the output, which reads them until it is
+    // gone.
+    QBuffer morceau_;
+    std::unique_ptr<QAudioSink> lecteur_;
 };
 } // namespace
 
