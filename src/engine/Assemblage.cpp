@@ -2,6 +2,7 @@
 
 #include "engine/TexteFixe.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -124,16 +125,23 @@ void joindreDans(QString& cible, std::initializer_list<const QString*> morceaux)
         d.size = n;
         d.data()[n] = u'\0';
     } else {
-        cible = QString(n, Qt::Uninitialized);
+        // Room for the longer answers that follow (a pronominal verb in a compound tense),
+        // so that the buffer is seldom made again.
+        cible = QString(std::max<qsizetype>(n, 40), Qt::Uninitialized);
+        cible.resize(n);
     }
     if (n == 0)
         return;
-    // The pieces are a few letters each: copied here rather than by a call apiece.
+    // The pieces are a few letters each: copied here rather than by a call apiece, four
+    // characters at a time while there are that many.
     char16_t* o = cible.data_ptr().data();
     for (const QString* m : morceaux) {
         const char16_t* p = m->data_ptr().data();
-        for (qsizetype i = 0, k = m->size(); i < k; ++i)
-            *o++ = p[i];
+        qsizetype k = m->size();
+        for (; k >= 4; k -= 4, p += 4, o += 4)
+            std::memcpy(o, p, 4 * sizeof(char16_t));
+        for (; k > 0; --k)
+            *o++ = *p++;
     }
 }
 } // namespace

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -49,10 +51,14 @@ QList<int> sujetsDeConjugaison(const QString& temps) {
     return {std::begin(sujetsDesPersonnes), std::end(sujetsDesPersonnes)};
 }
 
+namespace {
+bool aUneAutreForme(const Question& q) {
+    return q.deuxReponses == 1 && !q.autreTerminaison.isEmpty() && q.autreReponse != q.reponseAttendue;
+}
+} // namespace
+
 QString autreFormeAdmise(const Question& q) {
-    if (q.deuxReponses == 1 && !q.autreTerminaison.isEmpty() && q.autreReponse != q.reponseAttendue)
-        return q.autreReponse;
-    return {};
+    return aUneAutreForme(q) ? q.autreReponse : QString();
 }
 
 namespace {
@@ -108,6 +114,22 @@ public:
         const char16_t* const finU = u + t.size();
         char* o = fin_;
         while (u < finU) {
+            // Most of a line is plain ASCII: four characters at a time while they are.
+            if constexpr (std::endian::native == std::endian::little) {
+                if (finU - u >= 4) {
+                    std::uint64_t quatre;
+                    std::memcpy(&quatre, u, sizeof quatre);
+                    if ((quatre & 0xFF80FF80FF80FF80ULL) == 0) {
+                        const auto octets = std::uint32_t((quatre & 0xFF) | ((quatre >> 8) & 0xFF00) |
+                                                          ((quatre >> 16) & 0xFF0000) |
+                                                          ((quatre >> 24) & 0xFF000000));
+                        std::memcpy(o, &octets, sizeof octets);
+                        o += 4;
+                        u += 4;
+                        continue;
+                    }
+                }
+            }
             char32_t c = *u++;
             if (c < 0x80) {
                 *o++ = char(c);
@@ -275,7 +297,7 @@ void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
                  verbe.infinitif + QLatin1Char('\t'));
         pourChaqueForme(verbe, [&](qsizetype t, const Question& q) {
             const std::string& libelle = temps[size_t(t)];
-            const bool avecAutre = !autreFormeAdmise(q).isEmpty();
+            const bool avecAutre = aUneAutreForme(q) && !q.autreReponse.isEmpty();
             // The whole line's room at once: group, family, infinitive, tense, person
             // (at most 11 characters), subject, answers, three tabs and the end of line.
             sortie.place(debut.size() + libelle.size() + 11 + Sortie::placePour(q.sujet) +

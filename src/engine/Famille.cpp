@@ -83,7 +83,9 @@ int marqueurDuTemps(const QString& t)
 }
 } // namespace
 
-Bloc blocDuTemps(const QString& t)
+std::atomic<std::uint64_t> BlocDetail::dernier{0};
+
+Bloc BlocDetail::calculer(const QString& t)
 {
     const QChar* p = t.constData();
     if (p == Temps::present.constData())

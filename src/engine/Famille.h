@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Moteur.h"
+#include "engine/TexteFixe.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 // Helpers shared by the verb families of the three groups.
 //
@@ -63,7 +66,34 @@ QString six(const Six& liste, int numPersonne);
 // Which block the tense label falls into.
 enum class Bloc { Present, Futur, Imparfait, PasseSimple, Subjonctif, Conditionnel, Imperatif,
                   Compose, Inconnu };
-Bloc blocDuTemps(const QString& tempsDemande);
+// A form asks for its block several times (endings, stem vowel, participle, pronoun), and
+// the label is nearly always a constant's copy: the last label of the program's lasting
+// texts is remembered with its block, address, length and block in one word, so that
+// threads never read half of an entry.
+namespace BlocDetail {
+extern std::atomic<std::uint64_t> dernier;
+Bloc calculer(const QString& tempsDemande);
+inline std::uint64_t cle(const QString& t)
+{
+    const auto adresse = std::uint64_t(std::uintptr_t(t.constData()));
+    const auto longueur = std::uint64_t(t.size());
+    // Only a text whose characters are never freed nor changed may be known by its address.
+    if (!texteDuProgramme(t) || adresse >= (std::uint64_t(1) << 48) || longueur >= 4096)
+        return 0;
+    return (adresse << 16) | (longueur << 4);
+}
+} // namespace BlocDetail
+inline Bloc blocDuTemps(const QString& tempsDemande)
+{
+    const std::uint64_t cle = BlocDetail::cle(tempsDemande);
+    const std::uint64_t dernier = BlocDetail::dernier.load(std::memory_order_relaxed);
+    if (cle != 0 && (dernier & ~std::uint64_t(15)) == cle)
+        return Bloc(dernier & 15);
+    const Bloc bloc = BlocDetail::calculer(tempsDemande);
+    if (cle != 0)
+        BlocDetail::dernier.store(cle | std::uint64_t(bloc), std::memory_order_relaxed);
+    return bloc;
+}
 
 // The list of the table for a simple tense or the imperative (imperatifPronominal for a
 // pronominal verb when the table has one); nullptr for a compound tense, an unknown
