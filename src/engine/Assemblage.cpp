@@ -59,7 +59,10 @@ QString pronomSe(Question& q, const QString& texte)
 
 void elisionJe(Question& q, const QString& texte)
 {
-    if (q.sujet.size() == 2 && q.sujet == QLatin1String("Je") && commenceParVoyelle(texte))
+    // Two letters read in place (a const look: no copy of a shared subject): every form
+    // passes here.
+    const QString& sujet = q.sujet;
+    if (sujet.size() == 2 && sujet.at(0) == u'J' && sujet.at(1) == u'e' && commenceParVoyelle(texte))
         q.sujet = QStringLiteral("J'");
 }
 

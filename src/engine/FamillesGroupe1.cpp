@@ -3,6 +3,7 @@
 #include "engine/Famille.h"
 #include "engine/IndexFamille.h"
 #include "engine/TexteFixe.h"
+#include "engine/UneFois.h"
 #include "engine/VerbesGroupe1.h"
 
 #include <vector>
@@ -367,7 +368,7 @@ public:
 
 private:
     const std::vector<FormesDeLigne>& formesDesLignes() const {
-        std::call_once(formesFaites_, [this] {
+        formesFaites_.faire([this] {
             formes_.reserve(size_t(f_.nombre));
             for (int i = 0; i < f_.nombre; ++i) formes_.push_back(formesDeLigne(f_, f_.verbes[i]));
         });
@@ -375,7 +376,7 @@ private:
     }
 
     const FamilleG1& f_;
-    mutable std::once_flag formesFaites_;
+    UneFois formesFaites_;
     mutable std::vector<FormesDeLigne> formes_;
     IndexFamille index_;
 };

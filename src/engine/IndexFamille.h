@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/TexteFixe.h"
+#include "engine/UneFois.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 
-#include <mutex>
 #include <vector>
 
 // Where a family's rows are, found without walking its table: the rows of each sub-list
@@ -18,7 +18,7 @@ public:
     template <class SousListe, class Radical>
     const IndexFamille& construire(int nombre, SousListe sousListe, Radical radical) const
     {
-        std::call_once(fait_, [&] {
+        fait_.faire([&] {
             for (int i = 0; i < nombre; ++i) {
                 parSousListe_[rang(sousListe(i))] << i;
                 parRadical_[radical(i)] << i;
@@ -38,7 +38,7 @@ public:
 private:
     static int rang(char lettre) { return lettre == 's' ? 0 : lettre == 'e' ? 2 : 1; }
 
-    mutable std::once_flag fait_;
+    UneFois fait_;
     mutable QList<int> parSousListe_[3];
     mutable QHash<QString, QList<int>> parRadical_;
 };
@@ -55,7 +55,7 @@ public:
     // formes(k) works out row k; nombre rows in all.
     template <class Formes> const FormesFixes& ligne(int nombre, int i, Formes formes) const
     {
-        std::call_once(fait_, [&] {
+        fait_.faire([&] {
             lignes_.reserve(size_t(nombre));
             for (int k = 0; k < nombre; ++k) {
                 const FormesFixes f = formes(k);
@@ -66,6 +66,6 @@ public:
     }
 
 private:
-    mutable std::once_flag fait_;
+    UneFois fait_;
     mutable std::vector<FormesFixes> lignes_;
 };
