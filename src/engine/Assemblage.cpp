@@ -1,5 +1,6 @@
 #include "engine/Assemblage.h"
 
+#include "engine/Famille.h"
 #include "engine/TexteFixe.h"
 
 #include <algorithm>
@@ -139,8 +140,10 @@ void joindreDans(QString& cible, std::initializer_list<const QString*> morceaux)
     // characters at a time while there are that many.
     char16_t* o = cible.data_ptr().data();
     for (const QString* m : morceaux) {
-        const char16_t* p = m->data_ptr().data();
         qsizetype k = m->size();
+        if (k == 0)
+            continue;
+        const char16_t* p = m->data_ptr().data();
         for (; k >= 4; k -= 4, p += 4, o += 4)
             std::memcpy(o, p, 4 * sizeof(char16_t));
         for (; k > 0; --k)
@@ -151,7 +154,7 @@ void joindreDans(QString& cible, std::initializer_list<const QString*> morceaux)
 
 void assemblerReponse(Question& q)
 {
-    if (memeTexte(q.tempsDemande, Temps::imperatif))
+    if (blocDuTemps(q.tempsDemande) == Bloc::Imperatif)
         q.pronomReflechi.clear();
     joindreDans(q.reponseAttendue, {&q.pronomReflechi, &q.auxiliaire, &q.radical,
                                     &q.voyelleRadical, &q.finRadical, &q.terminaison,

@@ -190,7 +190,7 @@ void finirPronominal(Question& q, int exoCourant, const QString& infinitifNu)
     const QString pronom = pronomSe(q, infinitifNu);
     q.infinitif = texteJoint(pronom, infinitifNu);
     q.infinitifSimple = infinitifNu;
-    if (memeTexte(q.tempsDemande, Temps::imperatif))
+    if (blocDuTemps(q.tempsDemande) == Bloc::Imperatif)
         return;
     // The form's first letter chooses the pronoun: it is that of its first piece that
     // is not empty, so the form need not be joined here.

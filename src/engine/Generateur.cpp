@@ -189,7 +189,7 @@ void poserSujet(const EtatJeu& etat, Question& q, int numSujet)
     q.numSujet = numSujet;
     if (q.numSujet < 1 || q.numSujet > Sujets::nombre)
         q.numSujet = 1;
-    if (memeTexte(q.tempsDemande, Temps::imperatif)) {
+    if (blocDuTemps(q.tempsDemande) == Bloc::Imperatif) {
         const int remplacant = Sujets::sujet(q.numSujet).aLImperatif;
         if (remplacant != 0)
             q.numSujet = remplacant;

@@ -49,8 +49,9 @@ extern const LettresAscii ascii;
 } // namespace TexteFixeDetail
 inline QString lettre(QChar c)
 {
+    // What fromRawData makes, built here: the letters are asked for several times a form.
     if (c.unicode() < 128)
-        return QString::fromRawData(reinterpret_cast<const QChar*>(TexteFixeDetail::ascii.t[c.unicode()]), 1);
+        return QString(QStringPrivate(nullptr, const_cast<char16_t*>(TexteFixeDetail::ascii.t[c.unicode()]), 1));
     return QString(c);
 }
 
