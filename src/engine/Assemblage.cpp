@@ -36,7 +36,7 @@ QString conjuguerAuxiliaire(Question& q, int marqueur, int type)
     q.formeAuxiliaire.clear();
     if (marqueur >= 1 && marqueur <= 4 && (type == 1 || type == 2) && q.numPersonne >= 1 &&
         q.numPersonne <= 6)
-        q.formeAuxiliaire = texteFixe(auxiliaires[type - 1][marqueur - 1][q.numPersonne - 1]);
+        poser(q.formeAuxiliaire, texteFixe(auxiliaires[type - 1][marqueur - 1][q.numPersonne - 1]));
     return q.formeAuxiliaire;
 }
 

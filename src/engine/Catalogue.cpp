@@ -219,7 +219,7 @@ bool conjuguer(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
     viderPieces(q);
     q.codeGroupe = lettre(verbe.groupe);
     q.personneImperatif.clear();
-    q.tempsDemande = tempsDemande;
+    poser(q.tempsDemande, tempsDemande);
     poserSujet(etat, q, numSujet);
     q.codeVerbe = lettre(verbe.famille);
     if (!e->famille->conjuguer(q, etat.exoCourant, verbe.ligne, true))

@@ -146,7 +146,7 @@ void tempsCompose(Question& q, int typeAuxiliaire)
 {
     q.auxiliaire = conjuguerAuxiliaire(q, marqueurDuTemps(q.tempsDemande), typeAuxiliaire);
     q.terminaison.clear();
-    q.participe = q.participeBase;
+    poser(q.participe, q.participeBase);
 }
 
 void marquerImperatif(Question& q)
@@ -189,7 +189,7 @@ void finirPronominal(Question& q, int exoCourant, const QString& infinitifNu)
 {
     const QString pronom = pronomSe(q, infinitifNu);
     q.infinitif = texteJoint(pronom, infinitifNu);
-    q.infinitifSimple = infinitifNu;
+    poser(q.infinitifSimple, infinitifNu);
     if (blocDuTemps(q.tempsDemande) == Bloc::Imperatif)
         return;
     // The form's first letter chooses the pronoun: it is that of its first piece that

@@ -237,17 +237,17 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     q.voyelleRadical.clear();
     q.participeEnS = 0;
     q.deuxReponses = f.autres ? 1 : 0;
-    q.participeBase = texteFixe(f.participeBase);
+    poser(q.participeBase, texteFixe(f.participeBase));
 
     const VerbeG1* v = ligne >= 0 && ligne < f.nombre ? &f.verbes[ligne] : nullptr;
     if (nouveau && v) {
         fixerAuxiliaire(q, QLatin1Char(v->liste));
-        q.radical = texteFixe(v->radical);
-        q.complement = texteFixe(v->complement);
+        poser(q.radical, texteFixe(v->radical));
+        poser(q.complement, texteFixe(v->complement));
     }
     if (v) q.finRadical = f.radical == Radical::Voyelle ? texteFixe(v->suite) : QString();
     if (f.radical == Radical::Doublement && v) {
-        q.syllabeDoublable = texteFixe(v->suite);
+        poser(q.syllabeDoublable, texteFixe(v->suite));
         q.consonneDoublee = formes ? formes->consonneDoublee : q.syllabeDoublable.right(1);
     }
     const bool pronominal = estPronominal(q);
@@ -263,13 +263,13 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     QString infinitifNu;
     if (v && formes) {
         infinitifNu = formes->infinitifNu;
-        q.participePasse = formes->participePasse;
-        q.participePresentFin = formes->participePresentFin;
+        poser(q.participePasse, formes->participePasse);
+        poser(q.participePresentFin, formes->participePresentFin);
     } else {
         QString tige = q.radical;
         switch (f.radical) {
         case Radical::Fixe:
-            q.participePresentFin = texteFixe(f.participePresentFin);
+            poser(q.participePresentFin, texteFixe(f.participePresentFin));
             break;
         case Radical::Voyelle:
             tige += texteFixe(f.voyelleInfinitif) + q.finRadical;
@@ -290,7 +290,7 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     const bool compose = blocDuTemps(q.tempsDemande) == Bloc::Compose;
     if (f.radical == Radical::Voyelle) {
         if (compose) {
-            q.voyelleRadical = texteFixe(f.voyelleCompose);
+            poser(q.voyelleRadical, texteFixe(f.voyelleCompose));
         } else if (const Six* liste = listePourTemps(*f.voyelles, q.tempsDemande, false)) {
             q.voyelleRadical = six(*liste, q.numPersonne);
             const Six* rectifiee =
@@ -342,8 +342,8 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     if (pronominal) {
         finirPronominal(q, exoCourant, infinitifNu);
     } else {
-        q.infinitif = infinitifNu;
-        q.infinitifSimple = infinitifNu;
+        poser(q.infinitif, infinitifNu);
+        poser(q.infinitifSimple, infinitifNu);
     }
     return true;
 }

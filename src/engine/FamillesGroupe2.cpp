@@ -93,11 +93,11 @@ const TableTerminaisons terminaisonsHair{&presentHair,     &futurHair,      &imp
 // What both families do once the verb is in the record.
 bool conjuguerVerbe(Question& q, const TableTerminaisons& t, const char* finInfinitif,
                     const char* participeBase, const char* participePresentFin) {
-    q.participeBase = texteFixe(participeBase);
-    q.participePresentFin = texteFixe(participePresentFin);
+    poser(q.participeBase, texteFixe(participeBase));
+    poser(q.participePresentFin, texteFixe(participePresentFin));
     // The same texts each time the verb comes back: kept once, not joined anew.
     q.infinitif = texteJoint(q.radical, texteFixe(finInfinitif));
-    q.infinitifSimple = q.infinitif;
+    poser(q.infinitifSimple, q.infinitif);
     q.participePasse = texteJoint(q.radical, q.participeBase);
     return appliquerTemps(q, t, false);
 }
@@ -135,8 +135,8 @@ public:
         if (nouveau && ligne >= 0 && ligne < nombreFinir) {
             fixerAuxiliaire(q, QLatin1Char('a'));
             const VerbeG2& v = verbesFamilleB[ligne];
-            q.radical = texteFixe(v.radical);
-            q.complement = texteFixe(v.complement);
+            poser(q.radical, texteFixe(v.radical));
+            poser(q.complement, texteFixe(v.complement));
         }
         return conjuguerVerbe(q, terminaisonsFinir, "ir", "i", "issant");
     }

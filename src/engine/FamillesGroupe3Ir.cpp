@@ -805,14 +805,14 @@ bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool 
     q.pronomInfinitif.clear();
     q.voyelleRadical.clear();
     q.finRadical.clear();
-    q.participeBase = texteFixe(f.participeBase);
-    q.participePresentFin = texteFixe(f.participePresentFin);
-    q.autreParticipePresentFin = texteFixe(f.autreParticipePresentFin);
+    poser(q.participeBase, texteFixe(f.participeBase));
+    poser(q.participePresentFin, texteFixe(f.participePresentFin));
+    poser(q.autreParticipePresentFin, texteFixe(f.autreParticipePresentFin));
     q.participeEnS = f.participeEnS;
 
     const VerbeIr& v = f.verbes[ligne >= 0 && size_t(ligne) < f.verbes.size() ? size_t(ligne) : 0];
     if (nouveau || q.complement.isEmpty()) q.complement = texteFixe(v.complement);
-    q.radical = texteFixe(v.radical);
+    poser(q.radical, texteFixe(v.radical));
     fixerAuxiliaire(q, QLatin1Char(v.sousListe));
     if (v.sansAccord) {
         // No agreement is added, and no agreement left by an earlier question is admitted
@@ -823,8 +823,8 @@ bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool 
 
     const QString infinitifNu =
         formes ? formes->infinitifNu : q.radical + texteFixe(f.finInfinitif);
-    q.infinitif = infinitifNu;
-    q.infinitifSimple = infinitifNu;
+    poser(q.infinitif, infinitifNu);
+    poser(q.infinitifSimple, infinitifNu);
     q.participePasse = formes ? formes->participePasse : q.radical + q.participeBase;
 
     const bool pronominal = v.sousListe == 's';

@@ -51,15 +51,15 @@ bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne
     q.pronomReflechi.clear();
     q.pronomInfinitif.clear();
     q.autreParticipePresentFin.clear();
-    q.participeBase = texteFixe(f.participeBase);
-    q.participePresentFin = texteFixe(f.participePresentFin);
+    poser(q.participeBase, texteFixe(f.participeBase));
+    poser(q.participePresentFin, texteFixe(f.participePresentFin));
 
     const VerbeRe* verbe =
         ligne >= 0 && size_t(ligne) < f.verbes.size() ? &f.verbes[size_t(ligne)] : nullptr;
     if (nouveau && verbe) {
         fixerAuxiliaire(q, QLatin1Char(verbe->liste));
-        q.radical = texteFixe(verbe->radical);
-        q.complement = texteFixe(verbe->complement);
+        poser(q.radical, texteFixe(verbe->radical));
+        poser(q.complement, texteFixe(verbe->complement));
         q.participeEnS = f.participeEnS;
         if (verbe->particularites & conjugueAvecEtre) fixerAuxiliaire(q, QLatin1Char('e'));
     }
@@ -70,8 +70,8 @@ bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne
     if (!verbe) formes = nullptr;
     const QString infinitifNu =
         formes ? formes->infinitifNu : q.radical + texteFixe(f.finInfinitif);
-    q.infinitif = infinitifNu;
-    q.infinitifSimple = infinitifNu;
+    poser(q.infinitif, infinitifNu);
+    poser(q.infinitifSimple, infinitifNu);
     q.participePasse = formes ? formes->participePasse : q.radical + q.participeBase;
 
     const TableTerminaisons& table =

@@ -195,7 +195,7 @@ void poserSujet(const EtatJeu& etat, Question& q, int numSujet)
             q.numSujet = remplacant;
     }
     const Sujet& s = Sujets::sujet(q.numSujet);
-    q.sujet = texteFixe(s.texte);
+    poser(q.sujet, texteFixe(s.texte));
     q.numPersonne = s.personne;
     q.accordSujet[0][0] = s.ms;
     q.accordSujet[1][0] = s.fs;

@@ -24,6 +24,18 @@ QString texteDurable(const QString& texte);
 // without a new allocation each time. Other texts are simply joined.
 QString texteJoint(const QString& a, const QString& b);
 
+// cible = texte, left alone when cible already is that very text (same block, same
+// characters, same length): a verb's own fields come back unchanged from one form to the
+// next, and the copy is a call into Qt.
+inline void poser(QString& cible, const QString& texte)
+{
+    const QStringPrivate& a = cible.data_ptr();
+    const QStringPrivate& b = texte.data_ptr();
+    if (a.data() != b.data() || a.size != b.size ||
+        const_cast<QStringPrivate&>(a).d_ptr() != const_cast<QStringPrivate&>(b).d_ptr())
+        cible = texte;
+}
+
 // True for a text whose characters are never freed: a literal, or one handed out by the
 // functions above.
 inline bool texteDuProgramme(const QString& t)
