@@ -215,8 +215,9 @@ bool conjuguer(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
     if (!e || !e->famille)
         return false;
     // What the draws of a new question leave, in their order: the pieces emptied, the
-    // group, the tense, the subject, the family; then the verb is conjugated.
-    viderPieces(q);
+    // group, the tense, the subject, the family; then the verb is conjugated. The verb's
+    // stem, complement and infinitive are written again by its family in any case.
+    viderPiecesDeLaForme(q);
     q.codeGroupe = lettre(verbe.groupe);
     q.personneImperatif.clear();
     poser(q.tempsDemande, tempsDemande);

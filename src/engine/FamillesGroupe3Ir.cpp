@@ -811,7 +811,7 @@ bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool 
     q.participeEnS = f.participeEnS;
 
     const VerbeIr& v = f.verbes[ligne >= 0 && size_t(ligne) < f.verbes.size() ? size_t(ligne) : 0];
-    if (nouveau || q.complement.isEmpty()) q.complement = texteFixe(v.complement);
+    if (nouveau || q.complement.isEmpty()) poser(q.complement, texteFixe(v.complement));
     poser(q.radical, texteFixe(v.radical));
     fixerAuxiliaire(q, QLatin1Char(v.sousListe));
     if (v.sansAccord) {

@@ -32,7 +32,7 @@ const QString& codesFamilles(const Moteur& m, QChar groupe)
 
 } // namespace
 
-void viderPieces(Question& q)
+void viderPiecesDeLaForme(Question& q)
 {
     q.participeEnS = 0;
     q.deuxReponses = 0;
@@ -42,12 +42,17 @@ void viderPieces(Question& q)
     q.pronomInfinitif.clear();
     q.terminaison.clear();
     q.voyelleRadical.clear();
-    q.radical.clear();
     q.finRadical.clear();
-    q.infinitif.clear();
-    q.complement.clear();
     q.autreTerminaison.clear();
     q.autreReponse.clear();
+}
+
+void viderPieces(Question& q)
+{
+    viderPiecesDeLaForme(q);
+    q.radical.clear();
+    q.infinitif.clear();
+    q.complement.clear();
 }
 
 namespace {

@@ -26,6 +26,10 @@ void tirerSujet(Moteur& m);
 // Steps shared by the draw and the catalogue.
 // Empties the answer pieces and the verb's own fields before a new verb.
 void viderPieces(Question& q);
+// The same, the verb's stem, complement and infinitive apart: every family writes them
+// again when it conjugates a verb of its table anew (the catalogue's way), and a record
+// conjugated verb after verb, form after form, then keeps them where they do not change.
+void viderPiecesDeLaForme(Question& q);
 // The subject of number numSujet (1..37; the imperative's replacement applied), with its
 // person and admitted agreements, as the subject draw leaves them.
 void poserSujet(const EtatJeu& etat, Question& q, int numSujet);

@@ -1,5 +1,6 @@
 #include "engine/Assemblage.h"
 #include "engine/ExportConjugaison.h"
+#include "engine/Famille.h"
 #include "engine/Moteur.h"
 #include "state/EtatJeu.h"
 #include "state/PlateformeScriptee.h"
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void assemblage();
     void accordAuHasard();
     void sansAccordAvecAvoir();
+    void blocDuTemps_data();
+    void blocDuTemps();
 };
 
 void TestAssemblage::auxiliaires_data() {
@@ -296,4 +299,42 @@ void TestAssemblage::sansAccordAvecAvoir() {
 }
 
 QTEST_GUILESS_MAIN(TestAssemblage)
+// The tense block of a label, whichever text carries it: the constant itself, a copy of
+// its characters elsewhere, or a shorter text over the same characters asked for right
+// after the label (the block remembered for the one must not answer for the other).
+void TestAssemblage::blocDuTemps_data() {
+    QTest::addColumn<QString>("libelle");
+    QTest::addColumn<int>("bloc");
+    QTest::newRow("présent") << Temps::present << int(Bloc::Present);
+    QTest::newRow("futur") << Temps::futur << int(Bloc::Futur);
+    QTest::newRow("imparfait") << Temps::imparfait << int(Bloc::Imparfait);
+    QTest::newRow("passé simple") << Temps::passeSimple << int(Bloc::PasseSimple);
+    QTest::newRow("subjonctif") << Temps::subjonctif << int(Bloc::Subjonctif);
+    QTest::newRow("conditionnel") << Temps::conditionnel << int(Bloc::Conditionnel);
+    QTest::newRow("impératif") << Temps::imperatif << int(Bloc::Imperatif);
+    QTest::newRow("passé composé") << Temps::passeCompose << int(Bloc::Compose);
+    QTest::newRow("plus-que-parfait") << Temps::plusQueParfait << int(Bloc::Compose);
+    QTest::newRow("futur antérieur") << Temps::futurAnterieur << int(Bloc::Compose);
+    QTest::newRow("passé antérieur") << Temps::passeAnterieur << int(Bloc::Compose);
+    QTest::newRow("inconnu") << QStringLiteral("au PASSÉ") << int(Bloc::Inconnu);
+    QTest::newRow("vide") << QString() << int(Bloc::Inconnu);
+}
+
+void TestAssemblage::blocDuTemps() {
+    QFETCH(QString, libelle);
+    QFETCH(int, bloc);
+    const QString copie(libelle.constData(), libelle.size());
+    for (int fois = 0; fois < 2; ++fois) {
+        QCOMPARE(int(::blocDuTemps(libelle)), bloc);
+        QCOMPARE(int(::blocDuTemps(copie)), bloc);
+    }
+    if (libelle.size() > 1) {
+        // "au PRÉSEN", over the label's own characters: no label.
+        const QString raccourci = QString::fromRawData(libelle.constData(), libelle.size() - 1);
+        QCOMPARE(int(::blocDuTemps(libelle)), bloc);
+        QCOMPARE(int(::blocDuTemps(raccourci)), int(Bloc::Inconnu));
+        QCOMPARE(int(::blocDuTemps(libelle)), bloc);
+    }
+}
+
 #include "tst_assemblage.moc"

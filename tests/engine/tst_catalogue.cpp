@@ -81,6 +81,9 @@ void TestCatalogue::catalogueEtTirageDonnentLaMemeQuestion() {
     etat.groupesJoueur[1] = groupe;
     int comparees = 0;
     int refusees = 0;
+    // One record conjugated case after case, as the export and the tables use it: what
+    // an earlier verb left in it must not show in the next one.
+    Question reutilisee;
     for (QChar code : Catalogue::codesFamilles(g)) {
         etat.verbesGroupe1[1] = etat.verbesGroupe2[1] = etat.verbesGroupe3[1] = QString(code);
         const QList<VerbeCatalogue>& verbes = Catalogue::verbesDeLaFamille(g, code);
@@ -109,10 +112,22 @@ void TestCatalogue::catalogueEtTirageDonnentLaMemeQuestion() {
                                             .arg(code)
                                             .arg(v.infinitif, temps)
                                             .arg(sujet);
+                    Question videeAvant = reutilisee;
+                    viderPieces(videeAvant);
+                    const bool existeVidee =
+                        Catalogue::conjuguer(etat, videeAvant, v, temps, sujet);
+                    const bool existeReutilisee =
+                        Catalogue::conjuguer(etat, reutilisee, v, temps, sujet);
+                    QCOMPARE(existeReutilisee, existe);
+                    QCOMPARE(existeVidee, existe);
+
                     if (existe) {
                         QVERIFY2(parCatalogue == parTirage,
                                  qPrintable(cas + QStringLiteral(" — ") +
                                             difference(parCatalogue, parTirage)));
+                        QVERIFY2(reutilisee == videeAvant,
+                                 qPrintable(cas + QStringLiteral(" (record reused) — ") +
+                                            difference(reutilisee, videeAvant)));
                         ++comparees;
                     } else {
                         QVERIFY2(temps != Temps::present, qPrintable(cas));
