@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 bool estLeCode(const QString& texte, char16_t code)
@@ -115,14 +114,24 @@ void appliquerAccord(Question& q)
 }
 
 namespace {
+// One piece written at o; the end of what is written.
+inline char16_t* copier(char16_t* o, const QString& morceau)
+{
+    qsizetype k = morceau.size();
+    const char16_t* p = morceau.data_ptr().data();
+    for (; k >= 4; k -= 4, p += 4, o += 4)
+        std::memcpy(o, p, 4 * sizeof(char16_t));
+    for (; k > 0; --k)
+        *o++ = *p++;
+    return o;
+}
+
 // The pieces written one after the other into cible. A record is conjugated again and
 // again (a game's questions, a table, the export): its answer keeps the buffer it owns
 // when that is large enough, instead of a new one for every form.
-void joindreDans(QString& cible, std::initializer_list<const QString*> morceaux)
+template <class... Morceaux> void joindreDans(QString& cible, const Morceaux&... morceaux)
 {
-    qsizetype n = 0;
-    for (const QString* m : morceaux)
-        n += m->size();
+    const qsizetype n = (morceaux.size() + ...);
     QStringPrivate& d = cible.data_ptr();
     if (cible.isDetached() && cible.capacity() - d.freeSpaceAtBegin() >= n) {
         // What QString::resize does when nothing moves, without leaving the line.
@@ -137,18 +146,9 @@ void joindreDans(QString& cible, std::initializer_list<const QString*> morceaux)
     if (n == 0)
         return;
     // The pieces are a few letters each: copied here rather than by a call apiece, four
-    // characters at a time while there are that many.
+    // characters at a time while there are that many, the seven pieces written out in line.
     char16_t* o = cible.data_ptr().data();
-    for (const QString* m : morceaux) {
-        qsizetype k = m->size();
-        if (k == 0)
-            continue;
-        const char16_t* p = m->data_ptr().data();
-        for (; k >= 4; k -= 4, p += 4, o += 4)
-            std::memcpy(o, p, 4 * sizeof(char16_t));
-        for (; k > 0; --k)
-            *o++ = *p++;
-    }
+    ((o = copier(o, morceaux)), ...);
 }
 } // namespace
 
@@ -156,13 +156,11 @@ void assemblerReponse(Question& q)
 {
     if (blocDuTemps(q.tempsDemande) == Bloc::Imperatif)
         q.pronomReflechi.clear();
-    joindreDans(q.reponseAttendue, {&q.pronomReflechi, &q.auxiliaire, &q.radical,
-                                    &q.voyelleRadical, &q.finRadical, &q.terminaison,
-                                    &q.participe});
+    joindreDans(q.reponseAttendue, q.pronomReflechi, q.auxiliaire, q.radical, q.voyelleRadical,
+                q.finRadical, q.terminaison, q.participe);
     if (q.deuxReponses == 1)
-        joindreDans(q.autreReponse, {&q.pronomReflechi, &q.auxiliaire, &q.radical,
-                                     &q.voyelleRadical, &q.finRadical, &q.autreTerminaison,
-                                     &q.participe});
+        joindreDans(q.autreReponse, q.pronomReflechi, q.auxiliaire, q.radical, q.voyelleRadical,
+                    q.finRadical, q.autreTerminaison, q.participe);
     // The elision follows the form actually said: j'ai, je suis, j'irai, je me lève.
     elisionJe(q, q.reponseAttendue);
 }

@@ -1,6 +1,7 @@
 #include "engine/TexteFixe.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -160,8 +161,21 @@ QString texteJoint(const QString& a, const QString& b)
     // One table per thread: no lock on the way, and a joined text is kept once per
     // thread that asks for it (a handful of threads at most).
     thread_local std::unordered_map<Paire, QString, HachagePaire> joints;
-    auto [it, nouveau] = joints.try_emplace(Paire{a.constData(), a.size(), b.constData(), b.size()});
+    // The same few joins come back form after form (a verb's pronominal infinitive, its
+    // agreed participle): the last ones are looked at before the table.
+    struct Recent {
+        Paire cle{};
+        QString texte;
+    };
+    thread_local std::array<Recent, 8> recents;
+    const Paire cle{a.constData(), a.size(), b.constData(), b.size()};
+    Recent& recent = recents[HachagePaire{}(cle) & (recents.size() - 1)];
+    if (recent.cle == cle)
+        return recent.texte;
+    auto [it, nouveau] = joints.try_emplace(cle);
     if (nouveau)
         it->second = texteDurable(a + b);
+    recent.cle = cle;
+    recent.texte = it->second;
     return it->second;
 }
