@@ -200,6 +200,11 @@ struct FormesDeLigne {
     QString participePasse;
     QString participePresentFin;
     QString consonneDoublee;
+    // The row's own texts, as texteFixe gives them, at hand without a look-up per form.
+    QString radical;
+    QString suite;
+    QString complement;
+    QString participeBase;
 };
 
 FormesDeLigne formesDeLigne(const FamilleG1& f, const VerbeG1& v) {
@@ -226,6 +231,10 @@ FormesDeLigne formesDeLigne(const FamilleG1& f, const VerbeG1& v) {
     r.participePasse = texteDurable(r.participePasse);
     r.participePresentFin = texteDurable(r.participePresentFin);
     r.consonneDoublee = texteDurable(r.consonneDoublee);
+    r.radical = texteFixe(v.radical);
+    r.suite = texteFixe(v.suite);
+    r.complement = texteFixe(v.complement);
+    r.participeBase = texteFixe(f.participeBase);
     return r;
 }
 
@@ -237,17 +246,22 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
     q.voyelleRadical.clear();
     q.participeEnS = 0;
     q.deuxReponses = f.autres ? 1 : 0;
-    poser(q.participeBase, texteFixe(f.participeBase));
+    poser(q.participeBase, formes ? formes->participeBase : texteFixe(f.participeBase));
 
     const VerbeG1* v = ligne >= 0 && ligne < f.nombre ? &f.verbes[ligne] : nullptr;
     if (nouveau && v) {
         fixerAuxiliaire(q, QLatin1Char(v->liste));
-        poser(q.radical, texteFixe(v->radical));
-        poser(q.complement, texteFixe(v->complement));
+        poser(q.radical, formes ? formes->radical : texteFixe(v->radical));
+        poser(q.complement, formes ? formes->complement : texteFixe(v->complement));
     }
-    if (v) q.finRadical = f.radical == Radical::Voyelle ? texteFixe(v->suite) : QString();
+    if (v) {
+        if (f.radical == Radical::Voyelle)
+            poser(q.finRadical, formes ? formes->suite : texteFixe(v->suite));
+        else
+            q.finRadical.clear();
+    }
     if (f.radical == Radical::Doublement && v) {
-        poser(q.syllabeDoublable, texteFixe(v->suite));
+        poser(q.syllabeDoublable, formes ? formes->suite : texteFixe(v->suite));
         q.consonneDoublee = formes ? formes->consonneDoublee : q.syllabeDoublable.right(1);
     }
     const bool pronominal = estPronominal(q);
