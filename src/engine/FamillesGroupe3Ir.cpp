@@ -811,8 +811,9 @@ bool conjuguer(Question& q, int exoCourant, const FamilleIr& f, int ligne, bool 
     q.participeEnS = f.participeEnS;
 
     const VerbeIr& v = f.verbes[ligne >= 0 && size_t(ligne) < f.verbes.size() ? size_t(ligne) : 0];
-    if (nouveau || q.complement.isEmpty()) poser(q.complement, texteFixe(v.complement));
-    poser(q.radical, texteFixe(v.radical));
+    if (nouveau || q.complement.isEmpty())
+        poser(q.complement, formes ? formes->complement : texteFixe(v.complement));
+    poser(q.radical, formes ? formes->radical : texteFixe(v.radical));
     fixerAuxiliaire(q, QLatin1Char(v.sousListe));
     if (v.sansAccord) {
         // No agreement is added, and no agreement left by an earlier question is admitted
@@ -851,9 +852,11 @@ public:
         const int n = int(f_.verbes.size());
         const int rangee = ligne >= 0 && ligne < n ? ligne : 0;
         const FormesFixes& formes = formes_.ligne(n, rangee, [this](int k) {
-            const QString radical = texteFixe(f_.verbes[size_t(k)].radical);
+            const VerbeIr& v = f_.verbes[size_t(k)];
+            const QString& radical = texteFixe(v.radical);
             return FormesFixes{radical + texteFixe(f_.finInfinitif),
-                               radical + texteFixe(f_.participeBase)};
+                               radical + texteFixe(f_.participeBase), radical,
+                               texteFixe(v.complement)};
         });
         return ::conjuguer(q, exoCourant, f_, ligne, nouveau, &formes);
     }

@@ -58,8 +58,8 @@ bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne
         ligne >= 0 && size_t(ligne) < f.verbes.size() ? &f.verbes[size_t(ligne)] : nullptr;
     if (nouveau && verbe) {
         fixerAuxiliaire(q, QLatin1Char(verbe->liste));
-        poser(q.radical, texteFixe(verbe->radical));
-        poser(q.complement, texteFixe(verbe->complement));
+        poser(q.radical, formes ? formes->radical : texteFixe(verbe->radical));
+        poser(q.complement, formes ? formes->complement : texteFixe(verbe->complement));
         q.participeEnS = f.participeEnS;
         if (verbe->particularites & conjugueAvecEtre) fixerAuxiliaire(q, QLatin1Char('e'));
     }
@@ -105,9 +105,11 @@ public:
         const int n = int(f_.verbes.size());
         const FormesFixes* formes =
             ligne >= 0 && ligne < n ? &formes_.ligne(n, ligne, [this](int k) {
-                const QString radical = texteFixe(f_.verbes[size_t(k)].radical);
+                const VerbeRe& v = f_.verbes[size_t(k)];
+                const QString& radical = texteFixe(v.radical);
                 return FormesFixes{radical + texteFixe(f_.finInfinitif),
-                                   radical + texteFixe(f_.participeBase)};
+                                   radical + texteFixe(f_.participeBase), radical,
+                                   texteFixe(v.complement)};
             })
                                     : nullptr;
         return conjuguerFamille(q, exoCourant, f_, ligne, nouveau, formes);

@@ -48,6 +48,10 @@ private:
 struct FormesFixes {
     QString infinitifNu;
     QString participePasse;
+    // The row's stem and complement as texteFixe gives them: at hand without a look-up
+    // per form.
+    QString radical;
+    QString complement;
 };
 
 class FormesDesLignes {
@@ -59,7 +63,8 @@ public:
             lignes_.reserve(size_t(nombre));
             for (int k = 0; k < nombre; ++k) {
                 const FormesFixes f = formes(k);
-                lignes_.push_back({texteDurable(f.infinitifNu), texteDurable(f.participePasse)});
+                lignes_.push_back({texteDurable(f.infinitifNu), texteDurable(f.participePasse),
+                                   f.radical, f.complement});
             }
         });
         return lignes_[size_t(i)];
