@@ -186,6 +186,21 @@ void tirerSujet(Moteur& m)
     poserSujet(m.etat, q, q.modeCorrection == 0 ? m.p.tirage(nombre) : q.numSujet);
 }
 
+namespace {
+// The subjects' texts, looked up once: every form asks for one.
+// n: 1..Sujets::nombre.
+const QString& texteDuSujet(int n)
+{
+    static const std::array<QString, Sujets::nombre> textes = [] {
+        std::array<QString, Sujets::nombre> t;
+        for (int i = 1; i <= Sujets::nombre; ++i)
+            t[size_t(i - 1)] = texteFixe(Sujets::sujet(i).texte);
+        return t;
+    }();
+    return textes[size_t(n - 1)];
+}
+} // namespace
+
 void poserSujet(const EtatJeu& etat, Question& q, int numSujet)
 {
     q.accordSujet = {};
@@ -200,7 +215,7 @@ void poserSujet(const EtatJeu& etat, Question& q, int numSujet)
             q.numSujet = remplacant;
     }
     const Sujet& s = Sujets::sujet(q.numSujet);
-    poser(q.sujet, texteFixe(s.texte));
+    poser(q.sujet, texteDuSujet(q.numSujet));
     q.numPersonne = s.personne;
     q.accordSujet[0][0] = s.ms;
     q.accordSujet[1][0] = s.fs;
