@@ -67,17 +67,21 @@ QString six(const Six& liste, int numPersonne)
 namespace {
 // The labels a question carries are copies of the Temps constants, which share their
 // characters: comparing where the characters are settles most look-ups without reading
-// them.
+// them. The length too: a shorter text over the same characters is another text.
+bool memeEndroit(const QString& t, const QString& libelle)
+{
+    return t.constData() == libelle.constData() && t.size() == libelle.size();
+}
+
 int marqueurDuTemps(const QString& t)
 {
-    const QChar* p = t.constData();
-    if (p == Temps::passeCompose.constData())
+    if (memeEndroit(t, Temps::passeCompose))
         return 1;
-    if (p == Temps::futurAnterieur.constData())
+    if (memeEndroit(t, Temps::futurAnterieur))
         return 2;
-    if (p == Temps::plusQueParfait.constData())
+    if (memeEndroit(t, Temps::plusQueParfait))
         return 3;
-    if (p == Temps::passeAnterieur.constData())
+    if (memeEndroit(t, Temps::passeAnterieur))
         return 4;
     return Temps::marqueurCompose(t);
 }
@@ -87,23 +91,22 @@ std::atomic<std::uint64_t> BlocDetail::dernier{0};
 
 Bloc BlocDetail::calculer(const QString& t)
 {
-    const QChar* p = t.constData();
-    if (p == Temps::present.constData())
+    if (memeEndroit(t, Temps::present))
         return Bloc::Present;
-    if (p == Temps::futur.constData())
+    if (memeEndroit(t, Temps::futur))
         return Bloc::Futur;
-    if (p == Temps::imparfait.constData())
+    if (memeEndroit(t, Temps::imparfait))
         return Bloc::Imparfait;
-    if (p == Temps::passeSimple.constData())
+    if (memeEndroit(t, Temps::passeSimple))
         return Bloc::PasseSimple;
-    if (p == Temps::subjonctif.constData())
+    if (memeEndroit(t, Temps::subjonctif))
         return Bloc::Subjonctif;
-    if (p == Temps::conditionnel.constData())
+    if (memeEndroit(t, Temps::conditionnel))
         return Bloc::Conditionnel;
-    if (p == Temps::imperatif.constData())
+    if (memeEndroit(t, Temps::imperatif))
         return Bloc::Imperatif;
-    if (p == Temps::passeCompose.constData() || p == Temps::futurAnterieur.constData() ||
-        p == Temps::plusQueParfait.constData() || p == Temps::passeAnterieur.constData())
+    if (memeEndroit(t, Temps::passeCompose) || memeEndroit(t, Temps::futurAnterieur) ||
+        memeEndroit(t, Temps::plusQueParfait) || memeEndroit(t, Temps::passeAnterieur))
         return Bloc::Compose;
     if (t == Temps::present)
         return Bloc::Present;
