@@ -390,17 +390,16 @@ void DessinPlateau::peindre(QPainter& p, const QRegion& zonePixels) {
     p.setRenderHint(QPainter::TextAntialiasing);
     const Zone zone{zonePixels, Fenetres::zoom() / Fenetres::twipsParPixel};
     p.scale(zone.echelle, zone.echelle);
-    const auto voit = [&zone](const QRectF& r) { return zone.voit(r); };
     fond(p, zone);
-    // Generous bounds: a piece drawn beyond the zone is clipped away.
     titre(p, zone);
-    if (voit(QRectF(3550, 3930, 4200, 2000)))
+    // Generous bounds: a piece drawn beyond the zone is clipped away.
+    if (zone.voit(QRectF(3550, 3930, 4200, 2000)))
         coinJoueurs(p, zone);
     chemin(p, zone);
-    if (voit(QRectF(centreDepart() - QPointF(760, 450), QSizeF(1520, 1300))))
+    if (zone.voit(QRectF(centreDepart() - QPointF(760, 450), QSizeF(1520, 1300))))
         depart(p);
     for (int c = 1; c < Plateau::caseArrivee; ++c) {
-        if (!voit(tuile(c).adjusted(-120, -120, 120, 120)))
+        if (!zone.voit(tuile(c).adjusted(-120, -120, 120, 120)))
             continue;
         switch (Plateau::genre(c)) {
         case Plateau::Genre::Bond:
@@ -417,13 +416,13 @@ void DessinPlateau::peindre(QPainter& p, const QRegion& zonePixels) {
     {
         // The finish, its name and its star beside it.
         const QRectF r = tuile(Plateau::caseArrivee).adjusted(-150, -150, 150, 150);
-        if (voit(r.united(QRectF(r.right(), r.top(), 1800, 1200))))
+        if (zone.voit(r.united(QRectF(r.right(), r.top(), 1800, 1200))))
             caseArrivee(p);
     }
     for (int c = 1; c <= Plateau::caseArrivee; ++c)
-        if (voit(QRectF(tuile(c).topLeft() - QPointF(130, 130), QSizeF(400, 400))))
+        if (zone.voit(QRectF(tuile(c).topLeft() - QPointF(130, 130), QSizeF(400, 400))))
             numero(p, c);
-    if (voit(QRectF(8950, 3450, 2650, 1900)))
+    if (zone.voit(QRectF(8950, 3450, 2650, 1900)))
         legende(p);
 }
 

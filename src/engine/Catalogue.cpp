@@ -101,8 +101,7 @@ Tables construire()
                 const VerbeCatalogue& v = rangees.at(ligne);
                 bool vu = false;
                 for (int avant = 0; avant < ligne && !vu; ++avant)
-                    vu = rangees.at(avant).infinitif == v.infinitif &&
-                         rangees.at(avant).codeAuxiliaire == v.codeAuxiliaire;
+                    vu = rangees.at(avant).memeVerbe(v);
                 if (!vu)
                     t.tous << &v;
             }
@@ -228,7 +227,7 @@ bool conjuguer(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
     if (accordAChoisir(q)) {
         const QString candidats = candidatsAccord(q);
         q.codeAccord = !accord.isNull() && candidats.contains(accord) ? lettre(accord)
-                       : candidats.isEmpty()                          ? candidats.left(1)
+                       : candidats.isEmpty()                          ? QString()
                                                                       : lettre(candidats.front());
         appliquerAccord(q);
     }

@@ -206,8 +206,7 @@ void ajouterVerbesAExporter(QChar groupe, QChar code, QList<const VerbeCatalogue
     // A verb comes once per infinitive and auxiliary (a row may be repeated in a table).
     const auto dejaPris = [&verbes, debut = verbes.size()](const VerbeCatalogue& v) {
         for (qsizetype i = debut; i < verbes.size(); ++i)
-            if (verbes[i]->infinitif == v.infinitif && verbes[i]->codeAuxiliaire == v.codeAuxiliaire)
-                return true;
+            if (verbes[i]->memeVerbe(v)) return true;
         return false;
     };
     for (QChar lettre : ordre)

@@ -73,7 +73,9 @@ bool memeEndroit(const QString& t, const QString& libelle)
     return t.constData() == libelle.constData() && t.size() == libelle.size();
 }
 
-int marqueurDuTemps(const QString& t)
+// The compound tense's marker (1..4) of a label that is one of the compound constants
+// itself; 0 otherwise.
+int marqueurAuMemeEndroit(const QString& t)
 {
     if (memeEndroit(t, Temps::passeCompose))
         return 1;
@@ -83,7 +85,13 @@ int marqueurDuTemps(const QString& t)
         return 3;
     if (memeEndroit(t, Temps::passeAnterieur))
         return 4;
-    return Temps::marqueurCompose(t);
+    return 0;
+}
+
+int marqueurDuTemps(const QString& t)
+{
+    const int marqueur = marqueurAuMemeEndroit(t);
+    return marqueur != 0 ? marqueur : Temps::marqueurCompose(t);
 }
 } // namespace
 
@@ -105,8 +113,7 @@ Bloc BlocDetail::calculer(const QString& t)
         return Bloc::Conditionnel;
     if (memeEndroit(t, Temps::imperatif))
         return Bloc::Imperatif;
-    if (memeEndroit(t, Temps::passeCompose) || memeEndroit(t, Temps::futurAnterieur) ||
-        memeEndroit(t, Temps::plusQueParfait) || memeEndroit(t, Temps::passeAnterieur))
+    if (marqueurAuMemeEndroit(t) != 0)
         return Bloc::Compose;
     if (t == Temps::present)
         return Bloc::Present;

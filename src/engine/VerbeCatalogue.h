@@ -27,6 +27,11 @@ struct VerbeCatalogue {
     int tailleSousListe = 0;
 
     bool operator==(const VerbeCatalogue&) const = default;
+    // The same verb: a row repeated in a family's table (agrandir) names it again.
+    bool memeVerbe(const VerbeCatalogue& autre) const
+    {
+        return infinitif == autre.infinitif && codeAuxiliaire == autre.codeAuxiliaire;
+    }
 };
 
 // Its texts move with it: a list of verbs grows by moving bytes, not by copying each verb.

@@ -33,8 +33,6 @@ public:
     // and a megabyte, in the middle of a game.
     QIcon standardIcon(StandardPixmap image, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
-    // Whether standardIcon draws that picture itself.
-    static bool dessineeIci(StandardPixmap image);
 
     // The colour a text of that role is drawn in with that palette.
     static QColor couleurAffichee(const QPalette& palette, QPalette::ColorRole roleTexte);
@@ -43,4 +41,8 @@ public:
 
     // Makes the program draw with this style (once; the style in use stays underneath).
     static void installer();
+
+private:
+    // Whether standardIcon draws that picture itself.
+    static bool dessineeIci(StandardPixmap image);
 };
