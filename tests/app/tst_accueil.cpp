@@ -1,4 +1,5 @@
 #include "BancDEssai.h"
+#include "app/Coordonnees.h"
 #include "app/FluxEcrans.h"
 #include "app/accueil.h"
 #include "app/frmAbout.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void creditsEtRetour();
     void boutonDeDepart();
     void adresses();
+    void adressesSansDocument();
     void aPropos();
     void outilsDeLEnseignant_data();
     void outilsDeLEnseignant();
@@ -196,6 +198,43 @@ void TestAccueil::adresses()
     QCOMPARE(a.p.adresses.size(), 2);
     QCOMPARE(a.p.adresses[0].scheme(), QString("mailto"));
     QCOMPARE(a.p.adresses[1].scheme(), QString("https"));
+}
+
+void TestAccueil::adressesSansDocument()
+{
+    // The two addresses are plain texts the zone draws itself: no text document is built
+    // for them on the way to the welcome window, yet a pupil sees them, and the keyboard
+    // still reaches and presses them.
+    Appli a;
+    accueil f(*a.ctx);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const auto documents = [](const QWidget* w) {
+        int n = 0;
+        for (const QObject* o : w->children())
+            if (QByteArrayView(o->metaObject()->className()) == "QWidgetTextControl")
+                ++n;
+        return n;
+    };
+    for (ZoneCliquable* zone : {f.Label9, f.Label6}) {
+        QCOMPARE(documents(zone), 0);
+        const QImage vue = zone->grab().toImage();
+        int bleus = 0;
+        for (int y = 0; y < vue.height(); ++y)
+            for (int x = 0; x < vue.width(); ++x) {
+                const QColor c = vue.pixelColor(x, y);
+                if (c.blue() > 150 && c.red() < 100 && c.green() < 100)
+                    ++bleus;
+            }
+        QVERIFY2(bleus > 20, qPrintable(zone->objectName()));
+    }
+    QCOMPARE(f.Label9->text(), Coordonnees::courriel);
+    QCOMPARE(f.Label6->text(), Coordonnees::siteWeb);
+    f.Label9->setFocus();
+    QVERIFY(f.Label9->hasFocus());
+    QTest::keyClick(f.Label9, Qt::Key_Space);
+    QCOMPARE(a.p.adresses.size(), 1);
+    QCOMPARE(a.p.adresses[0].scheme(), QString("mailto"));
 }
 
 void TestAccueil::aPropos()

@@ -1,4 +1,5 @@
 #include "Fenetres.h"
+#include "ZoneCliquable.h"
 
 #include "state/Plateforme.h"
 #include "state/Ressources.h"
@@ -216,7 +217,10 @@ void Fenetres::colorerTexte(QWidget* w, const QColor& couleur)
 void Fenetres::texteBrut(QLabel* label, const QString& texte)
 {
     label->setTextFormat(Qt::PlainText);
-    label->setText(texte);
+    if (auto* zone = qobject_cast<ZoneCliquable*>(label))
+        zone->setText(texte);
+    else
+        label->setText(texte);
 }
 
 QString Fenetres::infoBulleBrute(const QString& texte)

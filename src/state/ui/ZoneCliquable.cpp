@@ -14,6 +14,36 @@ ZoneCliquable::ZoneCliquable(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void ZoneCliquable::setText(const QString& texte)
+{
+    sansDocument([&] { QLabel::setText(texte); });
+}
+
+bool ZoneCliquable::event(QEvent* e)
+{
+    // The label looks again at its text when it is first polished, just before it shows.
+    if (e->type() == QEvent::Polish) {
+        bool traite = false;
+        sansDocument([&] { traite = QLabel::event(e); });
+        return traite;
+    }
+    return QLabel::event(e);
+}
+
+template <typename Action>
+void ZoneCliquable::sansDocument(Action action)
+{
+    // A label that takes the focus builds a whole text document for its text, even a plain
+    // one: the first costs milliseconds on the way to the welcome window, and an exercise
+    // would build one per word. This zone draws a plain text itself (paintEvent), so the
+    // label is asked about its text while it does not take the focus; a focus that comes
+    // later builds the document then, as a label does.
+    const Qt::FocusPolicy politique = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    action();
+    setFocusPolicy(politique);
+}
+
 void ZoneCliquable::keyPressEvent(QKeyEvent* e)
 {
     bool appuyer = e->key() == Qt::Key_Space;

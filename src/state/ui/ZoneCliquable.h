@@ -9,6 +9,10 @@ class ZoneCliquable : public QLabel {
 public:
     explicit ZoneCliquable(QWidget* parent = nullptr);
 
+    // Shows a text. Stands in front of QLabel::setText (not virtual: call it on a
+    // ZoneCliquable, or through Fenetres::texteBrut) so that no text document is built for it.
+    void setText(const QString& texte);
+
 Q_SIGNALS:
     void appuye();
     void relache();
@@ -20,5 +24,10 @@ protected:
     // Without a mouse: Space presses it, as Enter does where the window has no default
     // button; the focus shows as a frame around it.
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    template <typename Action>
+    void sansDocument(Action action);
 };
