@@ -8,6 +8,7 @@
 #include "help/texteaide.h"
 #include "fiches/FicheExercices.h"
 #include "results/SuiviEleves.h"
+#include "state/ui/DessinEnFond.h"
 #include "state/ui/Fenetres.h"
 #include "state/ui/ZoneCliquable.h"
 
@@ -79,6 +80,9 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setToolTip(QStringLiteral("Mes coordonnées"));
     placer(Picture1, 4500, 1380, 600, 600);
+    // The two pictures are drawn on another core while the rest of the window is built.
+    DessinEnFond bouton(ctx_.etat.cheminAppli, QStringLiteral("bouton1.jpg"), Picture2->size());
+    DessinEnFond tete(ctx_.etat.cheminAppli, QStringLiteral("tete.ico"), Picture1->size());
 
     Command1 = new QPushButton(QStringLiteral("Qu'est-ce que TEMPOLINO ?"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -198,7 +202,7 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     connect(Label6, &ZoneCliquable::clique, this,
             [this] { ctx_.p.ouvrirAdresse(QUrl(Coordonnees::siteWeb)); });
 
-    charger();
+    charger(bouton, tete);
 }
 
 void accueil::montrerSon(bool actif)
@@ -211,12 +215,12 @@ void accueil::montrerSon(bool actif)
     boutonSon->setToolTip(actif ? QStringLiteral("Couper le son") : QStringLiteral("Remettre le son"));
 }
 
-void accueil::charger()
+void accueil::charger(DessinEnFond& bouton, DessinEnFond& tete)
 {
     ctx_.etat.scoreVainqueur = 0;
     ctx_.p.reinitialiserHasard();
-    Picture2->setPixmap(image(ctx_.etat.cheminAppli, QStringLiteral("bouton1.jpg"), Picture2->size()));
-    Picture1->setPixmap(image(ctx_.etat.cheminAppli, QStringLiteral("tete.ico"), Picture1->size()));
+    Picture2->setPixmap(bouton.image());
+    Picture1->setPixmap(tete.image());
     ctx_.etat.phraseExo18 = ctx_.p.tirage(24);
     ctx_.q.modeCorrection = 0;
     centrerFenetre(this, ctx_.p);

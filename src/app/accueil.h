@@ -5,6 +5,7 @@
 struct Contexte;
 class QLabel;
 class QPushButton;
+class DessinEnFond;
 class ZoneCliquable;
 
 // The welcome window: the title, the start button, the credits head, the help about the
@@ -47,7 +48,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void charger();
+    void charger(DessinEnFond& bouton, DessinEnFond& tete);
     void montrerSon(bool actif);
     Contexte& ctx_;
 };

@@ -166,6 +166,26 @@ void Fenetres::fixerTaille(QWidget* w, int largeur, int hauteur)
     w->setFixedSize(enPixels(largeur), enPixels(hauteur));
 }
 
+namespace {
+// Drawn for the screen's own pixels, so a picture stays sharp at every factor and on
+// high-density screens.
+QImage dessiner(QSvgRenderer& rendu, QSize taille, qreal densite)
+{
+    QImage dessin(taille * densite, QImage::Format_ARGB32_Premultiplied);
+    dessin.setDevicePixelRatio(densite);
+    dessin.fill(Qt::transparent);
+    QPainter peintre(&dessin);
+    rendu.render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
+    return dessin;
+}
+} // namespace
+
+QImage Fenetres::dessinSvg(const QString& chemin, QSize taille, qreal densite)
+{
+    QSvgRenderer rendu(chemin);
+    return rendu.isValid() ? dessiner(rendu, taille, densite) : QImage();
+}
+
 QPixmap Fenetres::image(const QString& cheminAppli, const QString& nom, QSize taille)
 {
     const QString chemin = Ressources::cheminRessource(cheminAppli, nom);
@@ -173,15 +193,7 @@ QPixmap Fenetres::image(const QString& cheminAppli, const QString& nom, QSize ta
         QSvgRenderer rendu(chemin);
         if (rendu.isValid()) {
             const QSize t = taille.isEmpty() ? pixels(rendu.defaultSize()) : taille;
-            // Drawn for the screen's own pixels, so a picture stays sharp at every factor
-            // and on high-density screens.
-            const qreal densite = qApp ? qApp->devicePixelRatio() : 1.0;
-            QPixmap pix(t * densite);
-            pix.setDevicePixelRatio(densite);
-            pix.fill(Qt::transparent);
-            QPainter peintre(&pix);
-            rendu.render(&peintre, QRectF(QPointF(0, 0), QSizeF(t)));
-            return pix;
+            return QPixmap::fromImage(dessiner(rendu, t, qApp ? qApp->devicePixelRatio() : 1.0));
         }
     } else if (QFileInfo::exists(chemin)) {
         QPixmap pix(chemin);

@@ -58,6 +58,9 @@ void fixerTaille(QWidget* w, int largeur, int hauteur);
 // A picture of the program folder by its program name ("de1.bmp"), drawn at the given
 // size in pixels (its natural size when empty). A missing file gives a drawn stand-in.
 QPixmap image(const QString& cheminAppli, const QString& nom, QSize taille = QSize());
+// An SVG picture drawn at the given size (device-independent pixels) for a screen of that
+// pixel density; a null image when the file cannot be read. Any thread may call it.
+QImage dessinSvg(const QString& chemin, QSize taille, qreal densite);
 
 // The Arial lettering of the windows (Liberation Sans on Linux, metric-compatible).
 QFont arial(qreal points, bool gras = true);
