@@ -1,6 +1,7 @@
 #include "engine/Catalogue.h"
 
 #include "engine/Assemblage.h"
+#include "engine/Famille.h"
 #include "engine/FamillesGroupe1.h"
 #include "engine/FamillesGroupe2.h"
 #include "engine/FamillesGroupe3.h"
@@ -210,19 +211,37 @@ QList<VerbeCatalogue> chercher(const QString& infinitif)
 bool conjuguer(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
                const QString& tempsDemande, int numSujet, QChar accord)
 {
+    return ConjugaisonDuTemps(etat, q, verbe, tempsDemande).conjuguer(numSujet, accord);
+}
+
+ConjugaisonDuTemps::ConjugaisonDuTemps(const EtatJeu& etat, Question& q,
+                                       const VerbeCatalogue& verbe, const QString& tempsDemande)
+    : etat_(etat), q_(q), verbe_(verbe)
+{
     const EntreeFamille* e = entreeFamille(verbe.groupe, verbe.famille);
     if (!e || !e->famille)
-        return false;
-    // What the draws of a new question leave, in their order: the pieces emptied, the
-    // group, the tense, the subject, the family; then the verb is conjugated. The verb's
-    // stem, complement and infinitive are written again by its family in any case.
-    viderPiecesDeLaForme(q);
+        return;
+    famille_ = e->famille;
+    // What the draws of a new question leave before the subject: the group, the tense, the
+    // family. The pieces emptied each time do not touch them, nor does any family.
     q.codeGroupe = lettre(verbe.groupe);
-    q.personneImperatif.clear();
     poser(q.tempsDemande, tempsDemande);
-    poserSujet(etat, q, numSujet);
     q.codeVerbe = lettre(verbe.famille);
-    if (!e->famille->conjuguer(q, etat.exoCourant, verbe.ligne, true))
+    poserNombreDeSujets(etat, q);
+    imperatif_ = blocDuTemps(q.tempsDemande) == Bloc::Imperatif;
+}
+
+bool ConjugaisonDuTemps::conjuguer(int numSujet, QChar accord)
+{
+    if (!famille_)
+        return false;
+    Question& q = q_;
+    // The pieces emptied, the subject set, then the verb conjugated. The verb's stem,
+    // complement and infinitive are written again by its family in any case.
+    viderPiecesDeLaForme(q);
+    q.personneImperatif.clear();
+    poserLeSujet(q, numSujet, imperatif_);
+    if (!famille_->conjuguer(q, etat_.exoCourant, verbe_.ligne, true))
         return false;
     if (accordAChoisir(q)) {
         const QString candidats = candidatsAccord(q);

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+class FamilleVerbes;
+
 // The engine as a catalogue: every verb of every family as data, found by its family, by
 // its infinitive or in one list in French order, and conjugated on demand in any tense
 // for any subject, filling the question record exactly as the game's draw of that verb,
@@ -39,5 +41,24 @@ QList<VerbeCatalogue> chercher(const QString& infinitif);
 // imperative); q is then no question.
 bool conjuguer(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
                const QString& tempsDemande, int numSujet, QChar accord = QChar());
+
+// One verb in one tense, subject after subject into the same record (a conjugation
+// table): what depends on neither the subject nor the person (the verb's family, the
+// group and family letters, the tense, the player's number of subjects) is written once.
+// Each conjuguer(numSujet, accord) leaves q as Catalogue::conjuguer(etat, q, verbe,
+// tempsDemande, numSujet, accord) does, provided nobody else writes into q meanwhile.
+class ConjugaisonDuTemps {
+public:
+    ConjugaisonDuTemps(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
+                       const QString& tempsDemande);
+    bool conjuguer(int numSujet, QChar accord = QChar());
+
+private:
+    const EtatJeu& etat_;
+    Question& q_;
+    const VerbeCatalogue& verbe_;
+    const FamilleVerbes* famille_ = nullptr;
+    bool imperatif_ = false;
+};
 
 } // namespace Catalogue

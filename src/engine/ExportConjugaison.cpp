@@ -70,8 +70,10 @@ template <class Forme> void pourChaqueForme(const VerbeCatalogue& verbe, Forme f
     const QList<QString>& temps = tempsDeConjugaison();
     Question q;
     for (qsizetype t = 0; t < temps.size(); ++t) {
+        // What the tense and the verb fix is written once, then subject after subject.
+        Catalogue::ConjugaisonDuTemps conjugaison(etat, q, verbe, temps.at(t));
         const auto faire = [&](int sujet) {
-            if (Catalogue::conjuguer(etat, q, verbe, temps.at(t), sujet)) forme(t, q);
+            if (conjugaison.conjuguer(sujet)) forme(t, q);
         };
         if (temps.at(t) == Temps::imperatif)
             for (int sujet : sujetsImperatif) faire(sujet);

@@ -187,40 +187,62 @@ void tirerSujet(Moteur& m)
 }
 
 namespace {
-// The subjects' texts, looked up once: every form asks for one.
+// What a subject leaves in the record, worked out once per subject and per kind of tense
+// (the imperative puts another subject in place of some): every form asks for one.
+struct SujetPose {
+    int numSujet = 1;
+    int personne = 0;
+    std::array<std::array<int, 2>, 2> accord{};
+    QString texte;
+};
+
 // n: 1..Sujets::nombre.
-const QString& texteDuSujet(int n)
+const SujetPose& sujetPose(int n, bool imperatif)
 {
-    static const std::array<QString, Sujets::nombre> textes = [] {
-        std::array<QString, Sujets::nombre> t;
-        for (int i = 1; i <= Sujets::nombre; ++i)
-            t[size_t(i - 1)] = texteFixe(Sujets::sujet(i).texte);
+    using Table = std::array<SujetPose, 2 * Sujets::nombre>;
+    static const Table table = [] {
+        Table t;
+        for (int i = 1; i <= Sujets::nombre; ++i) {
+            for (const bool imp : {false, true}) {
+                SujetPose& p = t[size_t((imp ? Sujets::nombre : 0) + i - 1)];
+                p.numSujet = i;
+                if (imp && Sujets::sujet(i).aLImperatif != 0)
+                    p.numSujet = Sujets::sujet(i).aLImperatif;
+                const Sujet& s = Sujets::sujet(p.numSujet);
+                p.personne = s.personne;
+                p.accord[0][0] = s.ms;
+                p.accord[1][0] = s.fs;
+                p.accord[0][1] = s.mp;
+                p.accord[1][1] = s.fp;
+                p.texte = texteFixe(s.texte);
+            }
+        }
         return t;
     }();
-    return textes[size_t(n - 1)];
+    return table[size_t((imperatif ? Sujets::nombre : 0) + n - 1)];
 }
 } // namespace
 
-void poserSujet(const EtatJeu& etat, Question& q, int numSujet)
+void poserNombreDeSujets(const EtatJeu& etat, Question& q)
 {
-    q.accordSujet = {};
     const int j = etat.joueurCourant == 2 ? 2 : 1;
     q.nbSujets[j] = etat.difficulteJoueur[j] == Difficulte::NiveauI ? 12 : 37;
-    q.numSujet = numSujet;
-    if (q.numSujet < 1 || q.numSujet > Sujets::nombre)
-        q.numSujet = 1;
-    if (blocDuTemps(q.tempsDemande) == Bloc::Imperatif) {
-        const int remplacant = Sujets::sujet(q.numSujet).aLImperatif;
-        if (remplacant != 0)
-            q.numSujet = remplacant;
-    }
-    const Sujet& s = Sujets::sujet(q.numSujet);
-    poser(q.sujet, texteDuSujet(q.numSujet));
+}
+
+void poserLeSujet(Question& q, int numSujet, bool imperatif)
+{
+    const SujetPose& s =
+        sujetPose(numSujet < 1 || numSujet > Sujets::nombre ? 1 : numSujet, imperatif);
+    q.numSujet = s.numSujet;
+    poser(q.sujet, s.texte);
     q.numPersonne = s.personne;
-    q.accordSujet[0][0] = s.ms;
-    q.accordSujet[1][0] = s.fs;
-    q.accordSujet[0][1] = s.mp;
-    q.accordSujet[1][1] = s.fp;
+    q.accordSujet = s.accord;
+}
+
+void poserSujet(const EtatJeu& etat, Question& q, int numSujet)
+{
+    poserNombreDeSujets(etat, q);
+    poserLeSujet(q, numSujet, blocDuTemps(q.tempsDemande) == Bloc::Imperatif);
 }
 
 void genererQuestion(Moteur& m)

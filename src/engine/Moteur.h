@@ -33,6 +33,11 @@ void viderPiecesDeLaForme(Question& q);
 // The subject of number numSujet (1..37; the imperative's replacement applied), with its
 // person and admitted agreements, as the subject draw leaves them.
 void poserSujet(const EtatJeu& etat, Question& q, int numSujet);
+// The same in two steps, for a table that sets subject after subject in one tense: the
+// player's number of subjects once, then each subject (imperatif: q.tempsDemande is the
+// imperative).
+void poserNombreDeSujets(const EtatJeu& etat, Question& q);
+void poserLeSujet(Question& q, int numSujet, bool imperatif);
 // True when the participle agrees with the subject (être, a compound tense).
 bool accordAChoisir(const Question& q);
 
