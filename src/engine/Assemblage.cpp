@@ -4,6 +4,7 @@
 #include "engine/TexteFixe.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -32,10 +33,19 @@ const char* const pronomsVoyelle[6] = {"m' ", "t' ", "s' ", "nous ", "vous ", "s
 
 QString conjuguerAuxiliaire(Question& q, int marqueur, int type)
 {
-    q.formeAuxiliaire.clear();
     if (marqueur >= 1 && marqueur <= 4 && (type == 1 || type == 2) && q.numPersonne >= 1 &&
-        q.numPersonne <= 6)
-        poser(q.formeAuxiliaire, texteFixe(auxiliaires[type - 1][marqueur - 1][q.numPersonne - 1]));
+        q.numPersonne <= 6) {
+        // Every compound form asks for one: the 48 texts looked up once.
+        static const auto formes = [] {
+            std::array<QString, 2 * 4 * 6> f;
+            for (size_t i = 0; i < f.size(); ++i)
+                f[i] = texteFixe(auxiliaires[i / 24][(i / 6) % 4][i % 6]);
+            return f;
+        }();
+        poser(q.formeAuxiliaire, formes[size_t((type - 1) * 24 + (marqueur - 1) * 6 + q.numPersonne - 1)]);
+    } else {
+        q.formeAuxiliaire.clear();
+    }
     return q.formeAuxiliaire;
 }
 

@@ -6,13 +6,20 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <climits>
+#include <condition_variable>
+#include <cstdint>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string.h> // memrchr
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -165,16 +172,17 @@ public:
     void passerLaMain() {
         if (size_t(fin_ - tampon_.get()) >= seuil) vider();
     }
-
-private:
-    // Written out by pieces of this size: the buffer stays small and warm.
-    static constexpr size_t seuil = 1 << 14;
-
+    // Hands over all that is written.
     void vider() {
         const size_t n = size_t(fin_ - tampon_.get());
         if (n) ecrire_(tampon_.get(), n);
         fin_ = tampon_.get();
     }
+
+    // Written out by pieces of this size: the buffer stays small and warm.
+    static constexpr size_t seuil = 1 << 14;
+
+private:
 
     std::function<void(const char*, size_t)> ecrire_;
     std::unique_ptr<char[]> tampon_;
@@ -185,6 +193,16 @@ private:
 std::string utf8(const QString& texte) {
     const QByteArray b = texte.toUtf8();
     return std::string(b.constData(), size_t(b.size()));
+}
+
+// The tense labels in UTF-8, each followed by its tab.
+const std::vector<std::string>& libellesUtf8() {
+    static const std::vector<std::string> temps = [] {
+        std::vector<std::string> t;
+        for (const QString& libelle : tempsDeConjugaison()) t.push_back(utf8(libelle) + '\t');
+        return t;
+    }();
+    return temps;
 }
 
 } // namespace
@@ -276,24 +294,22 @@ void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
     ecrireConjugaison(adresses, ecrire);
 }
 
-void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
-                       const std::function<void(const char*, size_t)>& ecrire) {
-    static const std::vector<std::string> temps = [] {
-        std::vector<std::string> t;
-        for (const QString& libelle : tempsDeConjugaison()) t.push_back(utf8(libelle) + '\t');
-        return t;
-    }();
-    Sortie sortie(ecrire);
-    // Only verbs of one infinitive can share lines (rentrer with avoir and with être):
-    // only their lines are remembered.
-    QHash<QString, int> combien;
-    combien.reserve(verbes.size());
-    for (const VerbeCatalogue* verbe : verbes) ++combien[verbe->infinitif];
+namespace {
+
+using Ecrire = std::function<void(const char*, size_t)>;
+
+// The lines of the verbs [debut, fin) written into sortie. Only verbs of one infinitive
+// can share lines (rentrer with avoir and with être): partage(verbe) says which, and all
+// verbs of such an infinitive stand in the same range.
+template <class Partage>
+void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, qsizetype debut, qsizetype fin,
+                     const Partage& partageLeSien, Sortie& sortie) {
+    const std::vector<std::string>& temps = libellesUtf8();
     std::unordered_set<std::string> dejaEcrites;
-    for (const VerbeCatalogue* v : verbes) {
-        const VerbeCatalogue& verbe = *v;
-        const bool partage = combien.value(verbe.infinitif) > 1;
-        const std::string debut =
+    for (qsizetype i = debut; i < fin; ++i) {
+        const VerbeCatalogue& verbe = *verbes[i];
+        const bool partage = partageLeSien(verbe);
+        const std::string prefixe =
             utf8(QString(verbe.groupe) + QLatin1Char('\t') + verbe.famille + QLatin1Char('\t') +
                  verbe.infinitif + QLatin1Char('\t'));
         pourChaqueForme(verbe, [&](qsizetype t, const Question& q) {
@@ -301,11 +317,11 @@ void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
             const bool avecAutre = aUneAutreForme(q) && !q.autreReponse.isEmpty();
             // The whole line's room at once: group, family, infinitive, tense, person
             // (at most 11 characters), subject, answers, three tabs and the end of line.
-            sortie.place(debut.size() + libelle.size() + 11 + Sortie::placePour(q.sujet) +
+            sortie.place(prefixe.size() + libelle.size() + 11 + Sortie::placePour(q.sujet) +
                          Sortie::placePour(q.reponseAttendue) +
                          (avecAutre ? Sortie::placePour(q.autreReponse) : 0) + 4);
             const size_t ligne = sortie.debutLigne();
-            sortie.octets(debut);
+            sortie.octets(prefixe);
             sortie.octets(libelle);
             sortie.nombre(q.numPersonne);
             sortie.octet('\t');
@@ -324,6 +340,125 @@ void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
             sortie.passerLaMain();
         });
     }
+}
+
+// Where the verbs may be cut into parts of about taille verbs each, so that the verbs of
+// an infinitive that share lines stay in one part: the bounds of the parts, 0 first and
+// verbes.size() last.
+template <class Partage>
+std::vector<qsizetype> partiesDe(const QList<const VerbeCatalogue*>& verbes, qsizetype taille,
+                                 const Partage& partage) {
+    // The last verb of each infinitive that shares lines.
+    QHash<QString, qsizetype> dernier;
+    for (qsizetype i = 0; i < verbes.size(); ++i)
+        if (partage(*verbes[i])) dernier[verbes[i]->infinitif] = i;
+    std::vector<qsizetype> bornes{0};
+    qsizetype ouvertJusqua = -1; // the last verb the current part must keep
+    for (qsizetype i = 0; i < verbes.size(); ++i) {
+        if (i > ouvertJusqua && i - bornes.back() >= taille) bornes.push_back(i);
+        if (partage(*verbes[i])) ouvertJusqua = std::max(ouvertJusqua, dernier.value(verbes[i]->infinitif));
+    }
+    bornes.push_back(verbes.size());
+    return bornes;
+}
+
+// Two threads: this one writes the even parts as it makes them, the other makes the odd
+// parts, each into one of two buffers in turn, which this one writes out in their place.
+// The text is the one a single thread writes, and it still goes out in whole lines, a
+// piece at a time.
+template <class Partage>
+void ecrireADeux(const QList<const VerbeCatalogue*>& verbes, const std::vector<qsizetype>& bornes,
+                 const Partage& partage, const Ecrire& ecrire) {
+    const size_t nombreDeParties = bornes.size() - 1;
+    struct Relais {
+        std::mutex verrou;
+        std::condition_variable signal;
+        std::array<std::string, 2> tampons;
+        std::array<size_t, 2> partieDuTampon{SIZE_MAX, SIZE_MAX}; // SIZE_MAX: free
+    } relais;
+    std::thread aide([&] {
+        for (size_t p = 1; p < nombreDeParties; p += 2) {
+            const size_t n = (p / 2) % 2;
+            {
+                std::unique_lock verrou(relais.verrou);
+                relais.signal.wait(verrou, [&] { return relais.partieDuTampon[n] == SIZE_MAX; });
+            }
+            std::string& tampon = relais.tampons[n];
+            tampon.clear();
+            {
+                Sortie sortie([&tampon](const char* t, size_t k) { tampon.append(t, k); });
+                ecrireLesVerbes(verbes, bornes[p], bornes[p + 1], partage, sortie);
+            }
+            {
+                const std::lock_guard verrou(relais.verrou);
+                relais.partieDuTampon[n] = p;
+            }
+            relais.signal.notify_all();
+        }
+    });
+    {
+        Sortie sortie(ecrire);
+        for (size_t p = 0; p < nombreDeParties; ++p) {
+            if (p % 2 == 0) {
+                ecrireLesVerbes(verbes, bornes[p], bornes[p + 1], partage, sortie);
+                continue;
+            }
+            sortie.vider();
+            const size_t n = (p / 2) % 2;
+            {
+                std::unique_lock verrou(relais.verrou);
+                relais.signal.wait(verrou, [&] { return relais.partieDuTampon[n] == p; });
+            }
+            // Handed on in pieces of whole lines, as the single thread does.
+            const std::string& tampon = relais.tampons[n];
+            const char* debut = tampon.data();
+            const char* const fin = debut + tampon.size();
+            while (debut < fin) {
+                const char* coupe = fin;
+                if (size_t(fin - debut) > Sortie::seuil) {
+                    const void* nl = memrchr(debut, '\n', Sortie::seuil);
+                    coupe = nl ? static_cast<const char*>(nl) + 1 : fin;
+                }
+                ecrire(debut, size_t(coupe - debut));
+                debut = coupe;
+            }
+            {
+                const std::lock_guard verrou(relais.verrou);
+                relais.partieDuTampon[n] = SIZE_MAX;
+            }
+            relais.signal.notify_all();
+        }
+    }
+    aide.join();
+}
+
+} // namespace
+
+void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
+                       const std::function<void(const char*, size_t)>& ecrire) {
+    // Two threads pay off for many verbs, on a machine that runs two at once.
+    ecrireConjugaison(verbes, ecrire,
+                      verbes.size() >= 64 && std::thread::hardware_concurrency() >= 2 ? 2 : 1);
+}
+
+void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
+                       const std::function<void(const char*, size_t)>& ecrire, int fils) {
+    libellesUtf8();
+    QHash<QString, int> combien;
+    combien.reserve(verbes.size());
+    for (const VerbeCatalogue* verbe : verbes) ++combien[verbe->infinitif];
+    const auto partage = [&combien](const VerbeCatalogue& v) { return combien.value(v.infinitif) > 1; };
+    if (fils >= 2 && verbes.size() >= 2) {
+        // Parts of some 16 verbs (60 KB of text): the two threads take them in turn, and
+        // the buffers stay small.
+        const std::vector<qsizetype> bornes = partiesDe(verbes, 16, partage);
+        if (bornes.size() > 2) {
+            ecrireADeux(verbes, bornes, partage, ecrire);
+            return;
+        }
+    }
+    Sortie sortie(ecrire);
+    ecrireLesVerbes(verbes, 0, verbes.size(), partage, sortie);
 }
 
 QByteArray texteDeConjugaison(const QList<VerbeCatalogue>& verbes) {

@@ -57,10 +57,10 @@ int tirerIndice(Moteur& m, int n)
     return n <= 0 ? 0 : m.p.tirage(n) - 1;
 }
 
-QString six(const Six& liste, int numPersonne)
+const QString& six(const Six& liste, int numPersonne)
 {
-    if (numPersonne < 1 || numPersonne > 6 || liste[numPersonne - 1] == nullptr)
-        return QString();
+    if (numPersonne < 1 || numPersonne > 6)
+        return TexteFixeDetail::vide;
     return texteFixe(liste[numPersonne - 1]);
 }
 
@@ -154,7 +154,8 @@ const Six* listePourTemps(const TableTerminaisons& t, const QString& tempsDemand
 
 void tempsCompose(Question& q, int typeAuxiliaire)
 {
-    q.auxiliaire = conjuguerAuxiliaire(q, marqueurDuTemps(q.tempsDemande), typeAuxiliaire);
+    conjuguerAuxiliaire(q, marqueurDuTemps(q.tempsDemande), typeAuxiliaire);
+    poser(q.auxiliaire, q.formeAuxiliaire);
     q.terminaison.clear();
     poser(q.participe, q.participeBase);
 }
@@ -191,7 +192,7 @@ bool appliquerTemps(Question& q, const TableTerminaisons& t, bool pronominal)
         return false;
     q.auxiliaire.clear();
     q.participe.clear();
-    q.terminaison = six(*liste, q.numPersonne);
+    poser(q.terminaison, six(*liste, q.numPersonne));
     return true;
 }
 

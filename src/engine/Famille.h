@@ -60,8 +60,9 @@ inline bool estPronominal(const Question& q)
     return q.codeAuxiliaire.size() == 1 && q.codeAuxiliaire.front() == u's';
 }
 
-// The value of persons 1..6 in a six-entry list ("" when the list is missing).
-QString six(const Six& liste, int numPersonne);
+// The value of persons 1..6 in a six-entry list ("" when the list is missing), a text
+// that lives as long as the program.
+const QString& six(const Six& liste, int numPersonne);
 
 // Which block the tense label falls into.
 enum class Bloc { Present, Futur, Imparfait, PasseSimple, Subjonctif, Conditionnel, Imperatif,
