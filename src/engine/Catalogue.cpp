@@ -233,6 +233,14 @@ ConjugaisonDuTemps::ConjugaisonDuTemps(const EtatJeu& etat, Question& q,
 
 bool ConjugaisonDuTemps::conjuguer(int numSujet, QChar accord)
 {
+    if (!conjuguerLesMorceaux(numSujet, accord))
+        return false;
+    assemblerReponse(q_);
+    return true;
+}
+
+bool ConjugaisonDuTemps::conjuguerLesMorceaux(int numSujet, QChar accord)
+{
     if (!famille_)
         return false;
     Question& q = q_;
@@ -250,7 +258,6 @@ bool ConjugaisonDuTemps::conjuguer(int numSujet, QChar accord)
                                                                       : lettre(candidats.front());
         appliquerAccord(q);
     }
-    assemblerReponse(q);
     return true;
 }
 

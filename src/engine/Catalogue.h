@@ -52,6 +52,11 @@ public:
     ConjugaisonDuTemps(const EtatJeu& etat, Question& q, const VerbeCatalogue& verbe,
                        const QString& tempsDemande);
     bool conjuguer(int numSujet, QChar accord = QChar());
+    // The same up to the answer's pieces, agreement included: the pieces are left for
+    // the caller to read (a writer that copies them straight out), reponseAttendue,
+    // autreReponse and the elision of "Je" are not worked out. The imperative's
+    // pronomReflechi, which the answer leaves out, is kept.
+    bool conjuguerLesMorceaux(int numSujet, QChar accord = QChar());
 
 private:
     const EtatJeu& etat_;

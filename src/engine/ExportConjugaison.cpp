@@ -1,5 +1,6 @@
 #include "engine/ExportConjugaison.h"
 
+#include "engine/Assemblage.h"
 #include "engine/Catalogue.h"
 #include "state/EtatJeu.h"
 
@@ -72,7 +73,10 @@ namespace {
 
 // Calls forme(t, q) for each form of the verb: t the index of its tense in tempsDeConjugaison(), q
 // the record the game's draw of that verb, tense and subject leaves.
-template <class Forme> void pourChaqueForme(const VerbeCatalogue& verbe, Forme forme) {
+// With enMorceaux the record keeps the answer in its pieces (see
+// ConjugaisonDuTemps::conjuguerLesMorceaux).
+template <bool enMorceaux = false, class Forme>
+void pourChaqueForme(const VerbeCatalogue& verbe, Forme forme) {
     static const EtatJeu etat = etatDeConjugaison();
     const QList<QString>& temps = tempsDeConjugaison();
     Question q;
@@ -80,7 +84,8 @@ template <class Forme> void pourChaqueForme(const VerbeCatalogue& verbe, Forme f
         // What the tense and the verb fix is written once, then subject after subject.
         Catalogue::ConjugaisonDuTemps conjugaison(etat, q, verbe, temps.at(t));
         const auto faire = [&](int sujet) {
-            if (conjugaison.conjuguer(sujet)) forme(t, q);
+            if (enMorceaux ? conjugaison.conjuguerLesMorceaux(sujet) : conjugaison.conjuguer(sujet))
+                forme(t, q);
         };
         if (temps.at(t) == Temps::imperatif)
             for (int sujet : sujetsImperatif) faire(sujet);
@@ -118,10 +123,34 @@ public:
     void octets(std::string_view s) { octets(s.data(), s.size()); }
     void octet(char c) { *fin_++ = c; }
     void nombre(int n) { fin_ = std::to_chars(fin_, fin_ + 12, n).ptr; }
+    // Empty pieces are many (no pronoun, no auxiliary...): they cost a test, nothing more.
     void texte(const QString& t) {
-        const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
-        const char16_t* const finU = u + t.size();
-        char* o = fin_;
+        if (!t.isEmpty()) fin_ = versUtf8(fin_, reinterpret_cast<const char16_t*>(t.constData()), t.size());
+    }
+
+    // Where the line being written began, and what has been written of it.
+    size_t debutLigne() const { return size_t(fin_ - tampon_.get()); }
+    std::string_view depuis(size_t debut) const {
+        return {tampon_.get() + debut, size_t(fin_ - tampon_.get()) - debut};
+    }
+    void effacerDepuis(size_t debut) { fin_ = tampon_.get() + debut; }
+    // Hands over what is written, whole lines only (called between lines).
+    void passerLaMain() {
+        if (size_t(fin_ - tampon_.get()) >= seuil) vider();
+    }
+    // Hands over all that is written.
+    void vider() {
+        const size_t n = size_t(fin_ - tampon_.get());
+        if (n) ecrire_(tampon_.get(), n);
+        fin_ = tampon_.get();
+    }
+
+    // Written out by pieces of this size: the buffer stays small and warm.
+    static constexpr size_t seuil = 1 << 14;
+
+private:
+    static char* versUtf8(char* o, const char16_t* u, qsizetype n) {
+        const char16_t* const finU = u + n;
         while (u < finU) {
             // Most of a line is plain ASCII: four characters at a time while they are.
             if constexpr (std::endian::native == std::endian::little) {
@@ -159,30 +188,8 @@ public:
             }
             *o++ = char(0x80 | (c & 0x3F));
         }
-        fin_ = o;
+        return o;
     }
-
-    // Where the line being written began, and what has been written of it.
-    size_t debutLigne() const { return size_t(fin_ - tampon_.get()); }
-    std::string_view depuis(size_t debut) const {
-        return {tampon_.get() + debut, size_t(fin_ - tampon_.get()) - debut};
-    }
-    void effacerDepuis(size_t debut) { fin_ = tampon_.get() + debut; }
-    // Hands over what is written, whole lines only (called between lines).
-    void passerLaMain() {
-        if (size_t(fin_ - tampon_.get()) >= seuil) vider();
-    }
-    // Hands over all that is written.
-    void vider() {
-        const size_t n = size_t(fin_ - tampon_.get());
-        if (n) ecrire_(tampon_.get(), n);
-        fin_ = tampon_.get();
-    }
-
-    // Written out by pieces of this size: the buffer stays small and warm.
-    static constexpr size_t seuil = 1 << 14;
-
-private:
 
     std::function<void(const char*, size_t)> ecrire_;
     std::unique_ptr<char[]> tampon_;
@@ -305,6 +312,9 @@ template <class Partage>
 void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, qsizetype debut, qsizetype fin,
                      const Partage& partageLeSien, Sortie& sortie) {
     const std::vector<std::string>& temps = libellesUtf8();
+    static const qsizetype imperatif = tempsDeConjugaison().indexOf(Temps::imperatif);
+    static const QString aucun;
+    static const QString jeElide = QStringLiteral("J'");
     std::unordered_set<std::string> dejaEcrites;
     for (qsizetype i = debut; i < fin; ++i) {
         const VerbeCatalogue& verbe = *verbes[i];
@@ -312,25 +322,54 @@ void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, qsizetype debut
         const std::string prefixe =
             utf8(QString(verbe.groupe) + QLatin1Char('\t') + verbe.famille + QLatin1Char('\t') +
                  verbe.infinitif + QLatin1Char('\t'));
-        pourChaqueForme(verbe, [&](qsizetype t, const Question& q) {
+        pourChaqueForme<true>(verbe, [&](qsizetype t, const Question& q) {
             const std::string& libelle = temps[size_t(t)];
-            const bool avecAutre = aUneAutreForme(q) && !q.autreReponse.isEmpty();
+            // The answer is written from its pieces, as the record would join them: the
+            // imperative says no reflexive pronoun before its verb, "Je" is elided before
+            // a vowel, and the second answer differs by its ending alone.
+            const QString& pronom = t == imperatif ? aucun : q.pronomReflechi;
+            const qsizetype autour = pronom.size() + q.auxiliaire.size() + q.radical.size() +
+                                     q.voyelleRadical.size() + q.finRadical.size() +
+                                     q.participe.size();
+            const bool avecAutre = q.deuxReponses == 1 && !q.autreTerminaison.isEmpty() &&
+                                   q.autreTerminaison != q.terminaison;
+            const QString* premier = &q.participe;
+            for (const QString* morceau : {&pronom, &q.auxiliaire, &q.radical, &q.voyelleRadical,
+                                           &q.finRadical, &q.terminaison})
+                if (!morceau->isEmpty()) {
+                    premier = morceau;
+                    break;
+                }
+            const QString& sujet = q.sujet.size() == 2 && q.sujet.at(0) == u'J' &&
+                                           q.sujet.at(1) == u'e' && commenceParVoyelle(*premier)
+                                       ? jeElide
+                                       : q.sujet;
+            const auto forme = [&](const QString& terminaison) {
+                sortie.texte(pronom);
+                sortie.texte(q.auxiliaire);
+                sortie.texte(q.radical);
+                sortie.texte(q.voyelleRadical);
+                sortie.texte(q.finRadical);
+                sortie.texte(terminaison);
+                sortie.texte(q.participe);
+            };
             // The whole line's room at once: group, family, infinitive, tense, person
             // (at most 11 characters), subject, answers, three tabs and the end of line.
-            sortie.place(prefixe.size() + libelle.size() + 11 + Sortie::placePour(q.sujet) +
-                         Sortie::placePour(q.reponseAttendue) +
-                         (avecAutre ? Sortie::placePour(q.autreReponse) : 0) + 4);
+            sortie.place(prefixe.size() + libelle.size() + 11 +
+                         3 * size_t(sujet.size() + autour + q.terminaison.size() +
+                                    (avecAutre ? autour + q.autreTerminaison.size() : 0)) +
+                         4);
             const size_t ligne = sortie.debutLigne();
             sortie.octets(prefixe);
             sortie.octets(libelle);
             sortie.nombre(q.numPersonne);
             sortie.octet('\t');
-            sortie.texte(q.sujet);
+            sortie.texte(sujet);
             sortie.octet('\t');
-            sortie.texte(q.reponseAttendue);
+            forme(q.terminaison);
             if (avecAutre) {
                 sortie.octet('\t');
-                sortie.texte(q.autreReponse);
+                forme(q.autreTerminaison);
             }
             if (partage && !dejaEcrites.emplace(sortie.depuis(ligne)).second) {
                 sortie.effacerDepuis(ligne);

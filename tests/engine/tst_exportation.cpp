@@ -23,6 +23,7 @@ private Q_SLOTS:
     void ecritParLignesEntieres();
     void deuxFilsMemeTexte_data();
     void deuxFilsMemeTexte();
+    void reponsesEcritesDeLeursMorceaux();
 
 private:
     QStringList lignes_;
@@ -312,6 +313,20 @@ void TestExportation::deuxFilsMemeTexte() {
     }
     const QStringList lignes = QString::fromUtf8(unFil).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(QSet<QString>(lignes.cbegin(), lignes.cend()).size(), lignes.size());
+}
+
+// The export writes each answer straight from its pieces; a record conjugated the game's
+// way joins them into its answer. Both give the same lines, for every verb.
+void TestExportation::reponsesEcritesDeLeursMorceaux() {
+    qsizetype lignes = 0;
+    for (const VerbeCatalogue& v : verbesAExporter()) {
+        const QStringList parLesRecords = conjugaisonDuVerbe(v);
+        const QStringList ecrites =
+            QString::fromUtf8(texteDeConjugaison({v})).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(ecrites, parLesRecords);
+        lignes += ecrites.size();
+    }
+    QVERIFY(lignes > 40000);
 }
 
 QTEST_GUILESS_MAIN(TestExportation)
