@@ -122,7 +122,13 @@ public:
     }
     void octets(std::string_view s) { octets(s.data(), s.size()); }
     void octet(char c) { *fin_++ = c; }
-    void nombre(int n) { fin_ = std::to_chars(fin_, fin_ + 12, n).ptr; }
+    // A person is one digit.
+    void nombre(int n) {
+        if (n >= 0 && n <= 9)
+            *fin_++ = char('0' + n);
+        else
+            fin_ = std::to_chars(fin_, fin_ + 12, n).ptr;
+    }
     // Empty pieces are many (no pronoun, no auxiliary...): they cost a test, nothing more.
     void texte(const QString& t) {
         if (!t.isEmpty()) fin_ = versUtf8(fin_, reinterpret_cast<const char16_t*>(t.constData()), t.size());
@@ -401,73 +407,102 @@ std::vector<qsizetype> partiesDe(const QList<const VerbeCatalogue*>& verbes, qsi
     return bornes;
 }
 
-// Two threads: this one writes the even parts as it makes them, the other makes the odd
-// parts, each into one of two buffers in turn, which this one writes out in their place.
-// The text is the one a single thread writes, and it still goes out in whole lines, a
-// piece at a time.
+// Two threads. The parts are taken in order, each by whichever thread comes first: the
+// other thread makes its parts into one of two buffers, which this one writes out in
+// their place; this one makes the parts it takes as it writes them. When the machine is
+// busy and the other thread gets no time, this one simply takes nearly every part. The
+// text is the one a single thread writes, still handed on in whole lines, a piece at a
+// time.
 template <class Partage>
 void ecrireADeux(const QList<const VerbeCatalogue*>& verbes, const std::vector<qsizetype>& bornes,
                  const Partage& partage, const Ecrire& ecrire) {
+    constexpr size_t aucune = SIZE_MAX;
     const size_t nombreDeParties = bornes.size() - 1;
+    struct Tampon {
+        size_t partie = aucune; // the part it holds, aucune when it is free
+        bool pret = false;
+        std::string texte;
+    };
     struct Relais {
         std::mutex verrou;
         std::condition_variable signal;
-        std::array<std::string, 2> tampons;
-        std::array<size_t, 2> partieDuTampon{SIZE_MAX, SIZE_MAX}; // SIZE_MAX: free
+        size_t prochaine = 0; // the first part nobody has taken
+        std::array<Tampon, 2> tampons;
     } relais;
     std::thread aide([&] {
-        for (size_t p = 1; p < nombreDeParties; p += 2) {
-            const size_t n = (p / 2) % 2;
+        for (;;) {
+            Tampon* tampon = nullptr;
+            size_t p = 0;
             {
                 std::unique_lock verrou(relais.verrou);
-                relais.signal.wait(verrou, [&] { return relais.partieDuTampon[n] == SIZE_MAX; });
+                relais.signal.wait(verrou, [&] {
+                    if (relais.prochaine >= nombreDeParties) return true;
+                    for (Tampon& t : relais.tampons)
+                        if (t.partie == aucune) return true;
+                    return false;
+                });
+                if (relais.prochaine >= nombreDeParties) return;
+                for (Tampon& t : relais.tampons)
+                    if (t.partie == aucune) {
+                        tampon = &t;
+                        break;
+                    }
+                p = relais.prochaine++;
+                tampon->partie = p;
+                tampon->pret = false;
             }
-            std::string& tampon = relais.tampons[n];
-            tampon.clear();
+            std::string& texte = tampon->texte;
+            texte.clear();
             {
-                Sortie sortie([&tampon](const char* t, size_t k) { tampon.append(t, k); });
+                Sortie sortie([&texte](const char* t, size_t k) { texte.append(t, k); });
                 ecrireLesVerbes(verbes, bornes[p], bornes[p + 1], partage, sortie);
             }
             {
                 const std::lock_guard verrou(relais.verrou);
-                relais.partieDuTampon[n] = p;
+                tampon->pret = true;
             }
             relais.signal.notify_all();
         }
     });
-    {
-        Sortie sortie(ecrire);
-        for (size_t p = 0; p < nombreDeParties; ++p) {
-            if (p % 2 == 0) {
-                ecrireLesVerbes(verbes, bornes[p], bornes[p + 1], partage, sortie);
-                continue;
+    Sortie sortie(ecrire);
+    for (size_t p = 0; p < nombreDeParties; ++p) {
+        Tampon* tampon = nullptr;
+        {
+            std::unique_lock verrou(relais.verrou);
+            for (Tampon& t : relais.tampons)
+                if (t.partie == p) tampon = &t;
+            if (!tampon) {
+                // Nobody has it yet (the parts are taken in order, and the other thread's
+                // stay in their buffers until written): this thread makes it.
+                relais.prochaine = p + 1;
+            } else {
+                relais.signal.wait(verrou, [tampon] { return tampon->pret; });
             }
-            sortie.vider();
-            const size_t n = (p / 2) % 2;
-            {
-                std::unique_lock verrou(relais.verrou);
-                relais.signal.wait(verrou, [&] { return relais.partieDuTampon[n] == p; });
-            }
-            // Handed on in pieces of whole lines, as the single thread does.
-            const std::string& tampon = relais.tampons[n];
-            const char* debut = tampon.data();
-            const char* const fin = debut + tampon.size();
-            while (debut < fin) {
-                const char* coupe = fin;
-                if (size_t(fin - debut) > Sortie::seuil) {
-                    const void* nl = memrchr(debut, '\n', Sortie::seuil);
-                    coupe = nl ? static_cast<const char*>(nl) + 1 : fin;
-                }
-                ecrire(debut, size_t(coupe - debut));
-                debut = coupe;
-            }
-            {
-                const std::lock_guard verrou(relais.verrou);
-                relais.partieDuTampon[n] = SIZE_MAX;
-            }
-            relais.signal.notify_all();
         }
+        if (!tampon) {
+            ecrireLesVerbes(verbes, bornes[p], bornes[p + 1], partage, sortie);
+            continue;
+        }
+        sortie.vider();
+        // Handed on in pieces of whole lines, as the single thread does.
+        const char* debut = tampon->texte.data();
+        const char* const fin = debut + tampon->texte.size();
+        while (debut < fin) {
+            const char* coupe = fin;
+            if (size_t(fin - debut) > Sortie::seuil) {
+                const void* nl = memrchr(debut, '\n', Sortie::seuil);
+                coupe = nl ? static_cast<const char*>(nl) + 1 : fin;
+            }
+            ecrire(debut, size_t(coupe - debut));
+            debut = coupe;
+        }
+        {
+            const std::lock_guard verrou(relais.verrou);
+            tampon->partie = aucune;
+        }
+        relais.signal.notify_all();
     }
+    sortie.vider();
     aide.join();
 }
 
@@ -488,9 +523,9 @@ void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
     for (const VerbeCatalogue* verbe : verbes) ++combien[verbe->infinitif];
     const auto partage = [&combien](const VerbeCatalogue& v) { return combien.value(v.infinitif) > 1; };
     if (fils >= 2 && verbes.size() >= 2) {
-        // Parts of some 16 verbs (60 KB of text): the two threads take them in turn, and
-        // the buffers stay small.
-        const std::vector<qsizetype> bornes = partiesDe(verbes, 16, partage);
+        // Parts of some 8 verbs (30 KB of text): the two threads share them evenly, and the
+        // buffers stay small.
+        const std::vector<qsizetype> bornes = partiesDe(verbes, 8, partage);
         if (bornes.size() > 2) {
             ecrireADeux(verbes, bornes, partage, ecrire);
             return;

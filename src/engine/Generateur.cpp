@@ -36,15 +36,15 @@ void viderPiecesDeLaForme(Question& q)
 {
     q.participeEnS = 0;
     q.deuxReponses = 0;
-    q.pronomReflechi.clear();
-    q.participe.clear();
-    q.auxiliaire.clear();
-    q.pronomInfinitif.clear();
-    q.terminaison.clear();
-    q.voyelleRadical.clear();
-    q.finRadical.clear();
-    q.autreTerminaison.clear();
-    q.autreReponse.clear();
+    vider(q.pronomReflechi);
+    vider(q.participe);
+    vider(q.auxiliaire);
+    vider(q.pronomInfinitif);
+    vider(q.terminaison);
+    vider(q.voyelleRadical);
+    vider(q.finRadical);
+    vider(q.autreTerminaison);
+    vider(q.autreReponse);
 }
 
 void viderPieces(Question& q)

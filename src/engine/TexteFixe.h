@@ -29,11 +29,31 @@ QString texteJoint(const QString& a, const QString& b);
 // next, and the copy is a call into Qt.
 inline void poser(QString& cible, const QString& texte)
 {
-    const QStringPrivate& a = cible.data_ptr();
+    QStringPrivate& a = cible.data_ptr();
     const QStringPrivate& b = texte.data_ptr();
-    if (a.data() != b.data() || a.size != b.size ||
-        const_cast<QStringPrivate&>(a).d_ptr() != const_cast<QStringPrivate&>(b).d_ptr())
-        cible = texte;
+    if (a.ptr == b.ptr && a.size == b.size && a.d == b.d)
+        return;
+    // Neither owns its characters (a lasting text, an empty one): where they are and how
+    // many is all there is to copy, no count to keep.
+    if (!a.d && !b.d) {
+        a.ptr = b.ptr;
+        a.size = b.size;
+        return;
+    }
+    cible = texte;
+}
+
+// cible emptied (a null text, as QString::clear leaves it), without a call when it owns
+// nothing.
+inline void vider(QString& cible)
+{
+    QStringPrivate& a = cible.data_ptr();
+    if (!a.d) {
+        a.ptr = nullptr;
+        a.size = 0;
+        return;
+    }
+    cible.clear();
 }
 
 // True for a text whose characters are never freed: a literal, or one handed out by the
