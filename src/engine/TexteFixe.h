@@ -48,6 +48,8 @@ inline void poser(QString& cible, const QString& texte)
 inline void vider(QString& cible)
 {
     QStringPrivate& a = cible.data_ptr();
+    if (!a.ptr)
+        return;
     if (!a.d) {
         a.ptr = nullptr;
         a.size = 0;
