@@ -407,17 +407,17 @@ std::vector<qsizetype> partiesDe(const QList<const VerbeCatalogue*>& verbes, qsi
     return bornes;
 }
 
-// Two threads. The parts are taken in order, each by whichever thread comes first: the
-// other thread makes its parts into one of two buffers, which this one writes out in
-// their place; this one makes the parts it takes as it writes them. When the machine is
-// busy and the other thread gets no time, this one simply takes nearly every part. The
-// text is the one a single thread writes, still handed on in whole lines, a piece at a
-// time.
+// Two threads: this one makes the even parts as it writes them, the other the odd ones,
+// each into one of two buffers, which this one writes out in their place. An odd part the
+// other thread has not started when this one reaches it (a busy machine gives that thread
+// no time) is made here instead. The text is the one a single thread writes, still handed
+// on in whole lines, a piece at a time.
 template <class Partage>
 void ecrireADeux(const QList<const VerbeCatalogue*>& verbes, const std::vector<qsizetype>& bornes,
                  const Partage& partage, const Ecrire& ecrire) {
     constexpr size_t aucune = SIZE_MAX;
     const size_t nombreDeParties = bornes.size() - 1;
+    enum Qui : char { Personne, Celui_ci, Aide };
     struct Tampon {
         size_t partie = aucune; // the part it holds, aucune when it is free
         bool pret = false;
@@ -426,28 +426,22 @@ void ecrireADeux(const QList<const VerbeCatalogue*>& verbes, const std::vector<q
     struct Relais {
         std::mutex verrou;
         std::condition_variable signal;
-        size_t prochaine = 0; // the first part nobody has taken
+        std::vector<Qui> qui; // who makes each part
         std::array<Tampon, 2> tampons;
     } relais;
+    relais.qui.assign(nombreDeParties, Personne);
     std::thread aide([&] {
-        for (;;) {
+        for (size_t p = 1; p < nombreDeParties; p += 2) {
             Tampon* tampon = nullptr;
-            size_t p = 0;
             {
                 std::unique_lock verrou(relais.verrou);
                 relais.signal.wait(verrou, [&] {
-                    if (relais.prochaine >= nombreDeParties) return true;
                     for (Tampon& t : relais.tampons)
-                        if (t.partie == aucune) return true;
-                    return false;
+                        if (t.partie == aucune) tampon = &t;
+                    return tampon != nullptr || relais.qui[p] != Personne;
                 });
-                if (relais.prochaine >= nombreDeParties) return;
-                for (Tampon& t : relais.tampons)
-                    if (t.partie == aucune) {
-                        tampon = &t;
-                        break;
-                    }
-                p = relais.prochaine++;
+                if (relais.qui[p] != Personne) continue; // already made by the other thread
+                relais.qui[p] = Aide;
                 tampon->partie = p;
                 tampon->pret = false;
             }
@@ -469,17 +463,16 @@ void ecrireADeux(const QList<const VerbeCatalogue*>& verbes, const std::vector<q
         Tampon* tampon = nullptr;
         {
             std::unique_lock verrou(relais.verrou);
-            for (Tampon& t : relais.tampons)
-                if (t.partie == p) tampon = &t;
-            if (!tampon) {
-                // Nobody has it yet (the parts are taken in order, and the other thread's
-                // stay in their buffers until written): this thread makes it.
-                relais.prochaine = p + 1;
+            if (relais.qui[p] == Personne) {
+                relais.qui[p] = Celui_ci;
             } else {
+                for (Tampon& t : relais.tampons)
+                    if (t.partie == p) tampon = &t;
                 relais.signal.wait(verrou, [tampon] { return tampon->pret; });
             }
         }
         if (!tampon) {
+            if (p % 2 == 1) relais.signal.notify_all(); // the other thread skips it
             ecrireLesVerbes(verbes, bornes[p], bornes[p + 1], partage, sortie);
             continue;
         }
