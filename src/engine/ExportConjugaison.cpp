@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string.h> // memrchr
 #include <memory>
@@ -501,11 +502,21 @@ void ecrireADeux(const QList<const VerbeCatalogue*>& verbes, const std::vector<q
 
 } // namespace
 
+namespace {
+// Two threads pay off only when a second processor is there and free: on a busy machine the
+// second thread waits for its turn, slows the first down (two processors of a virtual
+// machine may share one core) and costs more processor time than it saves. The load
+// average of the last minute says whether the machine has been busy.
+bool deuxiemeProcesseurLibre() {
+    const unsigned processeurs = std::thread::hardware_concurrency();
+    double charge = 0;
+    return processeurs >= 2 && getloadavg(&charge, 1) == 1 && charge < double(processeurs) - 1.0;
+}
+} // namespace
+
 void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
                        const std::function<void(const char*, size_t)>& ecrire) {
-    // Two threads pay off for many verbs, on a machine that runs two at once.
-    ecrireConjugaison(verbes, ecrire,
-                      verbes.size() >= 64 && std::thread::hardware_concurrency() >= 2 ? 2 : 1);
+    ecrireConjugaison(verbes, ecrire, verbes.size() >= 64 && deuxiemeProcesseurLibre() ? 2 : 1);
 }
 
 void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
