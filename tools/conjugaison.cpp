@@ -28,18 +28,15 @@ void ecrire(std::FILE* flux, const QByteArray& texte) {
     std::fwrite(texte.constData(), 1, size_t(texte.size()), flux);
 }
 
-// The whole export builds its catalogue and texts in some 700 KB of fresh memory. Touched
+// The whole export builds its catalogue and texts in some 600 KB of fresh memory. Touched
 // page after page, each page is a trip into the kernel (on a virtual machine it costs as
 // much as a few hundred forms); asked for in one go, the same pages cost a fraction of that.
 // The heap keeps them: the catalogue's lists come from it, and nothing is given back.
 void reserverLaMemoire() {
 #ifdef MADV_POPULATE_WRITE
-    constexpr size_t taille = 700 * 1024;
+    constexpr size_t taille = 600 * 1024;
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 24);
-    // The second thread of the export takes its memory from the same heap, already there,
-    // instead of a new arena of its own whose pages all come one by one.
-    mallopt(M_ARENA_MAX, 1);
     char* bloc = static_cast<char*>(std::malloc(taille));
     if (!bloc) return;
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));

@@ -9,19 +9,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
-#include <condition_variable>
 #include <cstdint>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <string.h> // memrchr
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -313,8 +308,7 @@ namespace {
 using Ecrire = std::function<void(const char*, size_t)>;
 
 // The lines of the verbs [debut, fin) written into sortie. Only verbs of one infinitive
-// can share lines (rentrer with avoir and with être): partage(verbe) says which, and all
-// verbs of such an infinitive stand in the same range.
+// can share lines (rentrer with avoir and with être): partage(verbe) says which.
 template <class Partage>
 void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, qsizetype debut, qsizetype fin,
                      const Partage& partageLeSien, Sortie& sortie) {
@@ -388,153 +382,14 @@ void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, qsizetype debut
     }
 }
 
-// Where the verbs may be cut into parts of about taille verbs each, so that the verbs of
-// an infinitive that share lines stay in one part: the bounds of the parts, 0 first and
-// verbes.size() last.
-template <class Partage>
-std::vector<qsizetype> partiesDe(const QList<const VerbeCatalogue*>& verbes, qsizetype taille,
-                                 const Partage& partage) {
-    // The last verb of each infinitive that shares lines.
-    QHash<QString, qsizetype> dernier;
-    for (qsizetype i = 0; i < verbes.size(); ++i)
-        if (partage(*verbes[i])) dernier[verbes[i]->infinitif] = i;
-    std::vector<qsizetype> bornes{0};
-    qsizetype ouvertJusqua = -1; // the last verb the current part must keep
-    for (qsizetype i = 0; i < verbes.size(); ++i) {
-        if (i > ouvertJusqua && i - bornes.back() >= taille) bornes.push_back(i);
-        if (partage(*verbes[i])) ouvertJusqua = std::max(ouvertJusqua, dernier.value(verbes[i]->infinitif));
-    }
-    bornes.push_back(verbes.size());
-    return bornes;
-}
-
-// Two threads: this one makes the even parts as it writes them, the other the odd ones,
-// each into one of two buffers, which this one writes out in their place. An odd part the
-// other thread has not started when this one reaches it (a busy machine gives that thread
-// no time) is made here instead. The text is the one a single thread writes, still handed
-// on in whole lines, a piece at a time.
-template <class Partage>
-void ecrireADeux(const QList<const VerbeCatalogue*>& verbes, const std::vector<qsizetype>& bornes,
-                 const Partage& partage, const Ecrire& ecrire) {
-    constexpr size_t aucune = SIZE_MAX;
-    const size_t nombreDeParties = bornes.size() - 1;
-    enum Qui : char { Personne, Celui_ci, Aide };
-    struct Tampon {
-        size_t partie = aucune; // the part it holds, aucune when it is free
-        bool pret = false;
-        std::string texte;
-    };
-    struct Relais {
-        std::mutex verrou;
-        std::condition_variable signal;
-        std::vector<Qui> qui; // who makes each part
-        std::array<Tampon, 2> tampons;
-    } relais;
-    relais.qui.assign(nombreDeParties, Personne);
-    std::thread aide([&] {
-        for (size_t p = 1; p < nombreDeParties; p += 2) {
-            Tampon* tampon = nullptr;
-            {
-                std::unique_lock verrou(relais.verrou);
-                relais.signal.wait(verrou, [&] {
-                    for (Tampon& t : relais.tampons)
-                        if (t.partie == aucune) tampon = &t;
-                    return tampon != nullptr || relais.qui[p] != Personne;
-                });
-                if (relais.qui[p] != Personne) continue; // already made by the other thread
-                relais.qui[p] = Aide;
-                tampon->partie = p;
-                tampon->pret = false;
-            }
-            std::string& texte = tampon->texte;
-            texte.clear();
-            {
-                Sortie sortie([&texte](const char* t, size_t k) { texte.append(t, k); });
-                ecrireLesVerbes(verbes, bornes[p], bornes[p + 1], partage, sortie);
-            }
-            {
-                const std::lock_guard verrou(relais.verrou);
-                tampon->pret = true;
-            }
-            relais.signal.notify_all();
-        }
-    });
-    Sortie sortie(ecrire);
-    for (size_t p = 0; p < nombreDeParties; ++p) {
-        Tampon* tampon = nullptr;
-        {
-            std::unique_lock verrou(relais.verrou);
-            if (relais.qui[p] == Personne) {
-                relais.qui[p] = Celui_ci;
-            } else {
-                for (Tampon& t : relais.tampons)
-                    if (t.partie == p) tampon = &t;
-                relais.signal.wait(verrou, [tampon] { return tampon->pret; });
-            }
-        }
-        if (!tampon) {
-            if (p % 2 == 1) relais.signal.notify_all(); // the other thread skips it
-            ecrireLesVerbes(verbes, bornes[p], bornes[p + 1], partage, sortie);
-            continue;
-        }
-        sortie.vider();
-        // Handed on in pieces of whole lines, as the single thread does.
-        const char* debut = tampon->texte.data();
-        const char* const fin = debut + tampon->texte.size();
-        while (debut < fin) {
-            const char* coupe = fin;
-            if (size_t(fin - debut) > Sortie::seuil) {
-                const void* nl = memrchr(debut, '\n', Sortie::seuil);
-                coupe = nl ? static_cast<const char*>(nl) + 1 : fin;
-            }
-            ecrire(debut, size_t(coupe - debut));
-            debut = coupe;
-        }
-        {
-            const std::lock_guard verrou(relais.verrou);
-            tampon->partie = aucune;
-        }
-        relais.signal.notify_all();
-    }
-    sortie.vider();
-    aide.join();
-}
-
-} // namespace
-
-namespace {
-// Two threads pay off only when a second processor is there and free: on a busy machine the
-// second thread waits for its turn, slows the first down (two processors of a virtual
-// machine may share one core) and costs more processor time than it saves. The load
-// average of the last minute says whether the machine has been busy.
-bool deuxiemeProcesseurLibre() {
-    const unsigned processeurs = std::thread::hardware_concurrency();
-    double charge = 0;
-    return processeurs >= 2 && getloadavg(&charge, 1) == 1 && charge < double(processeurs) - 1.0;
-}
 } // namespace
 
 void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
                        const std::function<void(const char*, size_t)>& ecrire) {
-    ecrireConjugaison(verbes, ecrire, verbes.size() >= 64 && deuxiemeProcesseurLibre() ? 2 : 1);
-}
-
-void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
-                       const std::function<void(const char*, size_t)>& ecrire, int fils) {
-    libellesUtf8();
     QHash<QString, int> combien;
     combien.reserve(verbes.size());
     for (const VerbeCatalogue* verbe : verbes) ++combien[verbe->infinitif];
     const auto partage = [&combien](const VerbeCatalogue& v) { return combien.value(v.infinitif) > 1; };
-    if (fils >= 2 && verbes.size() >= 2) {
-        // Parts of some 8 verbs (30 KB of text): the two threads share them evenly, and the
-        // buffers stay small.
-        const std::vector<qsizetype> bornes = partiesDe(verbes, 8, partage);
-        if (bornes.size() > 2) {
-            ecrireADeux(verbes, bornes, partage, ecrire);
-            return;
-        }
-    }
     Sortie sortie(ecrire);
     ecrireLesVerbes(verbes, 0, verbes.size(), partage, sortie);
 }

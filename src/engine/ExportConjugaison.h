@@ -59,11 +59,6 @@ void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
                        const std::function<void(const char*, size_t)>& ecrire);
 void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
                        const std::function<void(const char*, size_t)>& ecrire);
-// The same made by fils threads (1 or 2; two take the verbs part after part in turn):
-// the same text, in the same pieces of whole lines. The overloads above choose two for
-// many verbs on a machine that has a second processor and has not been busy.
-void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
-                       const std::function<void(const char*, size_t)>& ecrire, int fils);
 
 // The lines of every verb of the given groups, each distinct line once.
 QStringList exporterConjugaison(const QString& groupes = QStringLiteral("abc"));

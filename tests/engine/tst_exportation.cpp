@@ -21,8 +21,6 @@ private Q_SLOTS:
     void unGroupe();
     void verbeInconnu();
     void ecritParLignesEntieres();
-    void deuxFilsMemeTexte_data();
-    void deuxFilsMemeTexte();
     void reponsesEcritesDeLeursMorceaux();
 
 private:
@@ -266,53 +264,6 @@ void TestExportation::ecritParLignesEntieres() {
     QVERIFY(outil.waitForFinished(60000));
     QCOMPARE(outil.exitCode(), 0);
     QCOMPARE(outil.readAllStandardOutput(), ensemble);
-}
-
-void TestExportation::deuxFilsMemeTexte_data() {
-    QTest::addColumn<QString>("cas");
-    QTest::newRow("every verb") << QStringLiteral("tous");
-    // rentrer with avoir and with être share their simple tenses: placed where the verbs
-    // would be cut into two threads' parts, they must still give their shared lines once.
-    QTest::newRow("rentrer twice where the parts meet") << QStringLiteral("rentrer");
-}
-
-// Two threads taking the verbs part after part in turn write the very text one thread
-// writes, in the same kind of pieces.
-void TestExportation::deuxFilsMemeTexte() {
-    QFETCH(QString, cas);
-    QList<const VerbeCatalogue*> verbes = verbesDuCatalogueAExporter();
-    if (cas == QLatin1String("rentrer")) {
-        QList<const VerbeCatalogue*> rentrer;
-        QList<const VerbeCatalogue*> autres;
-        for (const VerbeCatalogue* v : std::as_const(verbes))
-            (v->infinitif == QLatin1String("rentrer") ? rentrer : autres) << v;
-        QCOMPARE(rentrer.size(), 2);
-        verbes = autres.mid(0, 15) + rentrer + autres.mid(15, 60);
-    }
-    const auto texte = [&verbes](int fils, QList<QByteArray>& morceaux) {
-        QByteArray t;
-        ecrireConjugaison(
-            verbes,
-            [&](const char* p, size_t n) {
-                morceaux << QByteArray(p, qsizetype(n));
-                t.append(p, qsizetype(n));
-            },
-            fils);
-        return t;
-    };
-    QList<QByteArray> morceauxUn;
-    QList<QByteArray> morceauxDeux;
-    const QByteArray unFil = texte(1, morceauxUn);
-    const QByteArray deuxFils = texte(2, morceauxDeux);
-    QVERIFY(unFil.count('\n') > 60 * 50);
-    QCOMPARE(deuxFils, unFil);
-    QVERIFY(morceauxDeux.size() > 4);
-    for (const QByteArray& m : std::as_const(morceauxDeux)) {
-        QVERIFY(m.endsWith('\n'));
-        QVERIFY(m.size() < 70 * 1024);
-    }
-    const QStringList lignes = QString::fromUtf8(unFil).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(QSet<QString>(lignes.cbegin(), lignes.cend()).size(), lignes.size());
 }
 
 // The export writes each answer straight from its pieces; a record conjugated the game's
