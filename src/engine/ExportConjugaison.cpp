@@ -7,12 +7,9 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cstdint>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -140,17 +137,17 @@ public:
     void passerLaMain() {
         if (size_t(fin_ - tampon_.get()) >= seuil) vider();
     }
-    // Hands over all that is written.
+
+private:
+    // Written out by pieces of this size: the buffer stays small and warm.
+    static constexpr size_t seuil = 1 << 14;
+
     void vider() {
         const size_t n = size_t(fin_ - tampon_.get());
         if (n) ecrire_(tampon_.get(), n);
         fin_ = tampon_.get();
     }
 
-    // Written out by pieces of this size: the buffer stays small and warm.
-    static constexpr size_t seuil = 1 << 14;
-
-private:
     static char* versUtf8(char* o, const char16_t* u, qsizetype n) {
         const char16_t* const finU = u + n;
         while (u < finU) {
@@ -307,18 +304,18 @@ namespace {
 
 using Ecrire = std::function<void(const char*, size_t)>;
 
-// The lines of the verbs [debut, fin) written into sortie. Only verbs of one infinitive
-// can share lines (rentrer with avoir and with être): partage(verbe) says which.
+// The lines of the verbs written into sortie. Only verbs of one infinitive can share
+// lines (rentrer with avoir and with être): partageLeSien(verbe) says which.
 template <class Partage>
-void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, qsizetype debut, qsizetype fin,
-                     const Partage& partageLeSien, Sortie& sortie) {
+void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, const Partage& partageLeSien,
+                     Sortie& sortie) {
     const std::vector<std::string>& temps = libellesUtf8();
     static const qsizetype imperatif = tempsDeConjugaison().indexOf(Temps::imperatif);
     static const QString aucun;
     static const QString jeElide = QStringLiteral("J'");
     std::unordered_set<std::string> dejaEcrites;
-    for (qsizetype i = debut; i < fin; ++i) {
-        const VerbeCatalogue& verbe = *verbes[i];
+    for (const VerbeCatalogue* v : verbes) {
+        const VerbeCatalogue& verbe = *v;
         const bool partage = partageLeSien(verbe);
         const std::string prefixe =
             utf8(QString(verbe.groupe) + QLatin1Char('\t') + verbe.famille + QLatin1Char('\t') +
@@ -391,7 +388,7 @@ void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
     for (const VerbeCatalogue* verbe : verbes) ++combien[verbe->infinitif];
     const auto partage = [&combien](const VerbeCatalogue& v) { return combien.value(v.infinitif) > 1; };
     Sortie sortie(ecrire);
-    ecrireLesVerbes(verbes, 0, verbes.size(), partage, sortie);
+    ecrireLesVerbes(verbes, partage, sortie);
 }
 
 QByteArray texteDeConjugaison(const QList<VerbeCatalogue>& verbes) {
