@@ -67,12 +67,15 @@ QString pronomSe(Question& q, const QString& texte)
     return q.pronomInfinitif;
 }
 
+bool jeSElideDevant(const QString& sujet, const QString& forme)
+{
+    // Two letters read in place: every form passes here.
+    return sujet.size() == 2 && sujet.at(0) == u'J' && sujet.at(1) == u'e' && commenceParVoyelle(forme);
+}
+
 void elisionJe(Question& q, const QString& texte)
 {
-    // Two letters read in place (a const look: no copy of a shared subject): every form
-    // passes here.
-    const QString& sujet = q.sujet;
-    if (sujet.size() == 2 && sujet.at(0) == u'J' && sujet.at(1) == u'e' && commenceParVoyelle(texte))
+    if (jeSElideDevant(q.sujet, texte))
         q.sujet = QStringLiteral("J'");
 }
 

@@ -17,6 +17,8 @@ bool commenceParVoyelle(const QString& texte);
 // "s'" before a vowel, else "se "; kept in q.pronomInfinitif.
 QString pronomSe(Question& q, const QString& texte);
 
+// True when the subject is "Je" and the form said after it begins with a vowel ("J'").
+bool jeSElideDevant(const QString& sujet, const QString& forme);
 // "Je" becomes "J'" when the text begins with a vowel.
 void elisionJe(Question& q, const QString& texte);
 

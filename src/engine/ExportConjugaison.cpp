@@ -300,15 +300,14 @@ void ecrireConjugaison(const QList<VerbeCatalogue>& verbes,
     ecrireConjugaison(adresses, ecrire);
 }
 
-namespace {
-
-using Ecrire = std::function<void(const char*, size_t)>;
-
-// The lines of the verbs written into sortie. Only verbs of one infinitive can share
-// lines (rentrer with avoir and with être): partageLeSien(verbe) says which.
-template <class Partage>
-void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, const Partage& partageLeSien,
-                     Sortie& sortie) {
+void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
+                       const std::function<void(const char*, size_t)>& ecrire) {
+    Sortie sortie(ecrire);
+    // Only verbs of one infinitive can share lines (rentrer with avoir and with être):
+    // only their lines are remembered.
+    QHash<QString, int> combien;
+    combien.reserve(verbes.size());
+    for (const VerbeCatalogue* verbe : verbes) ++combien[verbe->infinitif];
     const std::vector<std::string>& temps = libellesUtf8();
     static const qsizetype imperatif = tempsDeConjugaison().indexOf(Temps::imperatif);
     static const QString aucun;
@@ -316,7 +315,7 @@ void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, const Partage& 
     std::unordered_set<std::string> dejaEcrites;
     for (const VerbeCatalogue* v : verbes) {
         const VerbeCatalogue& verbe = *v;
-        const bool partage = partageLeSien(verbe);
+        const bool partage = combien.value(verbe.infinitif) > 1;
         const std::string prefixe =
             utf8(QString(verbe.groupe) + QLatin1Char('\t') + verbe.famille + QLatin1Char('\t') +
                  verbe.infinitif + QLatin1Char('\t'));
@@ -338,10 +337,7 @@ void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, const Partage& 
                     premier = morceau;
                     break;
                 }
-            const QString& sujet = q.sujet.size() == 2 && q.sujet.at(0) == u'J' &&
-                                           q.sujet.at(1) == u'e' && commenceParVoyelle(*premier)
-                                       ? jeElide
-                                       : q.sujet;
+            const QString& sujet = jeSElideDevant(q.sujet, *premier) ? jeElide : q.sujet;
             const auto forme = [&](const QString& terminaison) {
                 sortie.texte(pronom);
                 sortie.texte(q.auxiliaire);
@@ -377,18 +373,6 @@ void ecrireLesVerbes(const QList<const VerbeCatalogue*>& verbes, const Partage& 
             sortie.passerLaMain();
         });
     }
-}
-
-} // namespace
-
-void ecrireConjugaison(const QList<const VerbeCatalogue*>& verbes,
-                       const std::function<void(const char*, size_t)>& ecrire) {
-    QHash<QString, int> combien;
-    combien.reserve(verbes.size());
-    for (const VerbeCatalogue* verbe : verbes) ++combien[verbe->infinitif];
-    const auto partage = [&combien](const VerbeCatalogue& v) { return combien.value(v.infinitif) > 1; };
-    Sortie sortie(ecrire);
-    ecrireLesVerbes(verbes, partage, sortie);
 }
 
 QByteArray texteDeConjugaison(const QList<VerbeCatalogue>& verbes) {
