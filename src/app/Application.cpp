@@ -26,6 +26,10 @@ bool Application::demarrer()
     if (!flux_->demarrer())
         return false;
     // The welcome window needs no sound: the sound module is loaded once it is on screen.
-    QTimer::singleShot(300, flux_.get(), [this] { plateforme_.prechargerSon(); });
+    // Whether a French voice can read aloud is found out then too, in the background.
+    QTimer::singleShot(300, flux_.get(), [this] {
+        plateforme_.prechargerSon();
+        plateforme_.chercherVoix();
+    });
     return true;
 }

@@ -67,7 +67,11 @@ texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int
     boutonLecture->resize(cote);
     boutonLecture->move(Command1->x() - cote.width() - Fenetres::pixels(8),
                         Command1->y() + (Command1->height() - cote.height()) / 2);
-    boutonLecture->setVisible(ctx.p.voixFrancaise());
+    boutonLecture->setVisible(false);
+    ctx.p.quandVoixConnue(boutonLecture, [this, &p = ctx.p](bool francaise) {
+        boutonLecture->setVisible(francaise);
+        if (francaise) p.preparerLecture();
+    });
     Plateforme& p = ctx.p;
     connect(boutonLecture, &QToolButton::clicked, this, [this, &p] {
         QStringList paragraphes;

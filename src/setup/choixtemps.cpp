@@ -157,7 +157,8 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
     lectureBox = new QCheckBox(QStringLiteral("Lire les consignes à voix haute"), this);
     lectureBox->setObjectName(QStringLiteral("lectureBox"));
     placer(lectureBox, 120, 6960, 6150, 390);
-    lectureBox->setVisible(ctx_.p.voixFrancaise());
+    lectureBox->setVisible(false);
+    ctx_.p.quandVoixConnue(lectureBox, [box = lectureBox](bool francaise) { box->setVisible(francaise); });
     connect(lectureBox, &QCheckBox::toggled, this, [this](bool oui) {
         Preferences::ecrireLecture(ctx_.magasin, ctx_.etat.joueurCourant == 2 ? 2 : 1, oui);
     });

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <functional>
 
+class QObject;
 class QPagedPaintDevice;
 
 // Everything the program needs from outside itself goes through this seam: chance,
@@ -60,8 +61,18 @@ public:
     // The part of the screen a window may take (without the desktop's panels), in pixels.
     virtual QSize zoneDisponible() { return tailleEcran(); }
 
-    // Reading aloud, for pupils who read slowly. True when a French voice can speak.
+    // Reading aloud, for pupils who read slowly. True when a French voice can speak; false
+    // too while that is not known yet.
     virtual bool voixFrancaise() { return false; }
+    // Calls suite with whether a French voice can speak: at once when that is known, as
+    // soon as it is otherwise (finding out can take seconds), and never once garde is gone.
+    virtual void quandVoixConnue(QObject* garde, std::function<void(bool)> suite)
+    {
+        (void)garde;
+        suite(voixFrancaise());
+    }
+    // Gets reading aloud ready in the background, so that a first reading starts at once.
+    virtual void preparerLecture() {}
     // Speaks the pieces in order, in French, with a short pause between two pieces; a new
     // reading replaces the one under way.
     virtual void lireAVoixHaute(const QStringList& morceaux) { (void)morceaux; }

@@ -1,5 +1,7 @@
 #include "PlateformeScriptee.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 
 PlateformeScriptee::PlateformeScriptee()
@@ -73,4 +75,21 @@ QString PlateformeScriptee::choisirFichierAEnregistrer(const QString& titre,
     QString chemin = fichiersChoisis.front();
     fichiersChoisis.pop_front();
     return chemin;
+}
+
+void PlateformeScriptee::quandVoixConnue(QObject* garde, std::function<void(bool)> suite)
+{
+    if (voixEnAttente)
+        attenteVoix_.append({QPointer<QObject>(garde), std::move(suite)});
+    else
+        suite(voix);
+}
+
+void PlateformeScriptee::annoncerVoix()
+{
+    voixEnAttente = false;
+    const auto enAttente = std::exchange(attenteVoix_, {});
+    for (const auto& [garde, suite] : enAttente)
+        if (garde)
+            suite(voix);
 }

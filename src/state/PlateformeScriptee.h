@@ -3,8 +3,10 @@
 #include "Plateforme.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <deque>
+#include <utility>
 
 // A platform whose chance, clock and answers are written by the test, and which
 // remembers every sound, message and page it was asked for.
@@ -33,6 +35,12 @@ public:
     // A French voice is there; every reading asked for, piece by piece.
     bool voix = true;
     QList<QStringList> lectures;
+    // Plays a speech service still being asked about its voices: until annoncerVoix, the
+    // voice reads as absent and the windows wait to be told.
+    bool voixEnAttente = false;
+    void annoncerVoix();
+    // How many times reading aloud was asked to get ready.
+    int preparationsLecture = 0;
 
     // Every sound played (none while the sound is off).
     QStringList sons;
@@ -70,7 +78,9 @@ public:
     bool imprimerPages(const DessinPages& dessiner) override;
     QSize tailleEcran() override { return ecran; }
     QSize zoneDisponible() override { return disponible; }
-    bool voixFrancaise() override { return voix; }
+    bool voixFrancaise() override { return voix && !voixEnAttente; }
+    void quandVoixConnue(QObject* garde, std::function<void(bool)> suite) override;
+    void preparerLecture() override { ++preparationsLecture; }
     void lireAVoixHaute(const QStringList& morceaux) override { lectures << morceaux; }
     void arreterLecture() override {}
     QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
@@ -80,5 +90,6 @@ protected:
     void emettreSon(const QString& nom) override { sons << nom; }
 
 private:
+    QList<std::pair<QPointer<QObject>, std::function<void(bool)>>> attenteVoix_;
     quint64 graine_ = 0x2545F4914F6CDD1DULL;
 };

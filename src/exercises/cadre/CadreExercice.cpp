@@ -165,8 +165,15 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     boutonLecture->setIcon(QIcon(Pictogrammes::hautParleur(Fenetres::pixels(QSize(26, 26)))));
     boutonLecture->resize(Fenetres::pixels(QSize(32, 32)));
     boutonLecture->setFocusPolicy(Qt::TabFocus);
-    // Without a French voice there is nothing to hear: no button at all.
-    boutonLecture->setVisible(ctx_.p.voixFrancaise());
+    // Without a French voice there is nothing to hear: no button at all. With one, the
+    // voice gets ready while the pupil looks at the exercise.
+    boutonLecture->setVisible(false);
+    ctx_.p.quandVoixConnue(this, [this](bool francaise) {
+        boutonLecture->setVisible(francaise);
+        if (!francaise) return;
+        ctx_.p.preparerLecture();
+        if (isVisible()) lireALOuverture();
+    });
     connect(boutonLecture, &QToolButton::clicked, this, &CadreExercice::lireAVoixHaute);
 }
 
@@ -393,6 +400,10 @@ void CadreExercice::showEvent(QShowEvent* e) {
     boutonLecture->move(width() - boutonLecture->width() - Fenetres::pixels(2), Fenetres::pixels(2));
     boutonLecture->raise();
     if (etape_ == Etape::Question) donnerFocus();
+    lireALOuverture();
+}
+
+void CadreExercice::lireALOuverture() {
     // A player who hears the exercises: read as soon as it opens, once.
     if (!luALOuverture_ && etape_ == Etape::Question && boutonLecture->isVisibleTo(this) &&
         Preferences::lecture(ctx_.magasin, ctx_.etat.joueurCourant)) {

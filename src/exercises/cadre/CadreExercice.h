@@ -106,6 +106,8 @@ public:
     // correction before the answer is judged, never the pupil's own typing.
     QStringList morceauxALire() const;
     void lireAVoixHaute();
+    // Reads the exercise as it opens when the player asked for it (once).
+    void lireALOuverture();
 
 protected:
     CadreExercice(Contexte& ctx, int numero, QWidget* parent, AfficheurStatut afficherStatut);

@@ -2,6 +2,7 @@
 
 #include "state/Ressources.h"
 #include "state/ui/LecteurSon.h"
+#include "state/ui/LectureAVoixHaute.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,9 +24,7 @@
 #ifdef TEMPOLINO_PAROLE
 #include <QTextToSpeech>
 #include <QVoice>
-#endif
-#ifdef __GLIBC__
-#include <malloc.h>
+#include <utility>
 #endif
 
 PlateformeQt::PlateformeQt(const QString& cheminAppli)
@@ -191,104 +190,124 @@ QSize PlateformeQt::zoneDisponible()
     return QSize(800, 600);
 }
 
-QTextToSpeech* PlateformeQt::parole()
-{
 #ifdef TEMPOLINO_PAROLE
-    if (!paroleEssayee_) {
-        paroleEssayee_ = true;
-        // No engine, or no French voice in it: the program goes without reading aloud.
-        if (QTextToSpeech::availableEngines().isEmpty())
-            return nullptr;
-        auto moteur = std::make_unique<QTextToSpeech>();
-        if (moteur->state() == QTextToSpeech::Error)
-            return nullptr;
-        // French of France first, any French otherwise.
-        QLocale choisi(QLocale::C);
-        for (const QLocale& l : moteur->availableLocales())
-            if (l.language() == QLocale::French &&
-                (choisi.language() != QLocale::French || l.territory() == QLocale::France))
-                choisi = l;
-        if (choisi.language() != QLocale::French)
-            return nullptr;
-        moteur->setLocale(choisi);
-        if (moteur->locale().language() != QLocale::French || moteur->availableVoices().isEmpty())
-            return nullptr;
-        // A little slower than the engine's usual pace: the listeners are six to ten.
-        moteur->setRate(-0.15);
-        QObject::connect(moteur.get(), &QTextToSpeech::stateChanged, moteur.get(),
-                         [this](QTextToSpeech::State etat) {
-                             if (etat == QTextToSpeech::Ready && !aDire_.isEmpty())
-                                 pause_->start();
-                         });
-        pause_ = std::make_unique<QTimer>();
-        pause_->setSingleShot(true);
-        pause_->setInterval(450);
-        QObject::connect(pause_.get(), &QTimer::timeout, pause_.get(), [this] { direSuivant(); });
-        parole_ = std::move(moteur);
+namespace {
+// Qt's speech engine, set to a French voice.
+class MoteurParoleQt final : public MoteurParole {
+public:
+    explicit MoteurParoleQt(std::unique_ptr<QTextToSpeech> parole) : parole_(std::move(parole))
+    {
+        connect(parole_.get(), &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State etat) {
+                    if (etat == QTextToSpeech::Speaking && etape_ == Etape::Envoye)
+                        etape_ = Etape::Entendu;
+                    else if (etat == QTextToSpeech::Ready && etape_ == Etape::Entendu) {
+                        etape_ = Etape::Rien;
+                        Q_EMIT fini();
+                    } else if (etat == QTextToSpeech::Error)
+                        etape_ = Etape::Rien;
+                });
     }
-    return static_cast<QTextToSpeech*>(parole_.get());
-#else
-    return nullptr;
+
+    void dire(const QString& texte) override
+    {
+        etape_ = Etape::Envoye;
+        parole_->say(texte);
+    }
+
+    void arreter() override
+    {
+        etape_ = Etape::Rien;
+        parole_->stop();
+    }
+
+private:
+    // A text sent, then heard starting: only the end of that text is its end, not the end
+    // of a text stopped just before, which the speech service may report a little later.
+    enum class Etape { Rien, Envoye, Entendu };
+    Etape etape_ = Etape::Rien;
+    std::unique_ptr<QTextToSpeech> parole_;
+};
+
+// Qt's engine with a French voice (French of France first, any French otherwise), or null.
+std::unique_ptr<MoteurParole> moteurFrancais()
+{
+    if (QTextToSpeech::availableEngines().isEmpty())
+        return nullptr;
+    auto parole = std::make_unique<QTextToSpeech>();
+    if (parole->state() == QTextToSpeech::Error)
+        return nullptr;
+    QLocale choisi(QLocale::C);
+    for (const QLocale& l : parole->availableLocales())
+        if (l.language() == QLocale::French &&
+            (choisi.language() != QLocale::French || l.territory() == QLocale::France))
+            choisi = l;
+    if (choisi.language() != QLocale::French)
+        return nullptr;
+    parole->setLocale(choisi);
+    if (parole->locale().language() != QLocale::French || parole->availableVoices().isEmpty())
+        return nullptr;
+    // A little slower than the engine's usual pace: the listeners are six to ten.
+    parole->setRate(-0.15);
+    return std::make_unique<MoteurParoleQt>(std::move(parole));
+}
+} // namespace
 #endif
+
+LectureAVoixHaute& PlateformeQt::lecture()
+{
+    if (!lecture_) {
+#ifdef TEMPOLINO_PAROLE
+        lecture_ = std::make_unique<LectureAVoixHaute>(&moteurFrancais);
+#else
+        lecture_ = std::make_unique<LectureAVoixHaute>(
+            []() -> std::unique_ptr<MoteurParole> { return nullptr; });
+#endif
+        QObject::connect(lecture_.get(), &LectureAVoixHaute::voixConnue, lecture_.get(),
+                         [this](bool francaise) {
+                             const auto enAttente = std::exchange(enAttenteDeVoix_, {});
+                             for (const auto& [garde, suite] : enAttente)
+                                 if (garde)
+                                     suite(francaise);
+                         });
+        lecture_->verifier();
+    }
+    return *lecture_;
+}
+
+void PlateformeQt::chercherVoix()
+{
+    lecture();
 }
 
 bool PlateformeQt::voixFrancaise()
 {
-    if (!voixVerifiee_) {
-        voixVerifiee_ = true;
-        const bool dejaFait = paroleEssayee_;
-        voixFrancaise_ = parole() != nullptr;
-        // The engine lists every voice of every language it has (some 13 000 with
-        // speech-dispatcher, 3 MB kept for the whole game): it is made again when a text is
-        // first read aloud, not kept for a question.
-        if (voixFrancaise_ && !dejaFait) {
-            pause_.reset();
-            parole_.reset();
-            paroleEssayee_ = false;
-#ifdef __GLIBC__
-            // Thousands of small blocks just freed: give their pages back to the system now.
-            malloc_trim(0);
-#endif
-        }
-    }
-    return voixFrancaise_;
+    return lecture().voix() == LectureAVoixHaute::Voix::Francaise;
 }
 
-void PlateformeQt::direSuivant()
+void PlateformeQt::quandVoixConnue(QObject* garde, std::function<void(bool)> suite)
 {
-#ifdef TEMPOLINO_PAROLE
-    if (!parole_ || aDire_.isEmpty())
-        return;
-    static_cast<QTextToSpeech*>(parole_.get())->say(aDire_.takeFirst());
-#endif
+    const LectureAVoixHaute::Voix voix = lecture().voix();
+    if (voix != LectureAVoixHaute::Voix::Inconnue)
+        suite(voix == LectureAVoixHaute::Voix::Francaise);
+    else
+        enAttenteDeVoix_.append({QPointer<QObject>(garde), std::move(suite)});
+}
+
+void PlateformeQt::preparerLecture()
+{
+    lecture().preparer();
 }
 
 void PlateformeQt::lireAVoixHaute(const QStringList& morceaux)
 {
-#ifdef TEMPOLINO_PAROLE
-    if (!parole())
-        return;
-    aDire_.clear();
-    parole()->stop();
-    pause_->stop();
-    for (const QString& m : morceaux)
-        if (!m.trimmed().isEmpty())
-            aDire_ << m.trimmed();
-    direSuivant();
-#else
-    (void)morceaux;
-#endif
+    lecture().lire(morceaux);
 }
 
 void PlateformeQt::arreterLecture()
 {
-#ifdef TEMPOLINO_PAROLE
-    aDire_.clear();
-    if (pause_)
-        pause_->stop();
-    if (parole_)
-        static_cast<QTextToSpeech*>(parole_.get())->stop();
-#endif
+    if (lecture_)
+        lecture_->arreter();
 }
 
 QSize PlateformeQt::tailleEcran()

@@ -2,12 +2,14 @@
 
 #include "state/Plateforme.h"
 
+#include <QList>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <memory>
+#include <utility>
 
 class LecteurSon;
-class QTextToSpeech;
-class QTimer;
+class LectureAVoixHaute;
 class QPrinter;
 
 // The platform of the running game: Qt's random source, clock, sound, message boxes,
@@ -30,12 +32,17 @@ public:
     QSize tailleEcran() override;
     QSize zoneDisponible() override;
     bool voixFrancaise() override;
+    void quandVoixConnue(QObject* garde, std::function<void(bool)> suite) override;
+    void preparerLecture() override;
     void lireAVoixHaute(const QStringList& morceaux) override;
     void arreterLecture() override;
 
     // Loads the sound module now, so that the first sound is not kept waiting; the
     // program calls it once its first window is on screen.
     void prechargerSon();
+    // Starts finding out, in the background, whether a French voice can speak: with some
+    // speech services that takes seconds, which no window should wait for.
+    void chercherVoix();
     QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
                                        const QString& filtre) override;
 
@@ -50,18 +57,11 @@ protected:
 private:
     QString cheminAppli_;
     QRandomGenerator hasard_;
-    // The speech engine, made at the first reading; absent when no French voice exists.
-    QTextToSpeech* parole();
-    void direSuivant();
-    // Held as a plain object: builds without Qt's speech module have no such type.
-    std::unique_ptr<QObject> parole_;
-    bool paroleEssayee_ = false;
-    // Whether a French voice exists, asked once: the windows ask it to show their speaker
-    // buttons, long before (and often without) anything being read.
-    bool voixVerifiee_ = false;
-    bool voixFrancaise_ = false;
-    QStringList aDire_;
-    std::unique_ptr<QTimer> pause_;
+    // Reading aloud, on a thread of its own; made at the first need of it.
+    LectureAVoixHaute& lecture();
+    std::unique_ptr<LectureAVoixHaute> lecture_;
+    // The windows waiting to know whether they show their speaker buttons.
+    QList<std::pair<QPointer<QObject>, std::function<void(bool)>>> enAttenteDeVoix_;
     // The sound module's player, loaded at the first need; null when it cannot be loaded.
     LecteurSon* lecteurSon();
     std::unique_ptr<LecteurSon> son_;

@@ -144,6 +144,38 @@ private Q_SLOTS:
         QVERIFY(!w.lectureBox->isVisible());
     }
 
+    // The speech service still listing its voices when the windows open: no speaker and
+    // no box yet, nothing read; once the voice is known they appear, the voice gets ready,
+    // and the player who asked hears the exercise then. A window gone meanwhile is skipped.
+    void voixConnuePlusTard() {
+        BancDEssai b;
+        b.p.voixEnAttente = true;
+        Preferences::ecrireLecture(*b.magasin, 1, true);
+        std::unique_ptr<CadreExercice> e = exercice(b, 2);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+        choixtemps w(*b.ctx, true);
+        w.show();
+        texteaide aide(*b.ctx, QStringLiteral("\\1.doc"), 7920, 4740);
+        aide.show();
+        std::unique_ptr<CadreExercice> fermee = exercice(b, 3);
+        fermee.reset();
+        QCoreApplication::processEvents();
+        QVERIFY(!e->boutonLecture->isVisible());
+        QVERIFY(!w.lectureBox->isVisible());
+        QVERIFY(!aide.boutonLecture->isVisible());
+        QVERIFY(b.p.lectures.isEmpty());
+        QCOMPARE(b.p.preparationsLecture, 0);
+
+        b.p.annoncerVoix();
+        QVERIFY(e->boutonLecture->isVisible());
+        QVERIFY(w.lectureBox->isVisible());
+        QVERIFY(aide.boutonLecture->isVisible());
+        QCOMPARE(b.p.preparationsLecture, 2);
+        QTRY_COMPARE(b.p.lectures.size(), 1);
+        QVERIFY(!b.p.lectures.first().isEmpty());
+    }
+
     // The help viewer reads its document, paragraph by paragraph.
     void aideLue() {
         BancDEssai b;

@@ -1,0 +1,196 @@
+#include "LectureAVoixHaute.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QTimer>
+#include <QtGlobal>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+// The part of the reader that lives on its thread: the engine, the pieces still to say and
+// the pause between two of them.
+class LectureAVoixHaute::Travail : public QObject {
+    Q_OBJECT
+public:
+    Travail(FabriqueMoteurParole fabrique, std::shared_ptr<std::atomic<int>> numero,
+            std::shared_ptr<std::atomic<bool>> garder)
+        : fabrique_(std::move(fabrique))
+        , numeroLecture_(std::move(numero))
+        , garderMoteur_(std::move(garder))
+        , pause_(this)
+    {
+        pause_.setSingleShot(true);
+        pause_.setInterval(pauseEntreMorceaux);
+        connect(&pause_, &QTimer::timeout, this, &Travail::direSuivant);
+    }
+
+    void verifier()
+    {
+        // Nobody waits for the answer yet: the listing of the voices takes the processor
+        // only when the pupil's windows leave it free.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
+        const bool dejaFait = moteur_ != nullptr;
+        moteurPret();
+        if (!dejaFait && !garderMoteur_->load())
+            oublierMoteur();
+        QThread::currentThread()->setPriority(QThread::NormalPriority);
+    }
+
+    void preparer() { moteurPret(); }
+
+    void lire(int numero, const QStringList& morceaux)
+    {
+        if (numero != numeroLecture_->load() || !moteurPret())
+            return;
+        // Replaced or stopped while the engine was being made: that reading is over.
+        if (numero != numeroLecture_->load())
+            return;
+        pause_.stop();
+        moteur_->arreter();
+        morceaux_.clear();
+        for (const QString& m : morceaux)
+            if (!m.trimmed().isEmpty())
+                morceaux_ << m.trimmed();
+        direSuivant();
+    }
+
+    void arreter()
+    {
+        morceaux_.clear();
+        pause_.stop();
+        if (moteur_)
+            moteur_->arreter();
+    }
+
+Q_SIGNALS:
+    // Sent once, when the engine has been made or found impossible to make.
+    void verifiee(bool francaise);
+
+private:
+    // The engine, made if it is not there yet; false when no French voice can speak (asked
+    // once: the answer does not change while the program runs).
+    bool moteurPret()
+    {
+        if (!moteur_ && !sansVoix_) {
+            moteur_ = fabrique_();
+            sansVoix_ = moteur_ == nullptr;
+            if (moteur_)
+                connect(moteur_.get(), &MoteurParole::fini, this, [this] {
+                    if (!morceaux_.isEmpty())
+                        pause_.start();
+                });
+            if (!reponseDonnee_) {
+                reponseDonnee_ = true;
+                Q_EMIT verifiee(moteur_ != nullptr);
+            }
+        }
+        return moteur_ != nullptr;
+    }
+
+    void oublierMoteur()
+    {
+        moteur_.reset();
+#ifdef __GLIBC__
+        // Thousands of small blocks just freed: their pages go back to the system now.
+        malloc_trim(0);
+#endif
+    }
+
+    void direSuivant()
+    {
+        if (moteur_ && !morceaux_.isEmpty())
+            moteur_->dire(morceaux_.takeFirst());
+    }
+
+    FabriqueMoteurParole fabrique_;
+    std::shared_ptr<std::atomic<int>> numeroLecture_;
+    std::shared_ptr<std::atomic<bool>> garderMoteur_;
+    std::unique_ptr<MoteurParole> moteur_;
+    bool sansVoix_ = false;
+    bool reponseDonnee_ = false;
+    QStringList morceaux_;
+    QTimer pause_;
+};
+
+namespace {
+// How long the program, as it ends, waits for an engine still being made.
+constexpr int attenteFinMs = 10000;
+} // namespace
+
+LectureAVoixHaute::LectureAVoixHaute(FabriqueMoteurParole fabrique, QObject* parent)
+    : QObject(parent)
+    , numeroLecture_(std::make_shared<std::atomic<int>>(0))
+    , garderMoteur_(std::make_shared<std::atomic<bool>>(false))
+    , fil_(new QThread)
+{
+    fil_->setObjectName(QStringLiteral("Lecture à voix haute"));
+    auto* travail = new Travail(std::move(fabrique), numeroLecture_, garderMoteur_);
+    travail->moveToThread(fil_);
+    travail_ = travail;
+    connect(fil_, &QThread::finished, travail, &QObject::deleteLater);
+    connect(travail, &Travail::verifiee, this, &LectureAVoixHaute::annoncer);
+    fil_->start();
+}
+
+LectureAVoixHaute::~LectureAVoixHaute()
+{
+    numeroLecture_->fetch_add(1);
+    fil_->quit();
+    if (!fil_->wait(QDeadlineTimer(attenteFinMs))) {
+        // The speech service does not answer: the thread is left to end with the program
+        // rather than destroyed while it runs.
+        qWarning("La lecture à voix haute ne s'est pas arrêtée.");
+        return;
+    }
+    delete fil_;
+}
+
+void LectureAVoixHaute::surLeFil(std::function<void(Travail&)> f)
+{
+    if (Travail* t = travail_.data())
+        QMetaObject::invokeMethod(t, [t, f = std::move(f)] { f(*t); }, Qt::QueuedConnection);
+}
+
+void LectureAVoixHaute::verifier()
+{
+    if (verificationDemandee_)
+        return;
+    verificationDemandee_ = true;
+    surLeFil([](Travail& t) { t.verifier(); });
+}
+
+void LectureAVoixHaute::preparer()
+{
+    if (voix_.load() == Voix::Aucune)
+        return;
+    garderMoteur_->store(true);
+    surLeFil([](Travail& t) { t.preparer(); });
+}
+
+void LectureAVoixHaute::lire(const QStringList& morceaux)
+{
+    if (voix_.load() == Voix::Aucune)
+        return;
+    garderMoteur_->store(true);
+    const int numero = numeroLecture_->fetch_add(1) + 1;
+    surLeFil([numero, morceaux](Travail& t) { t.lire(numero, morceaux); });
+}
+
+void LectureAVoixHaute::arreter()
+{
+    numeroLecture_->fetch_add(1);
+    surLeFil([](Travail& t) { t.arreter(); });
+}
+
+void LectureAVoixHaute::annoncer(bool francaise)
+{
+    voix_.store(francaise ? Voix::Francaise : Voix::Aucune);
+    if (annoncee_)
+        return;
+    annoncee_ = true;
+    Q_EMIT voixConnue(francaise);
+}
+
+#include "LectureAVoixHaute.moc"

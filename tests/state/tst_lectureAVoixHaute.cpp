@@ -1,0 +1,245 @@
+// Reading aloud on its own thread: the windows never wait for the speech engine, which
+// takes seconds to list its voices; readings come out whole, in order, the last one asked
+// for winning; the engine made to learn whether a French voice exists is not kept unless
+// a reading needs it.
+#include "state/ui/LectureAVoixHaute.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+#include <thread>
+
+namespace {
+// What the engines made by one factory did, seen from the test's thread.
+struct Journal {
+    QMutex verrou;
+    QStringList dits;
+    int faits = 0;
+    int detruits = 0;
+    // The factory waits here until the test lets it go: an engine "still listing its voices".
+    QSemaphore liberation;
+    bool bloquer = false;
+    // Raised as the factory starts: the reading thread is busy making the engine.
+    std::atomic<bool> enFabrication{false};
+    bool francais = true;
+    QThread* filDuMoteur = nullptr;
+
+    QStringList lesDits()
+    {
+        QMutexLocker l(&verrou);
+        return dits;
+    }
+    int combienFaits()
+    {
+        QMutexLocker l(&verrou);
+        return faits;
+    }
+    int combienDetruits()
+    {
+        QMutexLocker l(&verrou);
+        return detruits;
+    }
+};
+
+// An engine that "says" a text in a few milliseconds of its own thread's time.
+class FauxMoteur final : public MoteurParole {
+public:
+    explicit FauxMoteur(Journal& j) : journal_(j)
+    {
+        fin_.setSingleShot(true);
+        fin_.setInterval(5);
+        connect(&fin_, &QTimer::timeout, this, &MoteurParole::fini);
+    }
+    ~FauxMoteur() override
+    {
+        QMutexLocker l(&journal_.verrou);
+        ++journal_.detruits;
+    }
+    void dire(const QString& texte) override
+    {
+        {
+            QMutexLocker l(&journal_.verrou);
+            journal_.dits << texte;
+        }
+        fin_.start();
+    }
+    void arreter() override { fin_.stop(); }
+
+private:
+    Journal& journal_;
+    QTimer fin_{this};
+};
+
+FabriqueMoteurParole fabrique(Journal& j)
+{
+    return [&j]() -> std::unique_ptr<MoteurParole> {
+        j.enFabrication = true;
+        if (j.bloquer)
+            j.liberation.acquire();
+        QMutexLocker l(&j.verrou);
+        j.filDuMoteur = QThread::currentThread();
+        ++j.faits;
+        if (!j.francais)
+            return nullptr;
+        return std::make_unique<FauxMoteur>(j);
+    };
+}
+} // namespace
+
+class TestLectureAVoixHaute : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The check returns at once; the answer comes later, on the caller's thread, and the
+    // engine made for it (on the reading thread) is not kept.
+    void verificationSansAttente()
+    {
+        Journal j;
+        j.bloquer = true;
+        LectureAVoixHaute lecture(fabrique(j));
+        QSignalSpy connue(&lecture, &LectureAVoixHaute::voixConnue);
+        lecture.verifier();
+        lecture.verifier(); // asked twice, done once
+        QCoreApplication::processEvents();
+        QCOMPARE(lecture.voix(), LectureAVoixHaute::Voix::Inconnue);
+        QCOMPARE(connue.size(), 0);
+        QCOMPARE(j.combienFaits(), 0);
+
+        j.liberation.release();
+        QVERIFY(connue.wait(5000));
+        QCOMPARE(connue.size(), 1);
+        QCOMPARE(connue.first().first().toBool(), true);
+        QCOMPARE(lecture.voix(), LectureAVoixHaute::Voix::Francaise);
+        QCOMPARE(j.combienFaits(), 1);
+        QVERIFY(j.filDuMoteur != QThread::currentThread());
+        QTRY_COMPARE(j.combienDetruits(), 1);
+    }
+
+    // No French voice: said once, and no reading ever makes another engine.
+    void sansVoixFrancaise()
+    {
+        Journal j;
+        j.francais = false;
+        LectureAVoixHaute lecture(fabrique(j));
+        QSignalSpy connue(&lecture, &LectureAVoixHaute::voixConnue);
+        lecture.verifier();
+        QVERIFY(connue.wait(5000));
+        QCOMPARE(connue.first().first().toBool(), false);
+        QCOMPARE(lecture.voix(), LectureAVoixHaute::Voix::Aucune);
+        lecture.preparer();
+        lecture.lire({QStringLiteral("Bonjour")});
+        QTest::qWait(50);
+        QCOMPARE(j.combienFaits(), 1);
+        QVERIFY(j.lesDits().isEmpty());
+    }
+
+    // The pieces come out in order, trimmed, the blank ones left out.
+    void morceauxDansLOrdre_data()
+    {
+        QTest::addColumn<QStringList>("morceaux");
+        QTest::addColumn<QStringList>("dits");
+        QTest::newRow("un seul") << QStringList{QStringLiteral("Conjugue le verbe.")}
+                                 << QStringList{QStringLiteral("Conjugue le verbe.")};
+        QTest::newRow("avec un blanc")
+            << QStringList{QStringLiteral(" Écris le verbe "), QString(), QStringLiteral("   "),
+                           QStringLiteral("Nous "), QStringLiteral(" demain.")}
+            << QStringList{QStringLiteral("Écris le verbe"), QStringLiteral("Nous"),
+                           QStringLiteral("demain.")};
+        QTest::newRow("rien à dire") << QStringList{QStringLiteral(" ")} << QStringList{};
+    }
+    void morceauxDansLOrdre()
+    {
+        QFETCH(QStringList, morceaux);
+        QFETCH(QStringList, dits);
+        Journal j;
+        LectureAVoixHaute lecture(fabrique(j));
+        lecture.lire(morceaux);
+        QTRY_COMPARE_WITH_TIMEOUT(j.lesDits(), dits, 5000);
+        // Nothing more comes afterwards.
+        QTest::qWait(LectureAVoixHaute::pauseEntreMorceaux + 50);
+        QCOMPARE(j.lesDits(), dits);
+        QCOMPARE(j.combienFaits(), 1);
+    }
+
+    // Readings asked while the engine is still being made: only the last one is heard, and
+    // a stop asked meanwhile leaves nothing to hear.
+    void laDerniereLectureGagne()
+    {
+        Journal j;
+        j.bloquer = true;
+        LectureAVoixHaute lecture(fabrique(j));
+        lecture.lire({QStringLiteral("premier")});
+        QTRY_VERIFY(j.enFabrication.load());
+        lecture.lire({QStringLiteral("second"), QStringLiteral("suite")});
+        j.liberation.release();
+        QTRY_COMPARE_WITH_TIMEOUT(j.lesDits(), (QStringList{QStringLiteral("second"), QStringLiteral("suite")}), 5000);
+
+        Journal k;
+        k.bloquer = true;
+        LectureAVoixHaute autre(fabrique(k));
+        autre.lire({QStringLiteral("jamais")});
+        QTRY_VERIFY(k.enFabrication.load());
+        autre.arreter();
+        k.liberation.release();
+        QTRY_COMPARE_WITH_TIMEOUT(k.combienFaits(), 1, 5000);
+        QTest::qWait(50);
+        QVERIFY(k.lesDits().isEmpty());
+    }
+
+    // A stop between two pieces: the rest is not said.
+    void arretEntreDeuxMorceaux()
+    {
+        Journal j;
+        LectureAVoixHaute lecture(fabrique(j));
+        lecture.lire({QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")});
+        QTRY_COMPARE_WITH_TIMEOUT(j.lesDits(), QStringList{QStringLiteral("un")}, 5000);
+        lecture.arreter();
+        QTest::qWait(LectureAVoixHaute::pauseEntreMorceaux * 2 + 50);
+        QCOMPARE(j.lesDits(), QStringList{QStringLiteral("un")});
+    }
+
+    // Asked to get ready (or to read) before the check is done: one engine, kept.
+    void unSeulMoteur()
+    {
+        Journal j;
+        j.bloquer = true;
+        LectureAVoixHaute lecture(fabrique(j));
+        QSignalSpy connue(&lecture, &LectureAVoixHaute::voixConnue);
+        lecture.verifier();
+        lecture.preparer();
+        j.liberation.release();
+        QVERIFY(connue.wait(5000));
+        lecture.lire({QStringLiteral("tout de suite")});
+        QTRY_COMPARE_WITH_TIMEOUT(j.lesDits(), QStringList{QStringLiteral("tout de suite")}, 5000);
+        QCOMPARE(j.combienFaits(), 1);
+        QCOMPARE(j.combienDetruits(), 0);
+    }
+
+    // The program ends while the engine is still being made: the reader waits for it and
+    // nothing of it is left behind.
+    void finPendantLaFabrication()
+    {
+        Journal j;
+        j.bloquer = true;
+        std::thread liberer;
+        {
+            LectureAVoixHaute lecture(fabrique(j));
+            lecture.preparer();
+            QTRY_VERIFY(j.enFabrication.load());
+            // Let go once the reader is being destroyed (this thread then waits in it).
+            liberer = std::thread([&j] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                j.liberation.release();
+            });
+        }
+        liberer.join();
+        QCOMPARE(j.combienFaits(), 1);
+        QCOMPARE(j.combienDetruits(), 1);
+    }
+};
+
+QTEST_MAIN(TestLectureAVoixHaute)
+#include "tst_lectureAVoixHaute.moc"
