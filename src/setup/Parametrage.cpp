@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 
 using namespace Fenetres;
 using Apparence::nomIndexe;
@@ -208,6 +209,12 @@ void Parametrage::confirmer() {
     lot.valider(); // saved before the next window opens
     Q_EMIT suite();
     hide();
+    // Hidden until setup starts again, which may never come: its window and the surface it
+    // is painted on (half a megabyte at 150 %) go back to the system, and are made again
+    // if it shows. Done once the click that hid it is over.
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden()) destroy();
+    });
 }
 
 bool Parametrage::eventFilter(QObject* objet, QEvent* e) {

@@ -4,9 +4,14 @@
 
 #include "state/ui/Contraste.h"
 #include "state/ui/PlateformeQt.h"
+#include "state/ui/StyleLisible.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
+#include <QMenu>
+#include <QPixmapCache>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QHash>
 #include <QImage>
@@ -143,6 +148,44 @@ private Q_SLOTS:
                                 QLatin1Char(' ') + QString::fromLatin1(w->style()->metaObject()->className())));
         }
         fenetre->hide();
+    }
+
+    // The button faces the style keeps are forgotten as a window or a dialog goes, not as
+    // a menu closes; a window shown again draws its buttons as before.
+    void facesOublieesAvecLaFenetre() {
+        StyleLisible::installer();
+        const QString temoin = QStringLiteral("tempolino-témoin");
+        QPixmap face(16, 16);
+        face.fill(Qt::red);
+        QWidget fenetre;
+        auto* bouton = new QPushButton(QStringLiteral("Suite"), &fenetre);
+        bouton->resize(120, 40);
+        fenetre.resize(200, 100);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        const QImage avant = fenetre.grab().toImage();
+
+        QPixmapCache::insert(temoin, face);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Son"));
+        menu.popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.hide();
+        QPixmap trouvee;
+        QVERIFY(QPixmapCache::find(temoin, &trouvee));
+
+        QDialog boite;
+        boite.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&boite));
+        boite.hide();
+        QVERIFY(!QPixmapCache::find(temoin, &trouvee));
+
+        QPixmapCache::insert(temoin, face);
+        fenetre.hide();
+        QVERIFY(!QPixmapCache::find(temoin, &trouvee));
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QCOMPARE(fenetre.grab().toImage(), avant);
     }
 
     // A message box shows its title without the blanks that once centred it.

@@ -289,6 +289,30 @@ private Q_SLOTS:
         QCOMPARE(fin.size(), 0);
     }
 
+    // The levels window, hidden while the game goes on, gives its window back to the
+    // system; "Paramètres" shows it again with the levels chosen before.
+    void niveauxCachesSansFenetre() {
+        Run r;
+        tempolino* t = preparer(r, {QStringLiteral("zoe")}, {3});
+        QVERIFY(t);
+        Parametrage* niveaux = r.flux.fenetreNiveaux();
+        QVERIFY(niveaux && niveaux->isHidden());
+        QTRY_VERIFY(!niveaux->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!niveaux->windowHandle());
+
+        r.p.reponses = {true};
+        t->mnpara->trigger();
+        QCOMPARE(r.flux.fenetreNiveaux(), niveaux);
+        QVERIFY(QTest::qWaitForWindowExposed(niveaux));
+        QCOMPARE(niveaux->Slider1[1]->value(), 3);
+        QCOMPARE(niveaux->Label1[1]->text(), QStringLiteral("CE2"));
+        // Painted again on a new surface: not a blank one.
+        const QImage vue = niveaux->grab().toImage();
+        QImage uni(vue.size(), vue.format());
+        uni.fill(vue.pixel(0, 0));
+        QVERIFY(vue != uni);
+    }
+
     // The names window opened by the board's "Nouveau joueur" goes with the flow that
     // opened it, and so does every closed window still waiting for its deletion: none is
     // left working on a context that no longer exists.

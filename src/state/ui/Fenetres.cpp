@@ -172,10 +172,18 @@ namespace {
 QImage dessiner(QSvgRenderer& rendu, QSize taille, qreal densite)
 {
     QImage dessin(taille * densite, QImage::Format_ARGB32_Premultiplied);
-    dessin.setDevicePixelRatio(densite);
     dessin.fill(Qt::transparent);
-    QPainter peintre(&dessin);
-    rendu.render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
+    {
+        // Painted through a view of the same pixels: what Qt attaches to an image painted
+        // on (its path buffers, a hundred kilobytes after a detailed picture) goes with the
+        // view, not with a picture kept for the whole game.
+        QImage vue(dessin.bits(), dessin.width(), dessin.height(), dessin.bytesPerLine(),
+                   dessin.format());
+        vue.setDevicePixelRatio(densite);
+        QPainter peintre(&vue);
+        rendu.render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
+    }
+    dessin.setDevicePixelRatio(densite);
     return dessin;
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QStyleOption>
 
 QPalette::ColorRole StyleLisible::roleFond(QPalette::ColorRole roleTexte)
@@ -176,6 +177,26 @@ private:
 
     QStyle::StandardPixmap image_;
 };
+// The base style keeps a picture of every button face it draws, one per size and state,
+// for as long as its cache has room (10 MB): the faces of a window that went away stay
+// behind, half a megabyte by the time the board shows. They are forgotten as each window
+// goes; the windows still shown draw theirs again at their next painting.
+class OubliDesFaces : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !e->spontaneous() && objet->isWidgetType()) {
+            const auto* w = static_cast<QWidget*>(objet);
+            // Menus and tooltips come and go all the time and are not windows of their own.
+            if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                QPixmapCache::clear();
+        }
+        return false;
+    }
+};
 } // namespace
 
 bool StyleLisible::dessineeIci(StandardPixmap image)
@@ -206,4 +227,5 @@ void StyleLisible::installer()
     if (dynamic_cast<StyleLisible*>(QApplication::style()))
         return;
     QApplication::setStyle(new StyleLisible());
+    qApp->installEventFilter(new OubliDesFaces(qApp));
 }
