@@ -28,14 +28,10 @@ public:
 
     void verifier()
     {
-        // Nobody waits for the answer yet: the listing of the voices takes the processor
-        // only when the pupil's windows leave it free.
-        QThread::currentThread()->setPriority(QThread::IdlePriority);
         const bool dejaFait = moteur_ != nullptr;
         moteurPret();
         if (!dejaFait && !garderMoteur_->load())
             oublierMoteur();
-        QThread::currentThread()->setPriority(QThread::NormalPriority);
     }
 
     void preparer() { moteurPret(); }
