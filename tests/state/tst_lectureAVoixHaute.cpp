@@ -25,6 +25,8 @@ struct Journal {
     // Raised as the factory starts: the reading thread is busy making the engine.
     std::atomic<bool> enFabrication{false};
     bool francais = true;
+    // How long the engine takes to say a text.
+    int dureeDire = 5;
     QThread* filDuMoteur = nullptr;
 
     QStringList lesDits()
@@ -50,7 +52,7 @@ public:
     explicit FauxMoteur(Journal& j) : journal_(j)
     {
         fin_.setSingleShot(true);
-        fin_.setInterval(5);
+        fin_.setInterval(j.dureeDire);
         connect(&fin_, &QTimer::timeout, this, &MoteurParole::fini);
     }
     ~FauxMoteur() override
@@ -189,15 +191,23 @@ private Q_SLOTS:
         QVERIFY(k.lesDits().isEmpty());
     }
 
-    // A stop between two pieces: the rest is not said.
-    void arretEntreDeuxMorceaux()
+    // A stop while a piece is being said, or in the pause after it: the rest is not said.
+    void arretEnCoursDeLecture_data()
     {
+        QTest::addColumn<int>("dureeDire");
+        QTest::newRow("pendant un morceau") << 300;
+        QTest::newRow("pendant la pause") << 5;
+    }
+    void arretEnCoursDeLecture()
+    {
+        QFETCH(int, dureeDire);
         Journal j;
+        j.dureeDire = dureeDire;
         LectureAVoixHaute lecture(fabrique(j));
         lecture.lire({QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")});
         QTRY_COMPARE_WITH_TIMEOUT(j.lesDits(), QStringList{QStringLiteral("un")}, 5000);
         lecture.arreter();
-        QTest::qWait(LectureAVoixHaute::pauseEntreMorceaux * 2 + 50);
+        QTest::qWait(j.dureeDire + LectureAVoixHaute::pauseEntreMorceaux * 2);
         QCOMPARE(j.lesDits(), QStringList{QStringLiteral("un")});
     }
 
