@@ -17,3 +17,16 @@ QString Plateforme::caractereAuHasard(const QString& s)
         return QString();
     return s.mid(tirage(int(s.size())) - 1, 1);
 }
+
+void Plateforme::attendreVoix(QObject* garde, std::function<void(bool)> suite)
+{
+    attenteVoix_.append({QPointer<QObject>(garde), std::move(suite)});
+}
+
+void Plateforme::direVoix(bool francaise)
+{
+    const auto enAttente = std::exchange(attenteVoix_, {});
+    for (const auto& [garde, suite] : enAttente)
+        if (garde)
+            suite(francaise);
+}

@@ -2,11 +2,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <utility>
 
 class QObject;
 class QPagedPaintDevice;
@@ -100,4 +103,12 @@ public:
 protected:
     // Really plays a sound (the sound is on).
     virtual void emettreSon(const QString& nom) = 0;
+
+    // For platforms that learn about the voice later: keeps suite until direVoix, which
+    // calls every suite whose garde is still there.
+    void attendreVoix(QObject* garde, std::function<void(bool)> suite);
+    void direVoix(bool francaise);
+
+private:
+    QList<std::pair<QPointer<QObject>, std::function<void(bool)>>> attenteVoix_;
 };

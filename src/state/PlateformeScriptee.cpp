@@ -80,7 +80,7 @@ QString PlateformeScriptee::choisirFichierAEnregistrer(const QString& titre,
 void PlateformeScriptee::quandVoixConnue(QObject* garde, std::function<void(bool)> suite)
 {
     if (voixEnAttente)
-        attenteVoix_.append({QPointer<QObject>(garde), std::move(suite)});
+        attendreVoix(garde, std::move(suite));
     else
         suite(voix);
 }
@@ -88,8 +88,5 @@ void PlateformeScriptee::quandVoixConnue(QObject* garde, std::function<void(bool
 void PlateformeScriptee::annoncerVoix()
 {
     voixEnAttente = false;
-    const auto enAttente = std::exchange(attenteVoix_, {});
-    for (const auto& [garde, suite] : enAttente)
-        if (garde)
-            suite(voix);
+    direVoix(voix);
 }

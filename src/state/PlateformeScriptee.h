@@ -3,10 +3,8 @@
 #include "Plateforme.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 #include <deque>
-#include <utility>
 
 // A platform whose chance, clock and answers are written by the test, and which
 // remembers every sound, message and page it was asked for.
@@ -90,6 +88,5 @@ protected:
     void emettreSon(const QString& nom) override { sons << nom; }
 
 private:
-    QList<std::pair<QPointer<QObject>, std::function<void(bool)>>> attenteVoix_;
     quint64 graine_ = 0x2545F4914F6CDD1DULL;
 };

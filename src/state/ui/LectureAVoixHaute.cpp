@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
-#include <QtGlobal>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -159,7 +158,7 @@ void LectureAVoixHaute::verifier()
 
 void LectureAVoixHaute::preparer()
 {
-    if (voix_.load() == Voix::Aucune)
+    if (voix_ == Voix::Aucune)
         return;
     garderMoteur_->store(true);
     surLeFil([](Travail& t) { t.preparer(); });
@@ -167,7 +166,7 @@ void LectureAVoixHaute::preparer()
 
 void LectureAVoixHaute::lire(const QStringList& morceaux)
 {
-    if (voix_.load() == Voix::Aucune)
+    if (voix_ == Voix::Aucune)
         return;
     garderMoteur_->store(true);
     const int numero = numeroLecture_->fetch_add(1) + 1;
@@ -182,10 +181,7 @@ void LectureAVoixHaute::arreter()
 
 void LectureAVoixHaute::annoncer(bool francaise)
 {
-    voix_.store(francaise ? Voix::Francaise : Voix::Aucune);
-    if (annoncee_)
-        return;
-    annoncee_ = true;
+    voix_ = francaise ? Voix::Francaise : Voix::Aucune;
     Q_EMIT voixConnue(francaise);
 }
 

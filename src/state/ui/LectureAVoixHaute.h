@@ -53,7 +53,7 @@ public:
     // Stops the reading under way, and any reading not yet started.
     void arreter();
 
-    Voix voix() const { return voix_.load(); }
+    Voix voix() const { return voix_; }
 
     // The pause between two pieces, in milliseconds.
     static constexpr int pauseEntreMorceaux = 450;
@@ -68,9 +68,9 @@ private:
     void surLeFil(std::function<void(Travail&)> f);
     void annoncer(bool francaise);
 
-    std::atomic<Voix> voix_{Voix::Inconnue};
+    // Known on the thread that made the reader, once the reading thread has answered.
+    Voix voix_ = Voix::Inconnue;
     bool verificationDemandee_ = false;
-    bool annoncee_ = false;
     // Raised by each new reading and each stop: a reading whose number is no longer the
     // current one is not started (it was replaced while the engine was being made).
     std::shared_ptr<std::atomic<int>> numeroLecture_;

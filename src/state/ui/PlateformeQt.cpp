@@ -24,7 +24,6 @@
 #ifdef TEMPOLINO_PAROLE
 #include <QTextToSpeech>
 #include <QVoice>
-#include <utility>
 #endif
 
 PlateformeQt::PlateformeQt(const QString& cheminAppli)
@@ -264,12 +263,7 @@ LectureAVoixHaute& PlateformeQt::lecture()
             []() -> std::unique_ptr<MoteurParole> { return nullptr; });
 #endif
         QObject::connect(lecture_.get(), &LectureAVoixHaute::voixConnue, lecture_.get(),
-                         [this](bool francaise) {
-                             const auto enAttente = std::exchange(enAttenteDeVoix_, {});
-                             for (const auto& [garde, suite] : enAttente)
-                                 if (garde)
-                                     suite(francaise);
-                         });
+                         [this](bool francaise) { direVoix(francaise); });
         lecture_->verifier();
     }
     return *lecture_;
@@ -291,7 +285,7 @@ void PlateformeQt::quandVoixConnue(QObject* garde, std::function<void(bool)> sui
     if (voix != LectureAVoixHaute::Voix::Inconnue)
         suite(voix == LectureAVoixHaute::Voix::Francaise);
     else
-        enAttenteDeVoix_.append({QPointer<QObject>(garde), std::move(suite)});
+        attendreVoix(garde, std::move(suite));
 }
 
 void PlateformeQt::preparerLecture()

@@ -2,11 +2,8 @@
 
 #include "state/Plateforme.h"
 
-#include <QList>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <memory>
-#include <utility>
 
 class LecteurSon;
 class LectureAVoixHaute;
@@ -60,8 +57,6 @@ private:
     // Reading aloud, on a thread of its own; made at the first need of it.
     LectureAVoixHaute& lecture();
     std::unique_ptr<LectureAVoixHaute> lecture_;
-    // The windows waiting to know whether they show their speaker buttons.
-    QList<std::pair<QPointer<QObject>, std::function<void(bool)>>> enAttenteDeVoix_;
     // The sound module's player, loaded at the first need; null when it cannot be loaded.
     LecteurSon* lecteurSon();
     std::unique_ptr<LecteurSon> son_;
