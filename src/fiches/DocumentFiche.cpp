@@ -1,6 +1,7 @@
 #include "fiches/DocumentFiche.h"
 
 #include "fiches/RedactionFiche.h"
+#include "help/PagesEntieres.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -160,6 +161,8 @@ bool DocumentFiche::peindre(QPagedPaintDevice& support) const {
 
     std::unique_ptr<QTextDocument> document = composer(support);
     document->setPageSize(page);
+    // A sentence is read with its bracket: never its last line alone on the next page.
+    PagesEntieres::garderEnsemble(*document);
 
     QPainter peintre;
     if (!peintre.begin(&support)) return false;

@@ -86,15 +86,17 @@ void ecrireGrille(QTextCursor& c, const QList<const TablesConjugaison::Tableau*>
             if (b) rangees << QList<const TablesConjugaison::Tableau*>{b};
         }
     }
-    if (rangees.isEmpty()) return;
     QTextTableFormat f = tableSansBord(2);
     f.setCellPadding(4);
-    QTextTable* grille = c.insertTable(int(rangees.size()), 2, f);
-    for (int r = 0; r < rangees.size(); ++r) {
-        if (rangees.at(r).size() == 1) grille->mergeCells(r, 0, 1, 2);
-        for (int k = 0; k < rangees.at(r).size(); ++k) {
-            QTextCursor cellule = grille->cellAt(r, k).firstCursorPosition();
-            ecrireTableau(cellule, *rangees.at(r).at(k));
+    // One table per row of the grid, so that a row can move to the next page whole: a
+    // tense's forms are read together.
+    for (const QList<const TablesConjugaison::Tableau*>& rangee : rangees) {
+        c.movePosition(QTextCursor::End);
+        QTextTable* grille = c.insertTable(1, 2, f);
+        if (rangee.size() == 1) grille->mergeCells(0, 0, 1, 2);
+        for (int k = 0; k < rangee.size(); ++k) {
+            QTextCursor cellule = grille->cellAt(0, k).firstCursorPosition();
+            ecrireTableau(cellule, *rangee.at(k));
         }
     }
     c.movePosition(QTextCursor::End);

@@ -1,5 +1,7 @@
 #include "EnregistrementPdf.h"
 
+#include "help/PagesEntieres.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
 #include <QFile>
@@ -31,6 +33,7 @@ bool EnregistrementPdf::ecrire(const QTextDocument& record, const QString& chemi
     // With a page height the layout moves a line that would straddle two pages onto the
     // next one, so every line is read whole.
     document->setPageSize(page.size());
+    PagesEntieres::garderEnsemble(*document);
 
     QPainter peintre;
     if (!peintre.begin(&pdf)) return false;
