@@ -7,6 +7,8 @@
 #include "exercises/e14_infinitif_du_participe/exercice14.h"
 #include "exercises/e14_infinitif_du_participe/JugementExercice14.h"
 #include "exercises/OuvertureExercice.h"
+#include "engine/Catalogue.h"
+#include "engine/FormesAdmises.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,9 @@ private Q_SLOTS:
     void balayageDuJugement();
     void jugement_data();
     void jugement();
+    void autresVerbes_data();
+    void autresVerbes();
+    void participesPartages();
     void fenetre();
     void rienEcrit();
     void bonneReponse();
@@ -277,6 +282,9 @@ void TstExercice14::balayageDuJugement() {
         ++questions;
         QStringList admises{q.infinitif};
         if (!q.pronomInfinitif.isEmpty()) admises << q.infinitifSimple;
+        for (const QString& a : QStringList(admises))
+            if (!FormesAdmises::infinitifRectifie(a).isEmpty())
+                admises << FormesAdmises::infinitifRectifie(a);
         QStringList formes = BalayageVerbes::toutesLesFormes(etat, q);
         formes << q.participePasse;
         fautes << BalayageVerbes::verifierTexte(
@@ -285,6 +293,64 @@ void TstExercice14::balayageDuJugement() {
     });
     QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
     QVERIFY(questions > 100);
+}
+
+void TstExercice14::autresVerbes_data() {
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("juste");
+    QTest::newRow("plu: plaire") << "plaire" << "plaire" << true;
+    QTest::newRow("plu: pleuvoir") << "plaire" << "pleuvoir" << true;
+    QTest::newRow("plu: PLEUVOIR") << "plaire" << "PLEUVOIR" << true;
+    QTest::newRow("plu: se plaire") << "plaire" << "se plaire" << true;
+    QTest::newRow("plu: taire") << "plaire" << "taire" << false;
+    QTest::newRow("lu: pleuvoir") << "lire" << "pleuvoir" << false;
+    QTest::newRow("déplu: pleuvoir") << "déplaire" << "pleuvoir" << false;
+    QTest::newRow("connu: connaitre") << "connaître" << "connaitre" << true;
+    QTest::newRow("assis: s'assoir") << "s'asseoir" << "s'assoir" << true;
+    QTest::newRow("assis: assoir") << "s'asseoir" << "assoir" << true;
+    QTest::newRow("assis: asseoir") << "s'asseoir" << "asseoir" << true;
+    QTest::newRow("assis: rasseoir") << "s'asseoir" << "rasseoir" << false;
+}
+
+// The participle shown as the catalogue gives it.
+void TstExercice14::autresVerbes() {
+    QFETCH(QString, infinitif);
+    QFETCH(QString, tape);
+    QFETCH(bool, juste);
+    const Question q = BalayageVerbes::conjugue(infinitif, QStringLiteral("g"), 3, 14);
+    QVERIFY2(!q.participePasse.isEmpty(), qPrintable(infinitif));
+    QCOMPARE(JugementExercice14::estJuste(q, tape), juste);
+}
+
+// Every participle of the catalogue that two verbs share: shown for either verb, each of
+// the verbs is right, with or without its pronoun, in either spelling.
+void TstExercice14::participesPartages() {
+    QHash<QString, QList<VerbeCatalogue>> parParticipe;
+    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes()) parParticipe[v.participePasse] << v;
+    QStringList fautes;
+    QStringList partages;
+    for (auto it = parParticipe.cbegin(); it != parParticipe.cend(); ++it) {
+        QSet<QString> infinitifs;
+        for (const VerbeCatalogue& v : it.value()) infinitifs.insert(v.infinitifSimple);
+        if (infinitifs.size() < 2) continue;
+        partages << it.key() + QStringLiteral(": ") + QStringList(infinitifs.values()).join(u", ");
+        for (const VerbeCatalogue& montre : it.value()) {
+            Question q;
+            QVERIFY(Catalogue::conjuguer(BalayageVerbes::etatPour(montre.groupe, montre.famille,
+                                                                  QLatin1Char('g'), 14),
+                                         q, montre, Temps::passeCompose, 3));
+            QCOMPARE(q.participePasse, it.key());
+            for (const VerbeCatalogue& autre : it.value())
+                for (const QString& tape : {autre.infinitif, autre.infinitifSimple,
+                                            FormesAdmises::infinitifRectifie(autre.infinitif)})
+                    if (!tape.isEmpty() && !JugementExercice14::estJuste(q, tape))
+                        fautes << it.key() + QStringLiteral(" (") + montre.infinitif +
+                                      QStringLiteral("): ") + tape + QStringLiteral(" refusé");
+        }
+    }
+    qInfo().noquote() << "Participes partagés:" << partages.join(QStringLiteral("; "));
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
 }
 
 QTEST_MAIN(TstExercice14)
