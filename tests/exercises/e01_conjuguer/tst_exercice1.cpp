@@ -877,14 +877,15 @@ void TstExercice1::balayageDesDeuxAuxiliairesEtDeOn() {
                 const QString nom = v.infinitif + QLatin1Char(' ') + q.tempsDemande +
                                     QLatin1Char(' ') + q.sujet + QStringLiteral(": ");
                 for (const QString& f : FormesAdmises::formesAvecLAutreAuxiliaire(q)) {
-                    for (const QString& tape : {f, sujetDevant(q, f) + f})
+                    for (const QString& tape : QStringList{f, sujetDevant(q, f) + f})
                         if (!JugementExercice1::estJuste(q, tape)) fautes << nom + tape + " refusé";
                     ++autresAuxiliaires;
                 }
                 if (q.typeAuxiliaire != 2 || q.accordEtre != 1 || q.numPersonne != 3) continue;
                 // The singular auxiliary with a plural participle.
-                const QString debut = q.reponseAttendue.left(q.reponseAttendue.size() -
-                                                             q.participe.size());
+                const QString verbe =
+                    q.radical + q.voyelleRadical + q.finRadical + q.terminaison + q.participe;
+                const QString debut = q.reponseAttendue.left(q.reponseAttendue.size() - verbe.size());
                 for (int k : {2, 3}) {
                     const QString pluriel = debut + FormesAdmises::participeAccorde(q, k);
                     if (pluriel == q.reponseAttendue) continue;

@@ -143,7 +143,7 @@ void TstExercice5::balayageDuJugement_data() {
 }
 
 // Compound-tense questions of every family: the auxiliary the engine conjugated is a form of
-// être or of avoir, and only that one of the two items is right; the beginning of the
+// être or of avoir, and that item is right, the other one wrong unless the verb takes both; the beginning of the
 // sentence never carries an elision that would tell them apart.
 void TstExercice5::balayageDuJugement() {
     QFETCH(QChar, temps);
@@ -157,8 +157,10 @@ void TstExercice5::balayageDuJugement() {
                                                       const QString& nom) {
         ++questions;
         const bool etre = formesEtre.contains(q.auxiliaire.trimmed());
-        if (JugementExercice5::estJuste(q, 0) == etre) fautes << nom + "avoir";
-        if (JugementExercice5::estJuste(q, 1) != etre) fautes << nom + "être";
+        if (!JugementExercice5::estJuste(q, etre ? 1 : 0)) fautes << nom + "son auxiliaire";
+        // The other one is right only for a verb that takes both (balayageDesDeuxAuxiliaires).
+        const bool lesDeux = FormesAdmises::verbesAuxDeuxAuxiliaires().contains(q.infinitifSimple);
+        if (!lesDeux && JugementExercice5::estJuste(q, etre ? 0 : 1)) fautes << nom + "l'autre";
         if (JugementExercice5::estJuste(q, 2) || JugementExercice5::estJuste(q, -1))
             fautes << nom + "hors de la liste";
         // No word elided before the list (J', m', s'); "Quelqu'un" is one whole word.

@@ -323,34 +323,51 @@ void TstExercice14::autresVerbes() {
     QCOMPARE(JugementExercice14::estJuste(q, tape), juste);
 }
 
-// Every participle of the catalogue that two verbs share: shown for either verb, each of
-// the verbs is right, with or without its pronoun, in either spelling.
+// Every verb of the catalogue, its participle shown: the infinitives admitted are exactly
+// those of the verbs of the catalogue with that participle (its own among them, with or
+// without the pronoun, in either spelling), and pleuvoir for "plu". The participles two
+// verbs share are listed.
 void TstExercice14::participesPartages() {
-    QHash<QString, QList<VerbeCatalogue>> parParticipe;
-    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes()) parParticipe[v.participePasse] << v;
-    QStringList fautes;
-    QStringList partages;
-    for (auto it = parParticipe.cbegin(); it != parParticipe.cend(); ++it) {
-        QSet<QString> infinitifs;
-        for (const VerbeCatalogue& v : it.value()) infinitifs.insert(v.infinitifSimple);
-        if (infinitifs.size() < 2) continue;
-        partages << it.key() + QStringLiteral(": ") + QStringList(infinitifs.values()).join(u", ");
-        for (const VerbeCatalogue& montre : it.value()) {
-            Question q;
-            QVERIFY(Catalogue::conjuguer(BalayageVerbes::etatPour(montre.groupe, montre.famille,
-                                                                  QLatin1Char('g'), 14),
-                                         q, montre, Temps::passeCompose, 3));
-            QCOMPARE(q.participePasse, it.key());
-            for (const VerbeCatalogue& autre : it.value())
-                for (const QString& tape : {autre.infinitif, autre.infinitifSimple,
-                                            FormesAdmises::infinitifRectifie(autre.infinitif)})
-                    if (!tape.isEmpty() && !JugementExercice14::estJuste(q, tape))
-                        fautes << it.key() + QStringLiteral(" (") + montre.infinitif +
-                                      QStringLiteral("): ") + tape + QStringLiteral(" refusé");
-        }
+    const auto ajouter = [](QSet<QString>& s, const QString& infinitif) {
+        s.insert(infinitif.toUpper());
+        if (!FormesAdmises::infinitifRectifie(infinitif).isEmpty())
+            s.insert(FormesAdmises::infinitifRectifie(infinitif).toUpper());
+    };
+    QHash<QString, QSet<QString>> parParticipe;
+    QHash<QString, QSet<QString>> verbesDuParticipe;
+    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes()) {
+        ajouter(parParticipe[v.participePasse], v.infinitif);
+        if (v.infinitif.endsWith(v.infinitifSimple))
+            ajouter(parParticipe[v.participePasse], v.infinitifSimple);
+        verbesDuParticipe[v.participePasse].insert(v.infinitifSimple);
     }
+    parParticipe[QStringLiteral("plu")].insert(QStringLiteral("PLEUVOIR"));
+    verbesDuParticipe[QStringLiteral("plu")].insert(QStringLiteral("pleuvoir"));
+    QStringList fautes;
+    int verbes = 0;
+    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes()) {
+        Question q;
+        QVERIFY(Catalogue::conjuguer(BalayageVerbes::etatPour(v.groupe, v.famille, QLatin1Char('g'), 14),
+                                     q, v, Temps::passeCompose, 3));
+        const QStringList admis = JugementExercice14::infinitifsAdmis(q);
+        const QSet<QString> lus(admis.cbegin(), admis.cend());
+        if (lus != parParticipe.value(q.participePasse))
+            fautes << q.participePasse + QStringLiteral(" (") + v.infinitif + QStringLiteral("): ") +
+                          admis.join(u", ");
+        for (const QString& tape : admis)
+            if (!JugementExercice14::estJuste(q, tape.toLower()))
+                fautes << v.infinitif + QStringLiteral(": ") + tape + QStringLiteral(" refusé");
+        ++verbes;
+    }
+    QStringList partages;
+    for (auto it = verbesDuParticipe.cbegin(); it != verbesDuParticipe.cend(); ++it)
+        if (it.value().size() > 1)
+            partages << it.key() + QStringLiteral(": ") +
+                            QStringList(it.value().cbegin(), it.value().cend()).join(u", ");
     qInfo().noquote() << "Participes partagés:" << partages.join(QStringLiteral("; "));
     QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(verbes > 500);
+    QVERIFY(!partages.isEmpty());
 }
 
 QTEST_MAIN(TstExercice14)
