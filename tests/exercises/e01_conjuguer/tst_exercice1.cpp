@@ -349,6 +349,9 @@ void TstExercice1::sujetEtLongueFormeVisibles_data() {
         << "se souvenir" << "b" << 30 << "Qu'Annie, Corinne et Jeanne se souviennent";
     QTest::newRow("plus-que-parfait pronominal")
         << "se souvenir" << "i" << 30 << "Annie, Corinne et Jeanne s'étaient souvenues";
+    // The longest subject before the longest form of its person.
+    QTest::newRow("le plus long")
+        << "se déshabiller" << "i" << 30 << "Annie, Corinne et Jeanne s'étaient déshabillées";
 }
 
 // What the pupil types, subject first, goes into the box whole, is seen whole (the box
