@@ -44,6 +44,20 @@ int retrouverLigne(const FamilleRe& f, const Question& q, const IndexFamille& in
     return -1;
 }
 
+// A second admitted ending only where it differs from the first one (il connait beside
+// il connaît, but one "connaissons").
+void secondeForme(Question& q, const TableTerminaisons* secondes, bool pronominal) {
+    q.deuxReponses = 0;
+    q.autreTerminaison.clear();
+    if (!secondes) return;
+    const Six* liste = listePourTemps(*secondes, q.tempsDemande, pronominal);
+    if (!liste) return;
+    const QString& autre = six(*liste, q.numPersonne);
+    if (autre.isEmpty() || autre == q.terminaison) return;
+    q.autreTerminaison = autre;
+    q.deuxReponses = 1;
+}
+
 bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne, bool nouveau,
                       const FormesFixes* formes) {
     if (refuseLeTemps(f, q.tempsDemande)) return false;
@@ -77,6 +91,7 @@ bool conjuguerFamille(Question& q, int exoCourant, const FamilleRe& f, int ligne
     const TableTerminaisons& table =
         (particularites & secondeTable) && f.tableSeconde ? *f.tableSeconde : f.terminaisons;
     if (!appliquerTemps(q, table, pronominal)) return false;
+    secondeForme(q, f.secondesFormes, pronominal);
 
     if (particularites & participeInvariable) {
         // The generator adds no agreement, and whoever judges the answer against the

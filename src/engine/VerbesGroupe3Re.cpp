@@ -229,6 +229,14 @@ constexpr Six subjonctif{"aisse", "aisses", "aisse", "aissions", "aissiez", "ais
 constexpr Six conditionnel{"aîtrais", "aîtrais",  "aîtrait",
                            "aîtrions", "aîtriez", "aîtraient"};
 constexpr Six imperatif{"ais", "ais", "aissons", "aissons", "aissez", "aissez"};
+// The 1990 rectifications drop the circumflex of the i before t, which tells nothing
+// apart here: il connait, je paraitrai, elle disparaitrait.
+constexpr Six presentRectifie{"ais", "ais", "ait", "aissons", "aissez", "aissent"};
+constexpr Six futurRectifie{"aitrai", "aitras", "aitra", "aitrons", "aitrez", "aitront"};
+constexpr Six conditionnelRectifie{"aitrais", "aitrais",  "aitrait",
+                                   "aitrions", "aitriez", "aitraient"};
+constexpr TableTerminaisons rectifiees{&presentRectifie, &futurRectifie,        nullptr, nullptr,
+                                       nullptr,          &conditionnelRectifie, nullptr, nullptr};
 // Today "apparaître" takes être (elle est apparue); avoir is only found in old texts.
 constexpr VerbeRe verbes[] = {
     {'a', "conn", "la chanson."},
@@ -352,6 +360,14 @@ constexpr Six subjonctif{"oisse", "oisses", "oisse", "oissions", "oissiez", "ois
 constexpr Six conditionnel{"oîtrais", "oîtrais",  "oîtrait",
                            "oîtrions", "oîtriez", "oîtraient"};
 constexpr Six imperatif{"ois", "ois", "oissons", "oissons", "oissez", "oissez"};
+// Without the circumflex, as the 1990 rectifications write it (il accroit): unlike
+// croître's, accroître's forms are never taken for those of another verb.
+constexpr Six presentRectifie{"ois", "ois", "oit", "oissons", "oissez", "oissent"};
+constexpr Six futurRectifie{"oitrai", "oitras", "oitra", "oitrons", "oitrez", "oitront"};
+constexpr Six conditionnelRectifie{"oitrais", "oitrais",  "oitrait",
+                                   "oitrions", "oitriez", "oitraient"};
+constexpr TableTerminaisons rectifiees{&presentRectifie, &futurRectifie,        nullptr, nullptr,
+                                       nullptr,          &conditionnelRectifie, nullptr, nullptr};
 constexpr VerbeRe verbes[] = {
     {'a', "accr", "l'avance obtenue à mi-parcours."},
 };
@@ -509,6 +525,10 @@ constexpr TableTerminaisons tablePlaireTaire{
     &plaire::presentTaire, &plaire::futur,        &plaire::imparfait,
     &plaire::passeSimple,  &plaire::subjonctif,   &plaire::conditionnel,
     &plaire::imperatif,    &plaire::imperatifPro};
+// "il plait", as the 1990 rectifications write it, is taire's own ending: taire, which
+// has it already, gets no second form.
+constexpr TableTerminaisons plaireRectifie{
+    &plaire::presentTaire, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 constexpr TableTerminaisons tableDireCompose{
     &dire::presentCompose, &dire::futur,        &dire::imparfait,        &dire::passeSimple,
     &dire::subjonctif,     &dire::conditionnel, &dire::imperatifCompose, nullptr};
@@ -555,7 +575,7 @@ const std::array<FamilleRe, nombreFamillesRe> famillesRe{{
     {'t', "-AÎTRE", "aître", "u", "aissant", 0,
      {&aitre::present, &aitre::futur, &aitre::imparfait, &aitre::passeSimple,
       &aitre::subjonctif, &aitre::conditionnel, &aitre::imperatif, nullptr},
-     nullptr, aitre::verbes},
+     nullptr, aitre::verbes, &aitre::rectifiees},
     {'u', "RÉSOUDRE", "udre", "lu", "lvant", 0,
      {&resoudre::present, &resoudre::futur, &resoudre::imparfait, &resoudre::passeSimple,
       &resoudre::subjonctif, &resoudre::conditionnel, &resoudre::imperatif, nullptr},
@@ -579,11 +599,11 @@ const std::array<FamilleRe, nombreFamillesRe> famillesRe{{
     {'S', "PLAIRE, TAIRE", "aire", "u", "aisant", 0,
      {&plaire::present, &plaire::futur, &plaire::imparfait, &plaire::passeSimple,
       &plaire::subjonctif, &plaire::conditionnel, &plaire::imperatif, &plaire::imperatifPro},
-     &tablePlaireTaire, plaire::verbes},
+     &tablePlaireTaire, plaire::verbes, &plaireRectifie},
     {'y', "ACCROÎTRE", "oître", "u", "oissant", 0,
      {&accroitre::present, &accroitre::futur, &accroitre::imparfait, &accroitre::passeSimple,
       &accroitre::subjonctif, &accroitre::conditionnel, &accroitre::imperatif, nullptr},
-     nullptr, accroitre::verbes},
+     nullptr, accroitre::verbes, &accroitre::rectifiees},
     {'R', "CONCLURE", "ure", "u", "uant", 0,
      {&conclure::present, &conclure::futur, &conclure::imparfait, &conclure::passeSimple,
       &conclure::subjonctif, &conclure::conditionnel, &conclure::imperatif, nullptr},

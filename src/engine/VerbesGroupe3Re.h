@@ -41,6 +41,9 @@ struct FamilleRe {
     TableTerminaisons terminaisons; // a missing passeSimple: the family has none
     const TableTerminaisons* tableSeconde; // for the verbs marked secondeTable
     std::span<const VerbeRe> verbes;
+    // The endings also admitted where they differ from the first ones (the circumflex the
+    // 1990 rectifications leave out: il connait, il plait); nullptr: one form only.
+    const TableTerminaisons* secondesFormes = nullptr;
 };
 
 inline constexpr std::size_t nombreFamillesRe = 25;

@@ -1,5 +1,8 @@
 #include "TableCorrection.h"
 
+#include "engine/Assemblage.h"
+#include "engine/FormesAdmises.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -54,6 +57,23 @@ TableCorrection::Forme TableCorrection::forme(const Question& q, int numSujet, b
     return f;
 }
 
+TableCorrection::Forme TableCorrection::formeAutreAuxiliaire(const Question& q, int numSujet) {
+    Forme f = forme(q, numSujet, false);
+    const int autre = FormesAdmises::autreAuxiliaire(q);
+    if (autre == 0) return f;
+    Question c = q;
+    f.auxiliaire = conjuguerAuxiliaire(c, Temps::marqueurCompose(q.tempsDemande), autre);
+    f.participe = q.participeBase;
+    if (autre == 2) {
+        const QString marque = participeMarque(numSujet, q.participeBase, q.participeEnS == 1);
+        if (!marque.isNull())
+            f.participe = marque;
+        else if (numSujet == 7 && q.participeEnS != 1)
+            f.participe = q.participeBase + QLatin1Char('s');
+    }
+    return f;
+}
+
 QString TableCorrection::accoleApresApostrophe(const QString& sujet, const QString& verbe) {
     static const QRegularExpression apresApostrophe(QStringLiteral("' +"));
     QString texte = verbe;
@@ -75,7 +95,7 @@ TableCorrection TableCorrection::construire(Moteur& m) {
     TableCorrection t;
     // Two columns when the tense has a second form for the person asked or for any other:
     // ficeler has ficèle beside ficelle, but only ficelons.
-    t.deuxColonnes = !q.autreTerminaison.isEmpty();
+    t.deuxColonnes = !q.autreTerminaison.isEmpty() || FormesAdmises::autreAuxiliaire(q) != 0;
 
     int n = 0;
     for (int i = 1; i <= 16; ++i) {
@@ -84,14 +104,22 @@ TableCorrection TableCorrection::construire(Moteur& m) {
         q.numSujet = i - c;
         const int numSujet = q.numSujet;
         genererQuestion(m);
-        if (c == 0 && !q.autreTerminaison.isEmpty()) t.deuxColonnes = true;
+        const bool autreAuxiliaire = FormesAdmises::autreAuxiliaire(q) != 0;
+        if (c == 0 && (!q.autreTerminaison.isEmpty() || autreAuxiliaire)) t.deuxColonnes = true;
 
         Ligne l;
         l.i = i;
         l.rouge = q.numPersonne == personneDemandee && q.accordSujet == accordDemande;
         l.sujet = q.sujet;
         // A person without a second form shows its one form in the second column too.
-        const Forme f = forme(q, numSujet, c == 8 && !q.autreTerminaison.isEmpty());
+        const Forme f = c == 8 && autreAuxiliaire
+                            ? formeAutreAuxiliaire(q, numSujet)
+                            : forme(q, numSujet, c == 8 && !q.autreTerminaison.isEmpty());
+        // "Je" as the other auxiliary asks: je suis accouru beside j'ai accouru.
+        if (c == 8 && autreAuxiliaire && numSujet == 1)
+            l.sujet = jeSElideDevant(QStringLiteral("Je"), f.texte().trimmed())
+                          ? QStringLiteral("J'")
+                          : QStringLiteral("Je");
         q.participe = f.participe;
         l.verbe = f.texte();
         if (i == 8) t.hauteur = hauteurSansLigne + pasLigne * n;

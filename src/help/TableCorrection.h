@@ -38,7 +38,7 @@ struct TableCorrection {
         int haut = 0; // twips, when placed
     };
 
-    bool deuxColonnes = false; // the verb has a second admitted form
+    bool deuxColonnes = false; // the verb has a second admitted form or auxiliary
     int largeur = 0;           // twips
     int hauteur = 0;           // twips
     std::vector<Ligne> lignes; // every row built, in order
@@ -58,6 +58,10 @@ struct TableCorrection {
     // ending in place of the first when autre is true; the participle of a verb that agrees
     // with its subject takes its mark.
     static Forme forme(const Question& q, int numSujet, bool autre);
+    // The same form with the other auxiliary, for a verb that takes avoir or être alike
+    // (tu as accouru, tu es accouru(e)): with être the participle takes its mark, with
+    // avoir none.
+    static Forme formeAutreAuxiliaire(const Question& q, int numSujet);
 
     // French writes an elided word against the next one ("J'aime", "je m'étais assis"):
     // the blanks that separate the pieces of a form are dropped after an apostrophe, and

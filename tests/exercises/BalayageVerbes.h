@@ -4,6 +4,7 @@
 // random source (the seed is printed with every failure, so that a failing case can be
 // drawn again), and every form the engine gives the same verb in other persons and other
 // tenses, to be offered as wrong answers.
+#include "engine/Catalogue.h"
 #include "engine/ExportConjugaison.h"
 #include "engine/Moteur.h"
 #include "state/EtatJeu.h"
@@ -90,6 +91,19 @@ inline QList<Question> conjuguer(const EtatJeu& etat, const Question& q, const Q
         formes << c;
     }
     return formes;
+}
+
+// The verb of an infinitive conjugated by the catalogue in a tense (its code letter) for
+// a subject, as the game's draw of it in that exercise leaves the record (first agreement
+// the subject admits); an empty record for an unknown verb.
+inline Question conjugue(const QString& infinitif, const QString& codeTemps, int sujet,
+                         int exercice = 1) {
+    const EtatJeu etat = etatPour(QLatin1Char('a'), QLatin1Char('a'), QLatin1Char('d'), exercice);
+    Question q;
+    const QList<VerbeCatalogue> verbes = Catalogue::chercher(infinitif);
+    if (!verbes.isEmpty())
+        Catalogue::conjuguer(etat, q, verbes.first(), Temps::libelle(codeTemps), sujet);
+    return q;
 }
 
 // What a pupil could be told apart by: blanks made single, letter case ignored.

@@ -243,6 +243,43 @@ void TstAide::tableau_data() {
         << QStringList{"1|Je|   jette|R",   "2|Tu|   jettes|",   "3|Il|   jette|",
                        "4|Elle|   jette|",  "5|Nous|   jetons|", "6|Vous|   jetez|",
                        "7|Ils|   jettent|", "8|Elles|   jettent|"};
+    // The circumflex the 1990 rectifications drop, in the second column where it is.
+    QTest::newRow("connaître, présent, Il: il connait")
+        << "c"
+        << "t"
+        << "connaître"
+        << "a"
+        << "d" << 3 << 9600 << 3360
+        << QStringList{"1|Je|   connais|",      "2|Tu|   connais|",      "3|Il|   connaît|R",
+                       "4|Elle|   connaît|",    "5|Nous|   connaissons|", "6|Vous|   connaissez|",
+                       "7|Ils|   connaissent|", "8|Elles|   connaissent|", "9|Je|   connais|",
+                       "10|Tu|   connais|",     "11|Il|   connait|R",     "12|Elle|   connait|",
+                       "13|Nous|   connaissons|", "14|Vous|   connaissez|", "15|Ils|   connaissent|",
+                       "16|Elles|   connaissent|"};
+    // Avoir or être alike: être in the second column, with its agreement marks and "Je".
+    QTest::newRow("accourir, passé composé, Tu: deux auxiliaires")
+        << "c"
+        << "h"
+        << "accourir"
+        << "a"
+        << "g" << 2 << 9600 << 3360
+        << QStringList{"1|J'|ai  accouru|",          "2|Tu|  as  accouru|R",
+                       "3|Il|  a  accouru|",          "4|Elle|  a  accouru|",
+                       "5|Nous|  avons  accouru|",    "6|Vous|  avez  accouru|",
+                       "7|Ils|  ont  accouru|",       "8|Elles|  ont  accouru|",
+                       "9|Je|  suis  accouru(e)|",    "10|Tu|  es  accouru(e)|R",
+                       "11|Il|  est  accouru|",       "12|Elle|  est  accourue|",
+                       "13|Nous|  sommes  accouru(e)s|", "14|Vous|  êtes  accouru(e)s|",
+                       "15|Ils|  sont  accourus|",    "16|Elles|  sont  accourues|"};
+    QTest::newRow("courir, passé composé: un auxiliaire")
+        << "c"
+        << "h"
+        << "courir"
+        << "a"
+        << "g" << 2 << 5600 << 3360
+        << QStringList{"1|J'|ai  couru|",       "2|Tu|  as  couru|R",  "3|Il|  a  couru|",
+                       "4|Elle|  a  couru|",    "5|Nous|  avons  couru|", "6|Vous|  avez  couru|",
+                       "7|Ils|  ont  couru|",   "8|Elles|  ont  couru|"};
     // assis already ends in s: "assis(es)", not "assis(e)s".
     QTest::newRow("s'asseoir, plus-que-parfait, Nous")
         << "c"

@@ -1,5 +1,15 @@
 #include "exercises/e01_conjuguer/DispositionExercice1.h"
 
+#include <algorithm>
+
+namespace {
+constexpr int marge = 120; // twips kept clear at the window's edges
+} // namespace
+
+int DispositionExercice1::largeurSaisieMaximale(int fenetre, int pronom) {
+    return fenetre - 2 * marge - pronom - 80;
+}
+
 DispositionExercice1 DispositionExercice1::calculer(const Largeurs& l) {
     DispositionExercice1 d;
     const int reste = l.fenetre - (l.pronom + l.texte + l.complement);
@@ -7,7 +17,8 @@ DispositionExercice1 DispositionExercice1::calculer(const Largeurs& l) {
 
     if (reste < 100) {
         d.complementDessous = true;
-        d.gauchePronom = 1000;
+        // A box grown for a long answer may need the room before the subject.
+        d.gauchePronom = std::clamp(l.fenetre - marge - (l.pronom + 80 + l.texte), marge, 1000);
         d.gaucheTexte = d.gauchePronom + l.pronom + 80;
     } else {
         d.gauchePronom = reste / 2 - 80;

@@ -2,8 +2,8 @@
 
 // Where exercise 1 puts its sentence and its instruction, in twips, from the widths of
 // its labels: the sentence (subject, text box, complement) is centred on one line, or,
-// when it does not fit the window, starts at 1000 twips and leaves its complement to the
-// line below; the instruction line is centred, and the imperative's second line starts
+// when it does not fit the window, starts at 1000 twips (further left when a long typed
+// answer needs the room) and leaves its complement to the line below; the instruction line is centred, and the imperative's second line starts
 // under it.
 struct DispositionExercice1 {
     struct Largeurs {
@@ -24,4 +24,7 @@ struct DispositionExercice1 {
     int gauchePersonne = 0;
 
     static DispositionExercice1 calculer(const Largeurs& l);
+    // The widest the text box may grow after a subject this wide: the sentence then
+    // starts at the window's margin at the latest.
+    static int largeurSaisieMaximale(int fenetre, int pronom);
 };

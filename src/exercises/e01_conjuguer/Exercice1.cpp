@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 using Fenetres::enPixels;
@@ -74,7 +76,9 @@ Exercice1::Exercice1(Contexte& ctx, QWidget* parent, AfficheurStatut afficherSta
     pronomLb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ecrisVerbeTxt = new QLineEdit(this);
     ecrisVerbeTxt->setObjectName(QStringLiteral("ecrisVerbeTxt"));
-    ecrisVerbeTxt->setMaxLength(25);
+    // Room for the subject typed before the longest form (Annie, Corinne et Jeanne ont
+    // grimpé): the judging admits it.
+    ecrisVerbeTxt->setMaxLength(JugementExercice1::longueurMaximale());
     ecrisVerbeTxt->setFont(arialGras(14.25));
     ecrisVerbeTxt->setToolTip(QStringLiteral("Ecris ici le verbe"));
     Fenetres::placer(ecrisVerbeTxt, 0, hautPhrase - 60, largeurTexte, hauteurPhrase);
@@ -93,6 +97,32 @@ Exercice1::Exercice1(Contexte& ctx, QWidget* parent, AfficheurStatut afficherSta
     Label1->clear();
     placerFenetre();
     poserQuestion();
+    connect(ecrisVerbeTxt, &QLineEdit::textChanged, this, &Exercice1::ajusterSaisie);
+}
+
+void Exercice1::ajusterSaisie() {
+    // The box grows with what is typed, so that the pupil sees the whole answer, and the
+    // sentence is laid out again around it; it keeps its first width at least and never
+    // passes the window's edge.
+    QStyleOptionFrame option;
+    option.initFrom(ecrisVerbeTxt);
+    const QMargins marges = ecrisVerbeTxt->textMargins() + ecrisVerbeTxt->contentsMargins();
+    const int texte = QFontMetrics(ecrisVerbeTxt->font()).horizontalAdvance(ecrisVerbeTxt->text()) +
+                      4 + 1 + marges.left() + marges.right(); // the line's inner margin, the cursor
+    const int besoin = ecrisVerbeTxt->style()
+                           ->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                              QSize(texte, ecrisVerbeTxt->height()), ecrisVerbeTxt)
+                           .width();
+    const int plusLarge = enPixels(DispositionExercice1::largeurSaisieMaximale(
+        largeurFenetre, largeurTwips(pronomLb)));
+    const int largeur = std::max(enPixels(largeurTexte), std::min(besoin, plusLarge));
+    if (largeur == ecrisVerbeTxt->width()) return;
+    ecrisVerbeTxt->resize(largeur, ecrisVerbeTxt->height());
+    if (complementlb->text().isEmpty() && !Label1->text().isEmpty()) {
+        complementlb->setText(Label1->text());
+        Label1->clear();
+    }
+    disposer();
 }
 
 void Exercice1::poserQuestion() {
@@ -183,7 +213,8 @@ QList<CadreExercice::LigneErreur> Exercice1::lignesErreur() const {
 void Exercice1::montrerCorrection() {
     colorer(ecrisVerbeTxt, QPalette::Text, QColor(255, 0, 0));
     // The expected answer may be longer than what a pupil may type.
-    ecrisVerbeTxt->setMaxLength(qMax(25, int(ctx().q.reponseAttendue.size())));
+    ecrisVerbeTxt->setMaxLength(
+        qMax(JugementExercice1::longueurMaximale(), int(ctx().q.reponseAttendue.size())));
     ecrisVerbeTxt->setText(ctx().q.reponseAttendue);
 }
 

@@ -44,6 +44,7 @@ protected:
 private:
     void poserQuestion();
     void disposer();
+    void ajusterSaisie();
 
     std::array<QLabel*, 3> consigne_{};
 };

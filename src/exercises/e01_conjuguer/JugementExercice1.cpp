@@ -1,7 +1,14 @@
 #include "exercises/e01_conjuguer/JugementExercice1.h"
 
+#include "engine/Assemblage.h"
+#include "engine/Catalogue.h"
+#include "engine/ExportConjugaison.h"
+#include "engine/FormesAdmises.h"
 #include "exercises/cadre/PrefixeSubjonctif.h"
 #include "state/Question.h"
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -19,11 +26,23 @@ QString sansBlancApresApostrophe(QString texte) {
     return texte;
 }
 
+// "Je" (or "que je") as French writes it before this form: "J'" before a vowel. The
+// subject the engine elided before its own answer may stand before a form with the
+// other auxiliary (j'ai accouru, je suis accouru).
+QString elidePour(const QString& sujet, const QString& forme) {
+    const bool mot = sujet.size() == 2 || (sujet.size() > 2 && sujet.at(sujet.size() - 3) == u' ');
+    if (!mot) return sujet;
+    const bool voyelle = commenceParVoyelle(forme.toLower());
+    if (voyelle && sujet.endsWith(u"JE")) return sujet.chopped(1) + u'\'';
+    if (!voyelle && sujet.endsWith(u"J'")) return sujet.chopped(1) + u'E';
+    return sujet;
+}
+
 // The subjects a pupil may write before the form, normalised.
-QStringList sujetsPermis(const Question& q) {
+QStringList sujetsPermis(const Question& q, const QString& forme) {
     QStringList sujets;
     for (const QString& s : {JugementExercice1::sujetAffiche(q), q.sujet}) {
-        const QString n = sansBlancApresApostrophe(normalise(s));
+        const QString n = elidePour(sansBlancApresApostrophe(normalise(s)), forme);
         if (!n.isEmpty() && !sujets.contains(n)) sujets << n;
     }
     return sujets;
@@ -78,15 +97,22 @@ QStringList JugementExercice1::reponsesAdmises(const Question& q) {
     ajouter(q.reponseAttendue);
     if (q.typeAuxiliaire == 2 && !q.participe.isEmpty()) {
         // With être the participle agrees with the subject: each agreement the subject
-        // admits is right, whichever one the engine happened to draw.
+        // admits is right, whichever one the engine happened to draw ("On" also in the
+        // plural, standing for "nous").
         const QString debut = q.reponseAttendue.left(QString(q.pronomReflechi + q.auxiliaire).size());
         const QString tige =
             q.radical + q.voyelleRadical + q.finRadical + q.terminaison + q.participeBase;
-        for (int k = 0; k <= 3; ++k)
-            if (q.accordSujet[size_t(k % 2)][size_t(k / 2)] == 1)
+        for (int k : FormesAdmises::accordsAvecEtre(q)) {
+            const bool duSujet = q.accordSujet[size_t(k % 2)][size_t(k / 2)] == 1;
+            if (duSujet)
                 ajouter(debut + tige + q.suffixesAccord[size_t(k)]);
+            else if (q.accordEtre == 1)
+                ajouter(debut + FormesAdmises::participeAccorde(q, k));
+        }
     }
     if (q.deuxReponses == 1 && !q.autreTerminaison.isEmpty()) ajouter(q.autreReponse);
+    // A verb conjugated with avoir or être alike (tu as accouru, tu es accouru).
+    for (const QString& forme : FormesAdmises::formesAvecLAutreAuxiliaire(q)) ajouter(forme);
     return admises;
 }
 
@@ -94,8 +120,41 @@ bool JugementExercice1::estJuste(const Question& q, const QString& tape) {
     const QString t = normalise(tape);
     if (t.isEmpty()) return false;
     if (q.typeAuxiliaire != 1 && q.typeAuxiliaire != 2) return false;
-    const QStringList sujets = sujetsPermis(q);
-    for (const QString& admise : reponsesAdmises(q))
-        if (formeEtSujet(t, normalise(admise), sujets)) return true;
+    for (const QString& admise : reponsesAdmises(q)) {
+        const QString forme = normalise(admise);
+        if (formeEtSujet(t, forme, sujetsPermis(q, forme))) return true;
+    }
     return false;
+}
+
+int JugementExercice1::longueurMaximale() {
+    static const int longueur = [] {
+        qsizetype sujet = 0;
+        for (int n = 1; n <= Sujets::nombre; ++n)
+            for (const QString& temps : {Temps::present, Temps::subjonctif}) {
+                Question q;
+                q.sujet = Sujets::texte(n);
+                q.tempsDemande = temps;
+                sujet = std::max(sujet, sujetAffiche(q).size());
+            }
+        // A form's length depends on its person and agreement only: one subject per
+        // person that takes the longest agreement (Je and Tu feminine, On plural for
+        // "nous", Nous, Vous, Elles).
+        static const int sujetsLesPlusLongs[] = {1, 2, 9, 5, 6, 8};
+        static const int sujetsImperatif[] = {2, 5, 6};
+        const EtatJeu etat = etatDeConjugaison();
+        qsizetype forme = 0;
+        Question q;
+        for (const VerbeCatalogue& v : Catalogue::tousLesVerbes())
+            for (const QString& temps : tempsDeConjugaison()) {
+                Catalogue::ConjugaisonDuTemps conjugaison(etat, q, v, temps);
+                const bool imperatif = temps == Temps::imperatif;
+                for (int s : imperatif ? std::span<const int>(sujetsImperatif)
+                                       : std::span<const int>(sujetsLesPlusLongs))
+                    if (conjugaison.conjuguer(s))
+                        for (const QString& f : reponsesAdmises(q)) forme = std::max(forme, f.size());
+            }
+        return int(sujet + 1 + forme);
+    }();
+    return longueur;
 }

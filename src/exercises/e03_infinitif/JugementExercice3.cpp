@@ -1,5 +1,6 @@
 #include "exercises/e03_infinitif/JugementExercice3.h"
 
+#include "engine/FormesAdmises.h"
 #include "exercises/e01_conjuguer/JugementExercice1.h"
 #include "exercises/cadre/PrefixeSubjonctif.h"
 #include "state/Question.h"
@@ -33,11 +34,18 @@ bool JugementExercice3::aGauche(const Question& q, const QString& sujet) {
 }
 
 bool JugementExercice3::estJuste(const Question& q, const QString& tape) {
-    const QString t = JugementExercice1::sansEspacesAutour(tape);
+    const QString t = JugementExercice1::sansEspacesAutour(tape).toUpper();
     if (t.isEmpty()) return false;
-    if (!q.infinitif.isEmpty() && t.toUpper() == q.infinitif.toUpper()) return true;
+    // Each spelling of the infinitive is right: connaître or connaitre, s'asseoir or
+    // s'assoir.
+    const auto egal = [&t](const QString& infinitif) {
+        if (infinitif.isEmpty()) return false;
+        const QString rectifie = FormesAdmises::infinitifRectifie(infinitif);
+        return t == infinitif.toUpper() || (!rectifie.isEmpty() && t == rectifie.toUpper());
+    };
+    if (egal(q.infinitif)) return true;
     // The bare infinitive is admitted only as the end of this verb's infinitive, so that
     // nothing left from another question can be taken for it.
     return !q.infinitifSimple.isEmpty() && q.infinitif.endsWith(q.infinitifSimple) &&
-           t.toUpper() == q.infinitifSimple.toUpper();
+           egal(q.infinitifSimple);
 }

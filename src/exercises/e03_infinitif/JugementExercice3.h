@@ -21,6 +21,7 @@ QString phrase(const Question& q, const QString& sujet);
 bool aGauche(const Question& q, const QString& sujet);
 
 // Right when the typed text, outer spaces removed, is the infinitive, with or without the
-// reflexive pronoun of a pronominal verb, ignoring letter case but not accents.
+// reflexive pronoun of a pronominal verb, ignoring letter case but not accents; the
+// spelling of the 1990 rectifications (connaitre, s'assoir) is right as well.
 bool estJuste(const Question& q, const QString& tape);
 } // namespace JugementExercice3

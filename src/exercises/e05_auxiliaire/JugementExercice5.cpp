@@ -1,5 +1,6 @@
 #include "exercises/e05_auxiliaire/JugementExercice5.h"
 
+#include "engine/FormesAdmises.h"
 #include "state/Question.h"
 
 namespace {
@@ -59,7 +60,21 @@ QString JugementExercice5::finPhrase(const Question& q, int espaces) {
 }
 
 bool JugementExercice5::estJuste(const Question& q, int index) {
-    return (index == 0 || index == 1) && index == q.typeAuxiliaire - 1;
+    if (index != 0 && index != 1) return false;
+    if (index == q.typeAuxiliaire - 1) return true;
+    // A verb conjugated with avoir or être alike: the other auxiliary is right too when
+    // the participle as shown agrees as it asks (with avoir no agreement, with être one the
+    // subject admits): "Tu ( ) accouru" takes either, "Toutes ( ) accouru" avoir only.
+    const int autre = FormesAdmises::autreAuxiliaire(q);
+    if (autre != index + 1) return false;
+    const QString participe = verbeSansAuxiliaire(q);
+    if (autre == 1) return participe == q.participePasse;
+    for (int k : FormesAdmises::accordsAvecEtre(q)) {
+        Question avecEtre = q;
+        avecEtre.accordEtre = 1;
+        if (participe == FormesAdmises::participeAccorde(avecEtre, k)) return true;
+    }
+    return false;
 }
 
 QString JugementExercice5::correction(const Question& q) {

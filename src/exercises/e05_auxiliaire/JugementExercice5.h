@@ -32,7 +32,9 @@ int nombreEspaces(int largeurDebut, int largeurListe);
 // complement.
 QString finPhrase(const Question& q, int espaces);
 
-// Right when the item chosen is the verb's auxiliary (a pronominal verb takes être).
+// Right when the item chosen is the verb's auxiliary (a pronominal verb takes être), or
+// the other one for a verb that takes both (accourir) when the participle shown agrees as
+// that auxiliary asks.
 bool estJuste(const Question& q, int index);
 
 // The right auxiliary's item, for the correction.

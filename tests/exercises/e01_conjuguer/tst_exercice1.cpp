@@ -5,6 +5,8 @@
 #include "engine/FamillesGroupe1.h"
 #include "engine/FamillesGroupe2.h"
 #include "engine/FamillesGroupe3.h"
+#include "engine/Catalogue.h"
+#include "engine/FormesAdmises.h"
 #include "engine/Moteur.h"
 #include "exercises/cadre/CadreExercice.h"
 #include "exercises/e01_conjuguer/Exercice1.h"
@@ -133,7 +135,9 @@ private Q_SLOTS:
     void reponses();
     void rienEcrit();
     void entreeVerifie();
-    void vingtCinqCaracteres();
+    void longueurSaisie();
+    void sujetEtLongueFormeVisibles_data();
+    void sujetEtLongueFormeVisibles();
     void affichage_data();
     void affichage();
     void imperatif();
@@ -146,6 +150,9 @@ private Q_SLOTS:
     void balayageDuJugement();
     void fautesConnues_data();
     void fautesConnues();
+    void formesAdmisesEnPlus_data();
+    void formesAdmisesEnPlus();
+    void balayageDesDeuxAuxiliairesEtDeOn();
 };
 
 void TstExercice1::reponses_data() {
@@ -269,14 +276,109 @@ void TstExercice1::entreeVerifie() {
     QCOMPARE(m.etat.reponseFausse, 0);
 }
 
-void TstExercice1::vingtCinqCaracteres() {
+namespace {
+Question conjugue(const QString& infinitif, const QString& codeTemps, int sujet) {
+    return BalayageVerbes::conjugue(infinitif, codeTemps, sujet);
+}
+
+// The subject as the sentence shows it, elided as French writes it before this form.
+QString sujetDevant(const Question& q, const QString& forme) {
+    QString sujet = JugementExercice1::sujetAffiche(q).trimmed();
+    const bool voyelle = QStringLiteral("aeiouyéê").contains(forme.at(0).toLower());
+    if (sujet.endsWith(QStringLiteral("e")) && sujet.section(u' ', -1).toLower() == u"je" && voyelle)
+        return sujet.chopped(1) + QLatin1Char('\'');
+    if (sujet.endsWith(QStringLiteral("'")) && sujet.section(u' ', -1).toLower() == u"j'" && !voyelle)
+        return sujet.chopped(1) + QStringLiteral("e ");
+    return sujet.endsWith(QLatin1Char('\'')) ? sujet : sujet + QLatin1Char(' ');
+}
+} // namespace
+
+// The box takes what the judging admits: the longest subject the sentence can show, a
+// blank and the longest admitted form. Found here by a walk of its own over every verb,
+// tense and subject.
+void TstExercice1::longueurSaisie() {
     Monde m;
     m.poser(QStringLiteral("c"), QStringLiteral("g"), QStringLiteral("d"), 1, dormir);
     Exercice1 w(*m.ctx);
     w.show();
-    QTest::keyClicks(w.ecrisVerbeTxt, QString(30, QLatin1Char('a')));
-    QCOMPARE(w.ecrisVerbeTxt->text().size(), 25);
+    const int borne = w.ecrisVerbeTxt->maxLength();
+    QCOMPARE(borne, JugementExercice1::longueurMaximale());
+    QVERIFY(borne >= int(QStringLiteral("Annie, Corinne et Jeanne ont grimpé").size()));
+    // The longest admitted form of each person, every verb and tense.
+    const EtatJeu etat = etatDeConjugaison();
+    QString plusLongues[7];
+    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes())
+        for (QChar t : BalayageVerbes::tousLesTemps)
+            for (int sujet : {1, 2, 9, 5, 6, 8}) {
+                Question q;
+                if (!Catalogue::conjuguer(etat, q, v, Temps::libelle(QString(t)), sujet)) continue;
+                for (const QString& f : JugementExercice1::reponsesAdmises(q))
+                    if (f.size() > plusLongues[q.numPersonne].size()) plusLongues[q.numPersonne] = f;
+            }
+    // Every subject before the longest form of its person, in every tense that shows it
+    // differently (with "Que" in the subjunctive).
+    int essais = 0;
+    for (int sujet = 1; sujet <= Sujets::nombre; ++sujet)
+        for (const QString& temps : {Temps::present, Temps::subjonctif}) {
+            Question q;
+            q.sujet = Sujets::texte(sujet);
+            q.tempsDemande = temps;
+            const QString& forme = plusLongues[Sujets::sujet(sujet).personne];
+            QVERIFY(!forme.isEmpty());
+            const QString tape = JugementExercice1::sujetAffiche(q).trimmed() + QLatin1Char(' ') + forme;
+            QVERIFY2(tape.size() <= borne, qPrintable(tape));
+            ++essais;
+        }
+    QCOMPARE(essais, 2 * Sujets::nombre);
+    // More than the bound is cut, as before.
+    QTest::keyClicks(w.ecrisVerbeTxt, QString(borne + 5, QLatin1Char('a')));
+    QCOMPARE(w.ecrisVerbeTxt->text().size(), borne);
     QCOMPARE(w.ecrisVerbeTxt->toolTip(), QStringLiteral("Ecris ici le verbe"));
+    w.done(0);
+}
+
+void TstExercice1::sujetEtLongueFormeVisibles_data() {
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QString>("tape");
+    // Subject 30: Annie, Corinne et Jeanne.
+    QTest::newRow("Annie, Corinne et Jeanne ont grimpé")
+        << "grimper" << "g" << 30 << "Annie, Corinne et Jeanne ont grimpé";
+    QTest::newRow("subjonctif, sujet et forme longs")
+        << "se souvenir" << "b" << 30 << "Qu'Annie, Corinne et Jeanne se souviennent";
+    QTest::newRow("plus-que-parfait pronominal")
+        << "se souvenir" << "i" << 30 << "Annie, Corinne et Jeanne s'étaient souvenues";
+    // The longest subject before the longest form of its person.
+    QTest::newRow("le plus long")
+        << "se déshabiller" << "i" << 30 << "Annie, Corinne et Jeanne s'étaient déshabillées";
+}
+
+// What the pupil types, subject first, goes into the box whole, is seen whole (the box
+// grows, inside the window) and is judged right.
+void TstExercice1::sujetEtLongueFormeVisibles() {
+    QFETCH(QString, infinitif);
+    QFETCH(QString, temps);
+    QFETCH(int, sujet);
+    QFETCH(QString, tape);
+    QVERIFY(!Catalogue::chercher(infinitif).isEmpty());
+    Monde m;
+    m.q = conjugue(infinitif, temps, sujet);
+    QVERIFY(!m.q.reponseAttendue.isEmpty());
+    QVERIFY2(JugementExercice1::estJuste(m.q, tape), qPrintable(m.q.reponseAttendue));
+    Exercice1 w(*m.ctx);
+    w.show();
+    taper(w.ecrisVerbeTxt, tape);
+    QCOMPARE(w.ecrisVerbeTxt->text(), tape);
+    const QFontMetrics fm(w.ecrisVerbeTxt->font());
+    QVERIFY2(w.ecrisVerbeTxt->width() > fm.horizontalAdvance(tape),
+             qPrintable(QStringLiteral("%1 <= %2").arg(w.ecrisVerbeTxt->width()).arg(fm.horizontalAdvance(tape))));
+    QVERIFY(w.ecrisVerbeTxt->x() >= 0);
+    QVERIFY(w.ecrisVerbeTxt->geometry().right() < w.width());
+    // The subject label stays before the box, and the complement stays whole on screen.
+    QVERIFY(w.pronomLb->geometry().right() < w.ecrisVerbeTxt->x());
+    QVERIFY(w.pronomLb->x() >= 0);
+    QCOMPARE(w.complementlb->text() + w.Label1->text(), m.q.complement);
     w.done(0);
 }
 
@@ -690,6 +792,116 @@ void TstExercice1::fautesConnues() {
     QVERIFY(!formes.isEmpty());
     QCOMPARE(formes.first().reponseAttendue, attendue);
     QCOMPARE(JugementExercice1::estJuste(formes.first(), tape), juste);
+}
+
+void TstExercice1::formesAdmisesEnPlus_data() {
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("juste");
+    auto ligne = [](const char* inf, const char* t, int s, const char* tape, bool juste) {
+        const QString nom = QString::fromUtf8(inf) + QStringLiteral(", ") + QString::fromUtf8(t) +
+                            QStringLiteral(", %1: ").arg(s) + QString::fromUtf8(tape);
+        QTest::newRow(qPrintable(nom)) << QString::fromUtf8(inf) << QString::fromLatin1(t) << s
+                                       << QString::fromUtf8(tape) << juste;
+    };
+    // Subjects: 1 Je, 2 Tu, 3 Il, 4 Elle, 5 Nous, 8 Elles, 9 On, 31 Tout le monde,
+    // 34 Chacun.
+    // Avoir or être alike, the participle agreeing as the auxiliary asks.
+    ligne("accourir", "g", 2, "as accouru", true);
+    ligne("accourir", "g", 2, "Tu es accouru", true);
+    ligne("accourir", "g", 2, "es accourue", true);
+    ligne("accourir", "g", 2, "es accourus", false);
+    ligne("accourir", "g", 2, "as accourue", false);
+    ligne("accourir", "g", 1, "je suis accouru", true);
+    ligne("accourir", "g", 1, "j'ai accouru", true);
+    ligne("accourir", "g", 1, "je ai accouru", false);
+    ligne("accourir", "g", 1, "j'suis accouru", false);
+    ligne("accourir", "b", 1, "que je sois accouru", false); // the subjunctive is simple
+    ligne("accourir", "j", 8, "seront accourues", true);
+    ligne("accourir", "j", 8, "seront accouru", false);
+    ligne("apparaître", "g", 3, "a apparu", true);
+    ligne("apparaître", "g", 3, "il a apparu", true);
+    ligne("apparaître", "g", 8, "ont apparu", true);
+    ligne("apparaître", "g", 8, "ont apparues", false);
+    ligne("réapparaître", "i", 4, "était réapparue", true);
+    ligne("disparaître", "g", 3, "est disparu", false);
+    ligne("courir", "g", 3, "est couru", false);
+    // "On" for "nous": the plural agreement, for "On" alone.
+    ligne("aller", "g", 9, "est allés", true);
+    ligne("aller", "g", 9, "on est allées", true);
+    ligne("aller", "g", 9, "est allé", true);
+    ligne("aller", "g", 9, "sont allés", false);
+    ligne("aller", "g", 3, "est allés", false);
+    ligne("aller", "g", 31, "est allés", false);
+    ligne("aller", "g", 34, "est allées", false);
+    ligne("aller", "i", 9, "était allées", true);
+    ligne("accourir", "g", 9, "est accourus", true);
+    ligne("accourir", "g", 9, "a accourus", false);
+    // The circumflex the 1990 rectifications drop, and the ones they keep.
+    ligne("connaître", "d", 3, "connait", true);
+    ligne("connaître", "d", 3, "il connait", true);
+    ligne("connaître", "e", 1, "connaitrai", true);
+    ligne("connaître", "h", 5, "connumes", false);
+    ligne("plaire", "d", 3, "plait", true);
+    ligne("se plaire", "d", 3, "se plait", true);
+    ligne("taire", "d", 3, "taît", false);
+    ligne("devoir", "g", 3, "a du", false);
+    ligne("accroître", "d", 3, "accroit", true);
+}
+
+// Conjugated by the catalogue, judged as the window judges.
+void TstExercice1::formesAdmisesEnPlus() {
+    QFETCH(QString, infinitif);
+    QFETCH(QString, temps);
+    QFETCH(int, sujet);
+    QFETCH(QString, tape);
+    QFETCH(bool, juste);
+    const Question q = conjugue(infinitif, temps, sujet);
+    QVERIFY2(!q.reponseAttendue.isEmpty(), qPrintable(infinitif));
+    QCOMPARE(JugementExercice1::estJuste(q, tape), juste);
+}
+
+// Every verb of every family in every compound tense, every subject: the forms with the
+// other auxiliary of a verb that takes both are right alone and behind their subject,
+// and so is "On" with a plural participle after être; any other subject's plural
+// participle after a singular auxiliary stays wrong.
+void TstExercice1::balayageDesDeuxAuxiliairesEtDeOn() {
+    const EtatJeu etat = BalayageVerbes::etatPour(QLatin1Char('a'), QLatin1Char('a'), QLatin1Char('d'), 1);
+    QStringList fautes;
+    int autresAuxiliaires = 0;
+    int pluriels = 0;
+    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes())
+        for (QChar t : QStringLiteral("gijk"))
+            for (int sujet = 1; sujet <= Sujets::nombre; ++sujet) {
+                Question q;
+                if (!Catalogue::conjuguer(etat, q, v, Temps::libelle(QString(t)), sujet)) continue;
+                const QString nom = v.infinitif + QLatin1Char(' ') + q.tempsDemande +
+                                    QLatin1Char(' ') + q.sujet + QStringLiteral(": ");
+                for (const QString& f : FormesAdmises::formesAvecLAutreAuxiliaire(q)) {
+                    for (const QString& tape : QStringList{f, sujetDevant(q, f) + f})
+                        if (!JugementExercice1::estJuste(q, tape)) fautes << nom + tape + " refusé";
+                    ++autresAuxiliaires;
+                }
+                if (q.typeAuxiliaire != 2 || q.accordEtre != 1 || q.numPersonne != 3) continue;
+                // The singular auxiliary with a plural participle.
+                const QString verbe =
+                    q.radical + q.voyelleRadical + q.finRadical + q.terminaison + q.participe;
+                const QString debut = q.reponseAttendue.left(q.reponseAttendue.size() - verbe.size());
+                for (int k : {2, 3}) {
+                    const QString pluriel = debut + FormesAdmises::participeAccorde(q, k);
+                    if (pluriel == q.reponseAttendue) continue;
+                    const bool on = q.sujet == u"On";
+                    if (JugementExercice1::estJuste(q, pluriel) != on)
+                        fautes << nom + pluriel + (on ? " refusé" : " accepté");
+                    pluriels += on ? 1 : 0;
+                }
+            }
+    fautes.removeDuplicates();
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(autresAuxiliaires > 100);
+    QVERIFY(pluriels > 100);
 }
 
 QTEST_MAIN(TstExercice1)

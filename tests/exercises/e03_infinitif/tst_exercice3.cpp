@@ -5,6 +5,7 @@
 #include "exercises/BalayageVerbes.h"
 #include "exercises/e03_infinitif/JugementExercice3.h"
 #include "exercises/e03_infinitif/exercice3.h"
+#include "engine/FormesAdmises.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@ class TstExercice3 : public QObject {
 private Q_SLOTS:
     void balayageDuJugement_data();
     void balayageDuJugement();
+    void orthographeRectifiee_data();
+    void orthographeRectifiee();
     void reponses_data();
     void reponses();
     void phrases_data();
@@ -235,12 +238,50 @@ void TstExercice3::balayageDuJugement() {
         ++questions;
         QStringList admises{q.infinitif};
         if (!q.pronomInfinitif.isEmpty()) admises << q.infinitifSimple;
+        // The spelling of the 1990 rectifications (connaitre, s'assoir) as well.
+        for (const QString& a : QStringList(admises))
+            if (!FormesAdmises::infinitifRectifie(a).isEmpty())
+                admises << FormesAdmises::infinitifRectifie(a);
         fautes << BalayageVerbes::verifierTexte(
             [&q](const QString& t) { return JugementExercice3::estJuste(q, t); }, admises,
             BalayageVerbes::toutesLesFormes(etat, q), nom);
     });
     QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
     QVERIFY(questions > 100);
+}
+
+void TstExercice3::orthographeRectifiee_data() {
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("juste");
+    QTest::newRow("connaitre") << "connaître" << "connaitre" << true;
+    QTest::newRow("connaître") << "connaître" << "connaître" << true;
+    QTest::newRow("CONNAITRE") << "connaître" << "CONNAITRE" << true;
+    QTest::newRow("paraitre") << "paraître" << "paraitre" << true;
+    QTest::newRow("apparaitre") << "apparaître" << "apparaitre" << true;
+    QTest::newRow("méconnaitre") << "méconnaître" << "méconnaitre" << true;
+    QTest::newRow("meconnaitre sans accent") << "méconnaître" << "meconnaitre" << false;
+    QTest::newRow("accroitre") << "accroître" << "accroitre" << true;
+    QTest::newRow("assoir") << "asseoir" << "assoir" << true;
+    QTest::newRow("rassoir") << "rasseoir" << "rassoir" << true;
+    QTest::newRow("s'assoir") << "s'asseoir" << "s'assoir" << true;
+    QTest::newRow("assoir pour s'asseoir") << "s'asseoir" << "assoir" << true;
+    QTest::newRow("se rassoir") << "se rasseoir" << "se rassoir" << true;
+    QTest::newRow("asseoire") << "asseoir" << "asseoire" << false;
+    QTest::newRow("connaitr") << "connaître" << "connaitr" << false;
+    QTest::newRow("paraitre pour connaître") << "connaître" << "paraitre" << false;
+    QTest::newRow("croire n'est pas croitre") << "croire" << "croitre" << false;
+    QTest::newRow("plaire") << "plaire" << "plaire" << true;
+}
+
+// The verb conjugated by the catalogue in the present, third person.
+void TstExercice3::orthographeRectifiee() {
+    QFETCH(QString, infinitif);
+    QFETCH(QString, tape);
+    QFETCH(bool, juste);
+    const Question q = BalayageVerbes::conjugue(infinitif, QStringLiteral("d"), 3, 3);
+    QVERIFY2(!q.reponseAttendue.isEmpty(), qPrintable(infinitif));
+    QCOMPARE(JugementExercice3::estJuste(q, tape), juste);
 }
 
 QTEST_MAIN(TstExercice3)

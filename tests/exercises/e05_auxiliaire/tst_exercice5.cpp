@@ -6,6 +6,8 @@
 #include "exercises/BalayageVerbes.h"
 #include "exercises/e05_auxiliaire/JugementExercice5.h"
 #include "exercises/e05_auxiliaire/exercice5.h"
+#include "engine/Catalogue.h"
+#include "engine/FormesAdmises.h"
 #include "state/ui/Fenetres.h"
 
 #include <QComboBox>
@@ -25,6 +27,9 @@ private Q_SLOTS:
     void phrase();
     void balayageDuJugement_data();
     void balayageDuJugement();
+    void deuxAuxiliaires_data();
+    void deuxAuxiliaires();
+    void balayageDesDeuxAuxiliaires();
     void listeAuDessusDeLaSecondeLigne();
     void rienChoisi();
     void bonneReponse();
@@ -138,7 +143,7 @@ void TstExercice5::balayageDuJugement_data() {
 }
 
 // Compound-tense questions of every family: the auxiliary the engine conjugated is a form of
-// être or of avoir, and only that one of the two items is right; the beginning of the
+// être or of avoir, and that item is right, the other one wrong unless the verb takes both; the beginning of the
 // sentence never carries an elision that would tell them apart.
 void TstExercice5::balayageDuJugement() {
     QFETCH(QChar, temps);
@@ -152,8 +157,10 @@ void TstExercice5::balayageDuJugement() {
                                                       const QString& nom) {
         ++questions;
         const bool etre = formesEtre.contains(q.auxiliaire.trimmed());
-        if (JugementExercice5::estJuste(q, 0) == etre) fautes << nom + "avoir";
-        if (JugementExercice5::estJuste(q, 1) != etre) fautes << nom + "être";
+        if (!JugementExercice5::estJuste(q, etre ? 1 : 0)) fautes << nom + "son auxiliaire";
+        // The other one is right only for a verb that takes both (balayageDesDeuxAuxiliaires).
+        const bool lesDeux = FormesAdmises::verbesAuxDeuxAuxiliaires().contains(q.infinitifSimple);
+        if (!lesDeux && JugementExercice5::estJuste(q, etre ? 0 : 1)) fautes << nom + "l'autre";
         if (JugementExercice5::estJuste(q, 2) || JugementExercice5::estJuste(q, -1))
             fautes << nom + "hors de la liste";
         // No word elided before the list (J', m', s'); "Quelqu'un" is one whole word.
@@ -295,6 +302,76 @@ void TstExercice5::mauvaiseReponse() {
              QStringList{QStringLiteral("Regarde la correction puis clique sur suite.")});
     QCOMPARE(m.etat.reponseFausse, 1);
     QCOMPARE(m.etat.scoreJoueur[1], 500);
+}
+
+void TstExercice5::deuxAuxiliaires_data() {
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<QString>("participe");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("juste");
+    // Subjects: 2 Tu, 3 Il, 4 Elle, 8 Elles, 9 On, 36 Toutes. Index 0 avoir, 1 être.
+    QTest::newRow("Tu ( ) accouru: avoir") << "accourir" << "g" << 2 << "accouru" << 0 << true;
+    QTest::newRow("Tu ( ) accouru: être") << "accourir" << "g" << 2 << "accouru" << 1 << true;
+    QTest::newRow("Il ( ) accouru: être") << "accourir" << "i" << 3 << "accouru" << 1 << true;
+    QTest::newRow("On ( ) accouru: être") << "accourir" << "j" << 9 << "accouru" << 1 << true;
+    // Être would need "accourues".
+    QTest::newRow("Toutes ( ) accouru: être") << "accourir" << "g" << 36 << "accouru" << 1 << false;
+    QTest::newRow("Toutes ( ) accouru: avoir") << "accourir" << "g" << 36 << "accouru" << 0 << true;
+    QTest::newRow("Il ( ) apparu: avoir") << "apparaître" << "g" << 3 << "apparu" << 0 << true;
+    QTest::newRow("Il ( ) apparu: être") << "apparaître" << "g" << 3 << "apparu" << 1 << true;
+    // Avoir would need "apparu".
+    QTest::newRow("Elle ( ) apparue: avoir") << "apparaître" << "g" << 4 << "apparue" << 0 << false;
+    QTest::newRow("Elles ( ) réapparu: être") << "réapparaître" << "k" << 8 << "réapparu" << 1 << false;
+    QTest::newRow("Il ( ) disparu: être") << "disparaître" << "g" << 3 << "disparu" << 1 << false;
+    QTest::newRow("Il ( ) couru: être") << "courir" << "g" << 3 << "couru" << 1 << false;
+}
+
+void TstExercice5::deuxAuxiliaires() {
+    QFETCH(QString, infinitif);
+    QFETCH(QString, temps);
+    QFETCH(int, sujet);
+    QFETCH(QString, participe);
+    QFETCH(int, index);
+    QFETCH(bool, juste);
+    const Question q = BalayageVerbes::conjugue(infinitif, temps, sujet, 5);
+    QCOMPARE(JugementExercice5::verbeSansAuxiliaire(q), participe);
+    QCOMPARE(JugementExercice5::estJuste(q, index), juste);
+}
+
+// Every verb in every compound tense for every subject: its own auxiliary is right; the
+// other one only for a verb that takes both, and exactly when the participle shown agrees
+// as that auxiliary asks (none with avoir, the subject's with être).
+void TstExercice5::balayageDesDeuxAuxiliaires() {
+    QStringList fautes;
+    int deux = 0;
+    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes())
+        for (QChar t : QStringLiteral("gijk"))
+            for (int sujet = 1; sujet <= Sujets::nombre; ++sujet) {
+                Question q;
+                if (!Catalogue::conjuguer(BalayageVerbes::etatPour(v.groupe, v.famille, t, 5), q, v,
+                                          Temps::libelle(QString(t)), sujet))
+                    continue;
+                const int propre = q.typeAuxiliaire - 1;
+                const QString nom = v.infinitif + QLatin1Char(' ') + q.tempsDemande +
+                                    QLatin1Char(' ') + q.sujet + QStringLiteral(": ");
+                if (!JugementExercice5::estJuste(q, propre)) fautes << nom + QStringLiteral("refusé");
+                const bool lesDeux = FormesAdmises::verbesAuxDeuxAuxiliaires().contains(v.infinitif);
+                const QString participe = JugementExercice5::verbeSansAuxiliaire(q);
+                // With être the participle must be one the subject admits; with avoir bare.
+                bool convient = false;
+                if (lesDeux && propre == 0)
+                    for (const QString& f : FormesAdmises::formesAvecLAutreAuxiliaire(q))
+                        convient = convient || f.section(u' ', 1) == participe;
+                if (lesDeux && propre == 1) convient = participe == q.participePasse;
+                if (JugementExercice5::estJuste(q, 1 - propre) != convient)
+                    fautes << nom + (convient ? QStringLiteral("l'autre refusé")
+                                              : QStringLiteral("l'autre accepté"));
+                deux += convient ? 1 : 0;
+            }
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(deux > 50);
 }
 
 QTEST_MAIN(TstExercice5)

@@ -7,6 +7,8 @@
 #include "exercises/e14_infinitif_du_participe/exercice14.h"
 #include "exercises/e14_infinitif_du_participe/JugementExercice14.h"
 #include "exercises/OuvertureExercice.h"
+#include "engine/Catalogue.h"
+#include "engine/FormesAdmises.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,9 @@ private Q_SLOTS:
     void balayageDuJugement();
     void jugement_data();
     void jugement();
+    void autresVerbes_data();
+    void autresVerbes();
+    void participesPartages();
     void fenetre();
     void rienEcrit();
     void bonneReponse();
@@ -277,6 +282,9 @@ void TstExercice14::balayageDuJugement() {
         ++questions;
         QStringList admises{q.infinitif};
         if (!q.pronomInfinitif.isEmpty()) admises << q.infinitifSimple;
+        for (const QString& a : QStringList(admises))
+            if (!FormesAdmises::infinitifRectifie(a).isEmpty())
+                admises << FormesAdmises::infinitifRectifie(a);
         QStringList formes = BalayageVerbes::toutesLesFormes(etat, q);
         formes << q.participePasse;
         fautes << BalayageVerbes::verifierTexte(
@@ -285,6 +293,81 @@ void TstExercice14::balayageDuJugement() {
     });
     QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
     QVERIFY(questions > 100);
+}
+
+void TstExercice14::autresVerbes_data() {
+    QTest::addColumn<QString>("infinitif");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<bool>("juste");
+    QTest::newRow("plu: plaire") << "plaire" << "plaire" << true;
+    QTest::newRow("plu: pleuvoir") << "plaire" << "pleuvoir" << true;
+    QTest::newRow("plu: PLEUVOIR") << "plaire" << "PLEUVOIR" << true;
+    QTest::newRow("plu: se plaire") << "plaire" << "se plaire" << true;
+    QTest::newRow("plu: taire") << "plaire" << "taire" << false;
+    QTest::newRow("lu: pleuvoir") << "lire" << "pleuvoir" << false;
+    QTest::newRow("déplu: pleuvoir") << "déplaire" << "pleuvoir" << false;
+    QTest::newRow("connu: connaitre") << "connaître" << "connaitre" << true;
+    QTest::newRow("assis: s'assoir") << "s'asseoir" << "s'assoir" << true;
+    QTest::newRow("assis: assoir") << "s'asseoir" << "assoir" << true;
+    QTest::newRow("assis: asseoir") << "s'asseoir" << "asseoir" << true;
+    QTest::newRow("assis: rasseoir") << "s'asseoir" << "rasseoir" << false;
+}
+
+// The participle shown as the catalogue gives it.
+void TstExercice14::autresVerbes() {
+    QFETCH(QString, infinitif);
+    QFETCH(QString, tape);
+    QFETCH(bool, juste);
+    const Question q = BalayageVerbes::conjugue(infinitif, QStringLiteral("g"), 3, 14);
+    QVERIFY2(!q.participePasse.isEmpty(), qPrintable(infinitif));
+    QCOMPARE(JugementExercice14::estJuste(q, tape), juste);
+}
+
+// Every verb of the catalogue, its participle shown: the infinitives admitted are exactly
+// those of the verbs of the catalogue with that participle (its own among them, with or
+// without the pronoun, in either spelling), and pleuvoir for "plu". The participles two
+// verbs share are listed.
+void TstExercice14::participesPartages() {
+    const auto ajouter = [](QSet<QString>& s, const QString& infinitif) {
+        s.insert(infinitif.toUpper());
+        if (!FormesAdmises::infinitifRectifie(infinitif).isEmpty())
+            s.insert(FormesAdmises::infinitifRectifie(infinitif).toUpper());
+    };
+    QHash<QString, QSet<QString>> parParticipe;
+    QHash<QString, QSet<QString>> verbesDuParticipe;
+    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes()) {
+        ajouter(parParticipe[v.participePasse], v.infinitif);
+        if (v.infinitif.endsWith(v.infinitifSimple))
+            ajouter(parParticipe[v.participePasse], v.infinitifSimple);
+        verbesDuParticipe[v.participePasse].insert(v.infinitifSimple);
+    }
+    parParticipe[QStringLiteral("plu")].insert(QStringLiteral("PLEUVOIR"));
+    verbesDuParticipe[QStringLiteral("plu")].insert(QStringLiteral("pleuvoir"));
+    QStringList fautes;
+    int verbes = 0;
+    for (const VerbeCatalogue& v : Catalogue::tousLesVerbes()) {
+        Question q;
+        QVERIFY(Catalogue::conjuguer(BalayageVerbes::etatPour(v.groupe, v.famille, QLatin1Char('g'), 14),
+                                     q, v, Temps::passeCompose, 3));
+        const QStringList admis = JugementExercice14::infinitifsAdmis(q);
+        const QSet<QString> lus(admis.cbegin(), admis.cend());
+        if (lus != parParticipe.value(q.participePasse))
+            fautes << q.participePasse + QStringLiteral(" (") + v.infinitif + QStringLiteral("): ") +
+                          admis.join(u", ");
+        for (const QString& tape : admis)
+            if (!JugementExercice14::estJuste(q, tape.toLower()))
+                fautes << v.infinitif + QStringLiteral(": ") + tape + QStringLiteral(" refusé");
+        ++verbes;
+    }
+    QStringList partages;
+    for (auto it = verbesDuParticipe.cbegin(); it != verbesDuParticipe.cend(); ++it)
+        if (it.value().size() > 1)
+            partages << it.key() + QStringLiteral(": ") +
+                            QStringList(it.value().cbegin(), it.value().cend()).join(u", ");
+    qInfo().noquote() << "Participes partagés:" << partages.join(QStringLiteral("; "));
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(verbes > 500);
+    QVERIFY(!partages.isEmpty());
 }
 
 QTEST_MAIN(TstExercice14)
