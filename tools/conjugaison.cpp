@@ -2,10 +2,12 @@
 // tab-separated: group, family, infinitive, tense, person, subject, expected answer and
 // the second admitted answer when there is one. Without arguments every verb; arguments
 // name infinitives (se lever, abriter...) or groups ("a", "b", "c", "ab"...), and only
-// those verbs are printed, in the order given.
+// those verbs are printed, in the order given. --help and --version as every command.
 
 #include "engine/Catalogue.h"
 #include "engine/ExportConjugaison.h"
+
+#include <QCommandLineParser>
 
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +55,29 @@ void ecrireSurLaSortie(const char* texte, size_t n) {
     std::fwrite(texte, 1, n, stdout);
 }
 
+const char* const texteAide =
+    "Utilisation : tempolino-conjugaison [OPTION]... [INFINITIF | GROUPES]...\n"
+    "Écrit la conjugaison complète des verbes que connaît Tempolino, à tous les temps et\n"
+    "modes, une forme par ligne. Les champs sont séparés par une tabulation : groupe,\n"
+    "famille, infinitif, temps, personne, sujet, réponse attendue, et la seconde réponse\n"
+    "admise quand il y en a une.\n"
+    "\n"
+    "Sans argument, tous les verbes des trois groupes.\n"
+    "  INFINITIF      un verbe du jeu, avec ou sans son pronom : payer, \"se lever\",\n"
+    "                 abriter (qui donne s'abriter) ; seuls les verbes nommés sont écrits,\n"
+    "                 dans l'ordre des arguments\n"
+    "  GROUPES        une ou plusieurs des lettres a (premier groupe), b (deuxième groupe)\n"
+    "                 et c (troisième groupe), par exemple ab\n"
+    "\n"
+    "Options :\n"
+    "  -h, --help     affiche cette aide et s'arrête\n"
+    "  -v, --version  affiche la version et s'arrête\n"
+    "  --             tout ce qui suit est un infinitif ou des groupes\n"
+    "\n"
+    "Code de retour : 0 quand tout est écrit ; 2 quand un argument n'est l'infinitif\n"
+    "d'aucun verbe du jeu ou n'est pas une option connue (rien n'est alors écrit).\n"
+    "Voir aussi : man tempolino-conjugaison\n";
+
 // Once everything is written, the process ends without taking apart what it built: the
 // catalogue and its texts go with the process.
 [[noreturn]] void finir() {
@@ -68,10 +93,37 @@ int main(int argc, char* argv[]) {
         ecrireConjugaison(verbesDuCatalogueAExporter(), ecrireSurLaSortie);
         finir();
     }
+    // Arguments are read only when there are some: the whole export above never builds
+    // the parser.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser analyse;
+    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("affiche cette aide et s'arrête"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("affiche la version et s'arrête"));
+    analyse.addOption(aide);
+    analyse.addOption(version);
+    analyse.parse(arguments);
+    if (analyse.isSet(aide)) {
+        std::fputs(texteAide, stdout);
+        finir();
+    }
+    if (analyse.isSet(version)) {
+        std::fputs("tempolino-conjugaison (Tempolino) " TEMPOLINO_VERSION "\n", stdout);
+        finir();
+    }
+    if (!analyse.unknownOptionNames().isEmpty()) {
+        const QString nom = analyse.unknownOptionNames().first();
+        ecrire(stderr, (QStringLiteral("Option inconnue : « ") +
+                        (nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom +
+                        QStringLiteral(" ». « tempolino-conjugaison --help » donne les options.\n"))
+                           .toLocal8Bit());
+        return 2;
+    }
     QList<VerbeCatalogue> verbes;
     QStringList inconnus;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
+    for (const QString& argument : analyse.positionalArguments()) {
         const QList<VerbeCatalogue> trouves = estUnChoixDeGroupes(argument)
                                                   ? verbesAExporter(argument)
                                                   : Catalogue::chercher(argument);

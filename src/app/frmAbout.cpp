@@ -2,8 +2,11 @@
 
 #include "app/Coordonnees.h"
 #include "help/Contexte.h"
+#include "state/JournalIncidents.h"
 #include "state/ui/Fenetres.h"
 #include "state/ui/ZoneCliquable.h"
+
+#include <QLineEdit>
 
 using namespace Fenetres;
 
@@ -11,7 +14,7 @@ frmAbout::frmAbout(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    fixerTaille(this, 3660, 1800);
+    fixerTaille(this, 3660, 2640);
     Fenetres::legende(this, QStringLiteral("À propos de ") + Coordonnees::titre);
 
     sourire = new ZoneCliquable(this);
@@ -39,7 +42,22 @@ frmAbout::frmAbout(Contexte& ctx, QWidget* parent)
     lblDescription->setWordWrap(true);
     placer(lblDescription, 180, 960, 3360, 720);
 
-    for (ZoneCliquable* z : {sourire, lblTitle, lblVersion, lblDescription})
+    // Where the program notes what went wrong, for a teacher to send with a question. The
+    // path can be selected and copied (a click there does not close the box).
+    lblJournal = new ZoneCliquable(this);
+    lblJournal->setObjectName(QStringLiteral("lblJournal"));
+    texteBrut(lblJournal, QStringLiteral("En cas de problème, joindre le journal du programme :"));
+    lblJournal->setWordWrap(true);
+    placer(lblJournal, 180, 1740, 3360, 450);
+    cheminJournal = new QLineEdit(this);
+    cheminJournal->setObjectName(QStringLiteral("cheminJournal"));
+    cheminJournal->setReadOnly(true);
+    cheminJournal->setText(JournalIncidents::chemin());
+    cheminJournal->setCursorPosition(0);
+    cheminJournal->setToolTip(infoBulleBrute(cheminJournal->text()));
+    placer(cheminJournal, 180, 2220, 3360, 330);
+
+    for (ZoneCliquable* z : {sourire, lblTitle, lblVersion, lblDescription, lblJournal})
         connect(z, &ZoneCliquable::clique, this, &QDialog::accept);
     centrerFenetre(this, ctx.p);
 }

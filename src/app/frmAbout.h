@@ -4,6 +4,7 @@
 
 struct Contexte;
 class QLabel;
+class QLineEdit;
 class ZoneCliquable;
 
 // The about box, opened from the board's menu; any click closes it.
@@ -16,6 +17,9 @@ public:
     ZoneCliquable* lblTitle = nullptr;
     ZoneCliquable* lblVersion = nullptr;
     ZoneCliquable* lblDescription = nullptr;
+    ZoneCliquable* lblJournal = nullptr;
+    // The journal's path (JournalIncidents), as plain text the teacher can copy.
+    QLineEdit* cheminJournal = nullptr;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -1,8 +1,13 @@
 #include "app/Application.h"
 #include "app/Francais.h"
+#include "state/JournalIncidents.h"
+#include "state/ui/LectureAVoixHaute.h"
 #include "state/ui/StyleLisible.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,13 +21,27 @@ int main(int argc, char* argv[])
     // with the pages it once touched (about 0.4 MB at the board).
     mallopt(M_ARENA_MAX, 1);
 #endif
-    QApplication appli(argc, argv);
+    // The journal's folder is named after the program; opened before the display, whose
+    // failure is already worth a line in it.
     QApplication::setApplicationName(QStringLiteral("Tempolino"));
+    JournalIncidents::ouvrir(JournalIncidents::cheminParDefaut());
+    QApplication appli(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("27.9.2000"));
     installerFrancais();
     StyleLisible::installer();
-    Application tempolino;
-    if (!tempolino.demarrer())
-        return 0;
-    return QApplication::exec();
+    int code = 0;
+    {
+        Application tempolino;
+        if (tempolino.demarrer())
+            code = QApplication::exec();
+    }
+    // Everything the program keeps is on disk now: the store at each change, the progress
+    // book closed by the application. A reading thread stuck in the speech service (with no
+    // sound device speech-dispatcher never answers) would hold the process at its very end,
+    // so the process ends without taking anything else apart.
+    if (LectureAVoixHaute::filsEncoreEnCours() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +94,10 @@ Conjugueur::Conjugueur(Contexte& ctx, QWidget* parent)
     completion->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completion->setCaseSensitivity(Qt::CaseInsensitive);
     verbeTxt->setCompleter(completion);
+    // Enter while the list is open is seen here before the completer sees it: the
+    // completer would only close the list when the text typed is not the beginning of an
+    // entry ("etre" for être), and the Enter would be lost.
+    completion->popup()->installEventFilter(this);
     chercherBtn = new QPushButton(QStringLiteral("Chercher"), this);
     chercherBtn->setObjectName(QStringLiteral("chercherBtn"));
     chercherBtn->setFont(Fenetres::arial(12, true));
@@ -187,6 +192,21 @@ void Conjugueur::ouvrir(Contexte& ctx, QWidget* parent) {
     Conjugueur fenetre(ctx, parent);
     Fenetres::centrerFenetre(&fenetre, ctx.p);
     fenetre.exec();
+}
+
+bool Conjugueur::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == completion->popup() && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            // The entry picked in the list, or else the text as typed.
+            const QModelIndex choisi = completion->popup()->currentIndex();
+            if (choisi.isValid()) verbeTxt->setText(choisi.data().toString());
+            completion->popup()->hide();
+            chercher(verbeTxt->text());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void Conjugueur::proposer(const QString& texte) {

@@ -54,6 +54,9 @@ public:
     // other possibility; null when not shown.
     QLabel* forme(const QString& temps, int ligne, bool autre = false) const;
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
 private:
     void montrerVerbe(const VerbeCatalogue& verbe, const QList<VerbeCatalogue>& variantes);
     void viderTables();

@@ -14,10 +14,41 @@ namespace {
 constexpr int longueurMaximale = 40;
 constexpr int nombreSuggestions = 5;
 
+// What cannot be seen is not part of what was typed: marks that set the direction of
+// writing, zero-width spaces, soft hyphens, control characters pasted with the word. A
+// control that is a blank (a tab, a line break) stays a blank. Then one way of writing
+// each accented letter ("e" and a combining acute become "é").
+QString sansInvisibles(const QString& texte) {
+    QList<uint> points = texte.toUcs4();
+    points.removeIf([](uint c) {
+        const auto sorte = QChar::category(char32_t(c));
+        return sorte == QChar::Other_Format ||
+               (sorte == QChar::Other_Control && !QChar::isSpace(char32_t(c)));
+    });
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size())
+        .normalized(QString::NormalizationForm_C);
+}
+
+// The word without what stands around it: pictures, punctuation, figures ("🎉chanter🎉",
+// "« chanter ! »"). It begins at the first letter and ends at the last one, with the
+// accents that go with it.
+QString sansEntourage(const QString& texte) {
+    const QList<uint> points = texte.toUcs4();
+    qsizetype debut = 0;
+    while (debut < points.size() && !QChar::isLetter(char32_t(points.at(debut)))) ++debut;
+    qsizetype fin = points.size();
+    while (fin > debut && !QChar::isLetter(char32_t(points.at(fin - 1)))) --fin;
+    while (fin < points.size() && QChar::isMark(char32_t(points.at(fin)))) ++fin;
+    if (debut == 0 && fin == points.size()) return texte;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + debut,
+                             fin - debut);
+}
+
 // Trimmed, inner blanks single, lower case, straight apostrophe glued to the verb.
 QString normaliser(const QString& texte) {
-    QString t = texte.simplified().toLower();
-    t.replace(QChar(0x2019), QLatin1Char('\''));
+    QString t = sansEntourage(sansInvisibles(texte)).simplified().toLower();
+    for (const char16_t apostrophe : {u'\u2019', u'\u2018', u'\u02BC'})
+        t.replace(QChar(apostrophe), QLatin1Char('\''));
     t.replace(QStringLiteral("' "), QStringLiteral("'"));
     return t;
 }
@@ -30,9 +61,9 @@ QString sansPronom(const QString& t) {
     return t;
 }
 
-// A word of the message as typed, shortened when it is long.
+// A word of the message as typed (without what cannot be seen), shortened when it is long.
 QString cite(const QString& texte) {
-    const QString t = texte.simplified();
+    const QString t = sansInvisibles(texte).simplified();
     return t.size() > longueurMaximale ? t.left(longueurMaximale) + QStringLiteral("…") : t;
 }
 

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 // Finds a verb of the program from what a pupil or a parent types: with or without its
-// reflexive pronoun, with or without accents, in any letter case, blanks around ignored.
+// reflexive pronoun, with or without accents, in any letter case, blanks around ignored,
+// and whatever cannot be seen (direction marks, zero-width spaces, control characters) or
+// stands around the word (pictures, punctuation) left out.
 // A word the program does not know gets a kind message and the closest verbs it knows.
 class RechercheVerbe {
 public:
@@ -37,8 +39,9 @@ public:
     // when another verb has the same infinitive with the other auxiliary.
     static QString nomDeVariante(const VerbeCatalogue& verbe, const QList<VerbeCatalogue>& variantes);
 
-    // The text as the search compares it: trimmed, inner blanks single, lower case,
-    // straight apostrophe, no accent (célébrer -> celebrer, cœur -> coeur).
+    // The text as the search compares it: nothing invisible, the word alone, trimmed,
+    // inner blanks single, lower case, straight apostrophe, no accent (célébrer ->
+    // celebrer, cœur -> coeur).
     static QString plier(const QString& texte);
     // Edit distance (insertions, deletions, substitutions), counted up to plafond + 1.
     static int distance(const QString& a, const QString& b, int plafond);

@@ -34,8 +34,32 @@ QString NomJoueur::sansControles(const QString& texte) {
     return resultat;
 }
 
+QString NomJoueur::sansFormatage(const QString& texte) {
+    const auto aOter = [](char32_t c) {
+        // Zero-width non-joiner and joiner, and the tags that spell a region's flag, stay.
+        return QChar::category(c) == QChar::Other_Format && c != 0x200C && c != 0x200D &&
+               !(c >= 0xE0020 && c <= 0xE007F);
+    };
+    QString resultat;
+    bool change = false;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        char32_t c = texte.at(i).unicode();
+        qsizetype n = 1;
+        if (texte.at(i).isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(texte.at(i), texte.at(i + 1));
+            n = 2;
+        }
+        if (aOter(c))
+            change = true;
+        else
+            resultat += QStringView(texte).mid(i, n);
+        i += n - 1;
+    }
+    return change ? resultat : texte;
+}
+
 QString NomJoueur::recaser(const QString& nom) {
-    QString resultat = blancsSimples(sansControles(nom)).toLower();
+    QString resultat = blancsSimples(sansControles(sansFormatage(nom))).toLower();
     bool debutMot = true;
     for (QChar& c : resultat) {
         // Letters outside the first plane keep their case: upper-casing them one half

@@ -14,7 +14,8 @@ public:
     // The name boxes take at most seven characters.
     static constexpr int longueurMax = 7;
 
-    // The name as the game shows and keeps it once confirmed: control characters
+    // The name as the game shows and keeps it once confirmed: invisible characters go
+    // (sansFormatage), control characters
     // (tabs, line breaks pasted with the name) become blanks, runs of blanks become one
     // blank, each word's first letter is capitalised and the rest put in lower case
     // ("MARIE" -> "Marie", "jean-lu" -> "Jean-Lu"; words are separated by blanks and
@@ -30,4 +31,11 @@ public:
     // Control characters and line or paragraph separators turned into blanks (nothing
     // else changes): a name never breaks a line.
     static QString sansControles(const QString& texte);
+    // The invisible characters that change how a text is written taken out: the marks
+    // that turn the direction of writing (a name beginning with U+202E would read
+    // backwards, and so would what follows it on the line), zero-width spaces, soft
+    // hyphens, the byte-order mark. The joiners that make one picture of several emojis
+    // (a family, a flag) stay. Every window shows outside text through this, so a name
+    // kept before the rule existed is shown safely too.
+    static QString sansFormatage(const QString& texte);
 };

@@ -3,6 +3,7 @@
 #include "app/FluxEcrans.h"
 #include "app/accueil.h"
 #include "app/frmAbout.h"
+#include "state/JournalIncidents.h"
 #include "app/salutrv.h"
 #include "fiches/FicheExercices.h"
 #include "results/SuiviEleves.h"
@@ -15,6 +16,7 @@
 #include "state/ui/ZoneCliquable.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -245,10 +247,26 @@ void TestAccueil::aPropos()
     QCOMPARE(f.lblTitle->text(), QString("Tempolino"));
     QCOMPARE(f.lblVersion->text(), QString("Version 27.9.2000"));
     QVERIFY(!f.lblDescription->text().isEmpty());
+    // Where the journal of what went wrong is, whole, as plain text that can be copied.
+    QCOMPARE(f.lblJournal->text(), QString("En cas de problème, joindre le journal du programme :"));
+    QCOMPARE(f.cheminJournal->text(), JournalIncidents::chemin());
+    QVERIFY(f.cheminJournal->text().endsWith(QString("/journal.txt")));
+    QVERIFY(f.cheminJournal->isReadOnly());
     f.show();
+    QVERIFY(f.cheminJournal->isVisible());
+    QVERIFY(f.cheminJournal->geometry().bottom() < f.height());
+    QVERIFY(f.lblJournal->geometry().bottom() <= f.cheminJournal->geometry().top());
     QTest::mouseClick(f.lblVersion, Qt::LeftButton);
     QCOMPARE(f.result(), int(QDialog::Accepted));
     QVERIFY(!f.isVisible());
+
+    // With the journal open (the program opens it first thing), the file it writes to.
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QString("journal.txt"));
+    QVERIFY(JournalIncidents::ouvrir(chemin));
+    frmAbout g(*a.ctx);
+    JournalIncidents::fermer();
+    QCOMPARE(g.cheminJournal->text(), chemin);
 }
 
 // The teacher's three tools share one row under the addresses: whole captions, side by

@@ -49,6 +49,7 @@ void TestNomsAffiches::nomsHostiles_data() {
     QTest::newRow("retour à la ligne") << "li\nlo" << "Li Lo";
     QTest::newRow("guillemets et chevron") << "\"Zo\" <" << "\"zo\" <";
     QTest::newRow("trait d'union") << "jean-lu" << "Jean-Lu";
+    QTest::newRow("renversement de droite à gauche") << QStringLiteral("\u202Eléa\u200B") << "Léa";
 }
 
 void TestNomsAffiches::nomsHostiles() {

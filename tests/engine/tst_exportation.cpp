@@ -20,6 +20,8 @@ private Q_SLOTS:
     void unSeulVerbe();
     void unGroupe();
     void verbeInconnu();
+    void optionsDeLaCommande_data();
+    void optionsDeLaCommande();
     void ecritParLignesEntieres();
     void reponsesEcritesDeLeursMorceaux();
 
@@ -239,6 +241,60 @@ void TestExportation::verbeInconnu() {
     QCOMPARE(QString::fromLocal8Bit(outil.readAllStandardError()),
              QStringLiteral("Verbe inconnu : « chantonnerer ». Aucun verbe de Tempolino ne porte "
                             "cet infinitif.\n"));
+}
+
+// The command line as every command reads one: help and version on the standard output
+// with nothing else, an unknown option refused in French with nothing written.
+void TestExportation::optionsDeLaCommande_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("sortie");  // the beginning of what is printed, "" for nothing
+    QTest::addColumn<QString>("erreur");  // the whole error output
+    const QString aide = QStringLiteral("Utilisation : tempolino-conjugaison [OPTION]...");
+    const QString version =
+        QStringLiteral("tempolino-conjugaison (Tempolino) " TEMPOLINO_VERSION "\n");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << aide << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << aide << "";
+    QTest::newRow("l'aide avant un verbe") << QStringList{"payer", "--help"} << 0 << aide << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << "";
+    QTest::newRow("option inconnue")
+        << QStringList{"--bavard", "payer"} << 2 << ""
+        << "Option inconnue : « --bavard ». « tempolino-conjugaison --help » donne les options.\n";
+    QTest::newRow("lettre inconnue")
+        << QStringList{"-x"} << 2 << ""
+        << "Option inconnue : « -x ». « tempolino-conjugaison --help » donne les options.\n";
+    QTest::newRow("verbe inconnu après --")
+        << QStringList{"--", "--help"} << 2 << ""
+        << "Verbe inconnu : « --help ». Aucun verbe de Tempolino ne porte cet infinitif.\n";
+    QTest::newRow("verbe après --") << QStringList{"--", "payer"} << 0 << "a\tj\tpayer\t" << "";
+}
+
+void TestExportation::optionsDeLaCommande() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, sortie);
+    QFETCH(QString, erreur);
+    QProcess outil;
+    outil.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tempolino-conjugaison"),
+                arguments);
+    QVERIFY(outil.waitForFinished(60000));
+    QCOMPARE(outil.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(outil.exitCode(), code);
+    const QString lu = QString::fromLocal8Bit(outil.readAllStandardOutput());
+    QCOMPARE(QString::fromLocal8Bit(outil.readAllStandardError()), erreur);
+    if (sortie.isEmpty()) {
+        QCOMPARE(lu, QString());
+        return;
+    }
+    QVERIFY2(lu.startsWith(sortie), qPrintable(lu.left(200)));
+    QVERIFY(lu.endsWith(QLatin1Char('\n')));
+    if (sortie.startsWith(QLatin1String("Utilisation"))) {
+        // The help names every option and both kinds of argument, and is not a conjugation.
+        for (const char* mot : {"--help", "--version", "INFINITIF", "GROUPES", "Code de retour"})
+            QVERIFY2(lu.contains(QLatin1String(mot)), mot);
+        QVERIFY(!lu.contains(QLatin1Char('\t')));
+    }
 }
 
 // The tool writes the text as it is made, piece by piece: every piece ends a line, the

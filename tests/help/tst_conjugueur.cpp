@@ -151,6 +151,56 @@ private Q_SLOTS:
         QCOMPARE(w.forme(Temps::present, 0)->accessibleName(), QStringLiteral("Je m'assieds"));
     }
 
+    // The first Enter shows the verb typed, whether or not the list opened while typing
+    // holds the text as its beginning ("etre" offers être; a decomposed accent is not the
+    // entry's accent), and the tables of the verb looked up before are gone.
+    void premiereToucheEntreeMontreLeVerbe_data() {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<QString>("infinitif");
+        QTest::newRow("sans accent") << "etre" << "être";
+        QTest::newRow("accent combinant") << "ce\u0301der" << "céder";
+        QTest::newRow("tel qu'il est dans la liste") << "chanter" << "chanter";
+        QTest::newRow("marque de droite à gauche") << "\u200Fchanter" << "chanter";
+        QTest::newRow("espace sans chasse") << "fi\u200Bnir" << "finir";
+        QTest::newRow("émojis autour") << "🎉chanter🎉" << "chanter";
+    }
+
+    void premiereToucheEntreeMontreLeVerbe() {
+        QFETCH(QString, tape);
+        QFETCH(QString, infinitif);
+        BancDEssai b;
+        Conjugueur w(*b.ctx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        taper(w, QStringLiteral("payer"));
+        QCOMPARE(w.infinitifLb->text(), QStringLiteral("PAYER"));
+
+        w.verbeTxt->clear();
+        // Typed letter by letter; what a keyboard has no key for comes as pasted.
+        for (qsizetype i = 0; i < tape.size(); ++i) {
+            const qsizetype n = tape.at(i).isHighSurrogate() ? 2 : 1;
+            if (tape.at(i).unicode() < 0x80)
+                QTest::keyClicks(w.verbeTxt, tape.mid(i, n));
+            else
+                w.verbeTxt->insert(tape.mid(i, n));
+            i += n - 1;
+        }
+        // The key goes where the keyboard is: the list while it is open.
+        QWidget* cible = QApplication::activePopupWidget();
+        QVERIFY2(cible && w.completion->popup()->isVisible(), "la liste ne s'est pas ouverte");
+        QTest::keyClick(cible, Qt::Key_Return);
+        QVERIFY(!w.completion->popup()->isVisible());
+        QCOMPARE(w.infinitifLb->text(), infinitif.toUpper());
+        QVERIFY(w.tables().has_value());
+        QCOMPARE(w.tables()->verbe.infinitif, infinitif);
+        QCOMPARE(w.forme(Temps::present, 3)->accessibleName(),
+                 TablesConjugaison::texte(TablesConjugaison::construire(
+                                              Catalogue::chercher(infinitif).first())
+                                              .tableaux.at(0)
+                                              .lignes.at(3)));
+        QVERIFY(!w.messageLb->isVisible());
+    }
+
     void deuxAuxiliaires() {
         BancDEssai b;
         Conjugueur w(*b.ctx);

@@ -69,6 +69,27 @@ private Q_SLOTS:
                                  << "Tempolino ne connaît pas le verbe « chantre ». Voulais-tu dire";
         QTest::newRow("rien de proche") << "xylophone" << "" << ""
                                         << "Vérifie l'orthographe";
+        // What cannot be seen, and what stands around the word, is not part of it.
+        QTest::newRow("accent combinant") << "ce\u0301der" << "céder" << "céder" << "";
+        QTest::newRow("accent combinant sur une capitale") << "E\u0301TRE" << "être" << "être" << "";
+        QTest::newRow("marque de droite à gauche") << "\u200Fchanter" << "chanter" << "chanter" << "";
+        QTest::newRow("renversement") << "\u202Echanter\u202C" << "chanter" << "chanter" << "";
+        QTest::newRow("espace sans chasse") << "chan\u200Bter" << "chanter" << "chanter" << "";
+        QTest::newRow("trait d'union conditionnel") << "chan\u00ADter" << "chanter" << "chanter" << "";
+        QTest::newRow("caractère de commande") << "chan\u0007ter" << "chanter" << "chanter" << "";
+        QTest::newRow("tabulation entre les mots") << "se\tlever" << "lever" << "lever"
+                                                   << "voici « lever »";
+        QTest::newRow("émojis autour") << "🎉chanter🎉" << "chanter" << "chanter" << "";
+        QTest::newRow("émoji avec variante autour") << "chanter\u2764\uFE0F" << "chanter" << "chanter" << "";
+        QTest::newRow("ponctuation autour") << "« s'asseoir ! »" << "s'asseoir"
+                                            << "s'asseoir|asseoir" << "";
+        QTest::newRow("apostrophe modificative") << "s\u02BCasseoir" << "s'asseoir"
+                                                 << "s'asseoir|asseoir" << "";
+        QTest::newRow("rien que des émojis") << "🎉🎉" << "" << "" << "Écris un verbe à l'infinitif";
+        QTest::newRow("inconnu entouré") << "🎉chantre🎉" << "" << ""
+                                         << "Tempolino ne connaît pas le verbe « 🎉chantre🎉 ». Voulais-tu dire";
+        QTest::newRow("inconnu avec un renversement")
+            << "chan\u202Etre" << "" << "" << "Tempolino ne connaît pas le verbe « chantre ». Voulais-tu dire";
     }
 
     void chercher() {
@@ -84,6 +105,10 @@ private Q_SLOTS:
         else
             QVERIFY2(r.message.contains(message), qPrintable(r.message));
         QCOMPARE(r.suggestions.isEmpty(), r.trouve() || !message.contains(QStringLiteral("Voulais")));
+        // Nothing invisible is ever quoted back: a direction mark would turn the sentence.
+        for (const QChar c : r.message)
+            QVERIFY2(c.category() != QChar::Other_Format && c.category() != QChar::Other_Control,
+                     qPrintable(r.message));
     }
 
     void rentrerAvecEtreDAbord() {
@@ -147,6 +172,9 @@ private Q_SLOTS:
         QTest::newRow("avec ou sans pronom") << "ass" << "assaillir|asseoir|s'asseoir|s'associer";
         QTest::newRow("pronom écrit") << "s'ass" << "assaillir|asseoir|s'asseoir|s'associer";
         QTest::newRow("rien") << "" << "";
+        QTest::newRow("accent combinant") << "e\u0301tal" << "étaler";
+        QTest::newRow("espace sans chasse") << "\u200Beta" << "étaler";
+        QTest::newRow("émoji devant") << "🎉eta" << "étaler";
     }
 
     void propositions() {

@@ -4,13 +4,14 @@
 // a reading needs it.
 #include "state/ui/LectureAVoixHaute.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
-#include <thread>
+#include <memory>
 
 namespace {
 // What the engines made by one factory did, seen from the test's thread.
@@ -22,6 +23,9 @@ struct Journal {
     // The factory waits here until the test lets it go: an engine "still listing its voices".
     QSemaphore liberation;
     bool bloquer = false;
+    // Saying a text waits there too: an engine that never answers.
+    bool bloquerDire = false;
+    std::atomic<bool> dansDire{false};
     // Raised as the factory starts: the reading thread is busy making the engine.
     std::atomic<bool> enFabrication{false};
     bool francais = true;
@@ -65,6 +69,10 @@ public:
         {
             QMutexLocker l(&journal_.verrou);
             journal_.dits << texte;
+        }
+        if (journal_.bloquerDire) {
+            journal_.dansDire = true;
+            journal_.liberation.acquire();
         }
         fin_.start();
     }
@@ -228,26 +236,56 @@ private Q_SLOTS:
         QCOMPARE(j.combienDetruits(), 0);
     }
 
-    // The program ends while the engine is still being made: the reader waits for it and
-    // nothing of it is left behind.
-    void finPendantLaFabrication()
+    // The program ends whatever the speech service does: with an engine still being made,
+    // or stuck in saying a text (speech-dispatcher with no sound device never answers),
+    // the reader goes at once. Its thread ends by itself once the engine answers, taking
+    // the engine with it, and says nothing more.
+    void finSansAttendreLeMoteur_data()
+    {
+        QTest::addColumn<bool>("pendantLaFabrication");
+        QTest::newRow("pendant la fabrication") << true;
+        QTest::newRow("pendant une lecture") << false;
+    }
+    void finSansAttendreLeMoteur()
+    {
+        QFETCH(bool, pendantLaFabrication);
+        Journal j;
+        j.bloquer = pendantLaFabrication;
+        j.bloquerDire = !pendantLaFabrication;
+        auto lecture = std::make_unique<LectureAVoixHaute>(fabrique(j));
+        lecture->lire({QStringLiteral("un"), QStringLiteral("deux")});
+        if (pendantLaFabrication)
+            QTRY_VERIFY(j.enFabrication.load());
+        else
+            QTRY_VERIFY(j.dansDire.load());
+
+        QElapsedTimer chrono;
+        chrono.start();
+        lecture.reset();
+        // A bound for a hang, not a goal of speed: the reader used to wait ten seconds.
+        QVERIFY2(chrono.elapsed() < 1000, qPrintable(QString::number(chrono.elapsed())));
+        QCOMPARE(LectureAVoixHaute::filsEncoreEnCours(), 1);
+
+        j.liberation.release();
+        QTRY_COMPARE_WITH_TIMEOUT(LectureAVoixHaute::filsEncoreEnCours(), 0, 10000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(j.combienFaits(), 1);
+        QTRY_COMPARE(j.combienDetruits(), 1);
+        QCOMPARE(j.lesDits(), pendantLaFabrication ? QStringList{} : QStringList{QStringLiteral("un")});
+    }
+
+    // An idle reader's thread ends with it, and its engine with the thread.
+    void finAuRepos()
     {
         Journal j;
-        j.bloquer = true;
-        std::thread liberer;
         {
             LectureAVoixHaute lecture(fabrique(j));
-            lecture.preparer();
-            QTRY_VERIFY(j.enFabrication.load());
-            // Let go once the reader is being destroyed (this thread then waits in it).
-            liberer = std::thread([&j] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                j.liberation.release();
-            });
+            lecture.lire({QStringLiteral("bonjour")});
+            QTRY_COMPARE_WITH_TIMEOUT(j.lesDits(), QStringList{QStringLiteral("bonjour")}, 5000);
         }
-        liberer.join();
-        QCOMPARE(j.combienFaits(), 1);
-        QCOMPARE(j.combienDetruits(), 1);
+        QTRY_COMPARE(LectureAVoixHaute::filsEncoreEnCours(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(j.combienDetruits(), 1);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "Fenetres.h"
+
+#include "state/NomJoueur.h"
 #include "ZoneCliquable.h"
 
 #include "state/Plateforme.h"
@@ -238,20 +240,20 @@ void Fenetres::texteBrut(QLabel* label, const QString& texte)
 {
     label->setTextFormat(Qt::PlainText);
     if (auto* zone = qobject_cast<ZoneCliquable*>(label))
-        zone->setText(texte);
+        zone->setText(NomJoueur::sansFormatage(texte));
     else
-        label->setText(texte);
+        label->setText(NomJoueur::sansFormatage(texte));
 }
 
 QString Fenetres::infoBulleBrute(const QString& texte)
 {
-    return QStringLiteral("<p style=\"white-space:pre\">") + texte.toHtmlEscaped() +
-           QStringLiteral("</p>");
+    return QStringLiteral("<p style=\"white-space:pre\">") +
+           NomJoueur::sansFormatage(texte).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 QString Fenetres::libelleBrut(const QString& texte)
 {
-    QString t = texte;
+    QString t = NomJoueur::sansFormatage(texte);
     t.replace(QLatin1Char('&'), QLatin1String("&&"));
     return t;
 }

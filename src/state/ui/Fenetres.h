@@ -67,7 +67,10 @@ QFont arial(qreal points, bool gras = true);
 // Text colour of a label, button or text box.
 void colorerTexte(QWidget* w, const QColor& couleur);
 
-// A label that shows outside text (names, answers) as plain text only.
+// A label that shows outside text (names, answers) as plain text only. These three show
+// it without the invisible marks that turn the direction of writing
+// (NomJoueur::sansFormatage): a name kept from an older game cannot read backwards or turn
+// the words around it.
 void texteBrut(QLabel* label, const QString& texte);
 // A tooltip that shows outside text exactly: Qt would read "<b>Li</b>" as markup, so the
 // text is escaped inside a paragraph that keeps its blanks.

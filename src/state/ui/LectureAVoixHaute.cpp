@@ -110,9 +110,19 @@ private:
 };
 
 namespace {
-// How long the program, as it ends, waits for an engine still being made.
-constexpr int attenteFinMs = 10000;
+// How long the reader, as it goes, gives its thread to end. An idle thread ends in far
+// less; one that does not is inside the speech service, which may never answer (with no
+// sound device speech-dispatcher does not), and is not waited for.
+constexpr int attenteFinMs = 250;
+
+// Reading threads still running after their reader went.
+std::atomic<int> filsLaisses{0};
 } // namespace
+
+int LectureAVoixHaute::filsEncoreEnCours()
+{
+    return filsLaisses.load();
+}
 
 LectureAVoixHaute::LectureAVoixHaute(FabriqueMoteurParole fabrique, QObject* parent)
     : QObject(parent)
@@ -124,6 +134,7 @@ LectureAVoixHaute::LectureAVoixHaute(FabriqueMoteurParole fabrique, QObject* par
     auto* travail = new Travail(std::move(fabrique), numeroLecture_, garderMoteur_);
     travail->moveToThread(fil_);
     travail_ = travail;
+    // The engine goes with the work on the reading thread, whenever that thread ends.
     connect(fil_, &QThread::finished, travail, &QObject::deleteLater);
     connect(travail, &Travail::verifiee, this, &LectureAVoixHaute::annoncer);
     fil_->start();
@@ -133,13 +144,31 @@ LectureAVoixHaute::~LectureAVoixHaute()
 {
     numeroLecture_->fetch_add(1);
     fil_->quit();
-    if (!fil_->wait(QDeadlineTimer(attenteFinMs))) {
-        // The speech service does not answer: the thread is left to end with the program
-        // rather than destroyed while it runs.
-        qWarning("La lecture à voix haute ne s'est pas arrêtée.");
+    if (fil_->wait(QDeadlineTimer(attenteFinMs))) {
+        delete fil_;
         return;
     }
-    delete fil_;
+    // Stuck in the speech service: the thread is left to end by itself (its work and the
+    // engine then go with it) or with the process. Nothing it holds belongs to the reader.
+    // The thread object goes once the thread has ended, if the program is still running.
+    filsLaisses.fetch_add(1);
+    QThread* fil = fil_;
+    auto fini = std::make_shared<std::atomic<bool>>(false);
+    connect(fil, &QThread::finished, fil, [fil, fini] {
+        if (!fini->exchange(true)) {
+            filsLaisses.fetch_sub(1);
+            fil->deleteLater();
+        }
+    }, Qt::DirectConnection);
+    // It may have ended between the wait and the connection, and then nothing tells it.
+    if (fil->wait(0)) {
+        if (!fini->exchange(true)) {
+            filsLaisses.fetch_sub(1);
+            delete fil;
+        }
+        return;
+    }
+    qWarning("La lecture à voix haute ne répond pas : le programme ne l'attend pas.");
 }
 
 void LectureAVoixHaute::surLeFil(std::function<void(Travail&)> f)

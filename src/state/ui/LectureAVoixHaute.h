@@ -39,8 +39,14 @@ public:
     enum class Voix { Inconnue, Francaise, Aucune };
 
     explicit LectureAVoixHaute(FabriqueMoteurParole fabrique, QObject* parent = nullptr);
-    // Waits for the engine being made (bounded), so that nothing of it outlives the reader.
+    // Never waits for the speech service: a thread busy in the engine (being made, or
+    // stuck in a call that never returns) is left to end by itself; its work and its
+    // engine go with it then, on that thread.
     ~LectureAVoixHaute() override;
+
+    // Reading threads left running by readers already gone: the program, as it ends,
+    // does not wait for them either (app/main).
+    static int filsEncoreEnCours();
 
     // Finds out whether a French voice can speak, without keeping the engine (once; later
     // calls do nothing). voixConnue tells the answer.
