@@ -299,7 +299,13 @@ QStringList CarnetSuivi::eleves() {
     QStringList noms;
     if (ouvrir()) {
         QSqlQuery requete(QSqlDatabase::database(connexion_, false));
-        if (requete.exec(QStringLiteral("SELECT DISTINCT eleve FROM reponses")))
+        // One jump in the index per name rather than a walk through every answer.
+        if (requete.exec(QStringLiteral(
+                "WITH RECURSIVE noms(eleve) AS ("
+                "SELECT (SELECT eleve FROM reponses ORDER BY eleve LIMIT 1) "
+                "UNION ALL SELECT (SELECT r.eleve FROM reponses r WHERE r.eleve > n.eleve "
+                "ORDER BY r.eleve LIMIT 1) FROM noms n WHERE n.eleve IS NOT NULL) "
+                "SELECT eleve FROM noms WHERE eleve IS NOT NULL")))
             while (requete.next())
                 noms << requete.value(0).toString();
     }
