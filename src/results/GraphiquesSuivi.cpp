@@ -7,6 +7,7 @@
 
 const QString GraphiquesSuivi::texteVide =
     QStringLiteral("Aucune réponse n'a été enregistrée pour cette période.");
+const QString GraphiquesSuivi::texteCalcul = QStringLiteral("Calcul en cours…");
 
 namespace {
 const QColor encre(40, 40, 60);
@@ -174,16 +175,18 @@ void verbesManques(QPainter& p, const QRectF& r,
 }
 } // namespace
 
-void GraphiquesSuivi::dessiner(QPainter& p, const QRectF& zone, const StatistiquesSuivi& stats,
-                               const QString& eleve, const QString& periode) {
-    p.save();
+namespace {
+// The page scaled into the zone, white, with the pupil and the span on top.
+void commencerPage(QPainter& p, const QRectF& zone, const QString& eleve,
+                   const QString& periode) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const qreal echelle = std::min(zone.width() / largeur, zone.height() / hauteur);
-    p.translate(zone.center().x() - largeur * echelle / 2,
-                zone.center().y() - hauteur * echelle / 2);
+    const qreal echelle = std::min(zone.width() / GraphiquesSuivi::largeur,
+                                   zone.height() / GraphiquesSuivi::hauteur);
+    p.translate(zone.center().x() - GraphiquesSuivi::largeur * echelle / 2,
+                zone.center().y() - GraphiquesSuivi::hauteur * echelle / 2);
     p.scale(echelle, echelle);
-    p.fillRect(QRectF(0, 0, largeur, hauteur), Qt::white);
+    p.fillRect(QRectF(0, 0, GraphiquesSuivi::largeur, GraphiquesSuivi::hauteur), Qt::white);
 
     p.setPen(encre);
     p.setFont(police(26, true));
@@ -193,9 +196,30 @@ void GraphiquesSuivi::dessiner(QPainter& p, const QRectF& zone, const Statistiqu
     p.setFont(police(16));
     p.drawText(QRectF(20, 8, 960, 36), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Période : ") + periode);
+}
+
+// One line in the middle of the page, where the charts go.
+void messageDePage(QPainter& p, const QString& texte) {
+    p.setFont(police(20));
+    p.drawText(QRectF(0, 60, GraphiquesSuivi::largeur, GraphiquesSuivi::hauteur - 60),
+               Qt::AlignCenter, texte);
+}
+} // namespace
+
+void GraphiquesSuivi::dessinerCalcul(QPainter& p, const QRectF& zone, const QString& eleve,
+                                     const QString& periode) {
+    p.save();
+    commencerPage(p, zone, eleve, periode);
+    messageDePage(p, texteCalcul);
+    p.restore();
+}
+
+void GraphiquesSuivi::dessiner(QPainter& p, const QRectF& zone, const StatistiquesSuivi& stats,
+                               const QString& eleve, const QString& periode) {
+    p.save();
+    commencerPage(p, zone, eleve, periode);
     if (stats.total() == 0) {
-        p.setFont(police(20));
-        p.drawText(QRectF(0, 60, largeur, hauteur - 60), Qt::AlignCenter, texteVide);
+        messageDePage(p, texteVide);
         p.restore();
         return;
     }

@@ -16,6 +16,11 @@ constexpr qreal largeur = 1000;
 constexpr qreal hauteur = 700;
 // "Aucune réponse ..." when the span holds no answer.
 extern const QString texteVide;
+// "Calcul en cours…" while the figures are being summed.
+extern const QString texteCalcul;
 void dessiner(QPainter& p, const QRectF& zone, const StatistiquesSuivi& stats,
               const QString& eleve, const QString& periode);
+// The page's heading with texteCalcul in place of the charts.
+void dessinerCalcul(QPainter& p, const QRectF& zone, const QString& eleve,
+                    const QString& periode);
 } // namespace GraphiquesSuivi

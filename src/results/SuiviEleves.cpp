@@ -4,6 +4,7 @@
 #include "help/Contexte.h"
 #include "results/RapportPdf.h"
 #include "results/VueSuivi.h"
+#include "suivi/CalculStatistiques.h"
 #include "suivi/CarnetSuivi.h"
 #include "suivi/ExportCsv.h"
 #include "suivi/Periode.h"
@@ -92,6 +93,11 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
     connect(effacer, &QPushButton::clicked, this, &SuiviEleves::effacerHistorique);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
 
+    if (ctx_.carnet) {
+        calcul_ = new CalculStatistiques(ctx_.carnet->chemin(), this);
+        connect(calcul_, &CalculStatistiques::calculees, this, &SuiviEleves::montrerStatistiques);
+    }
+
     // The pupil of the game on, when the book knows them.
     remplirEleves(ctx_.etat.nomJoueur(ctx_.etat.joueurCourant == 2 ? 2 : 1).trimmed());
     resize(Fenetres::pixels(QSize(1000, 760)));
@@ -122,17 +128,34 @@ void SuiviEleves::remplirEleves(const QString& garder) {
     recharger();
 }
 
+QDateTime SuiviEleves::debutPeriode() const {
+    return Periode::debut(Periode::Choix(periodeCb->currentIndex()), ctx_.p.maintenant().date());
+}
+
+bool SuiviEleves::calculEnCours() const {
+    return calcul_ && calcul_->enCours();
+}
+
 void SuiviEleves::recharger() {
     const QString nom = eleve();
-    reponses_.clear();
-    if (ctx_.carnet && !nom.isEmpty())
-        reponses_ = ctx_.carnet->reponses(
-            nom, Periode::debut(Periode::Choix(periodeCb->currentIndex()),
-                                ctx_.p.maintenant().date()));
-    vue->montrer(StatistiquesSuivi(reponses_), nom, periode());
-    exporterCsv->setEnabled(!reponses_.isEmpty());
-    rapportPdf->setEnabled(!reponses_.isEmpty());
     effacer->setEnabled(!nom.isEmpty());
+    exporterCsv->setEnabled(false);
+    rapportPdf->setEnabled(false);
+    eleveDemande_ = nom;
+    periodeDemandee_ = periode();
+    if (!calcul_ || nom.isEmpty()) {
+        montrerStatistiques(StatistiquesSuivi({}));
+        return;
+    }
+    vue->attendre(nom, periodeDemandee_);
+    calcul_->demander(nom, debutPeriode().date());
+}
+
+void SuiviEleves::montrerStatistiques(const StatistiquesSuivi& stats) {
+    vue->montrer(stats, eleveDemande_, periodeDemandee_);
+    exporterCsv->setEnabled(stats.total() > 0);
+    rapportPdf->setEnabled(stats.total() > 0);
+    Q_EMIT pageMontree();
 }
 
 QString SuiviEleves::nomPropose(const QString& extension) const {
@@ -152,7 +175,9 @@ void SuiviEleves::exporterEnCsv() {
         QStringLiteral("Exporter les réponses"), nomPropose(QStringLiteral("csv")),
         QStringLiteral("Fichier CSV (*.csv)"));
     if (chemin.isEmpty()) return;
-    if (!ExportCsv::ecrire(chemin, reponses_)) signalerEchec(texteEchecFichier);
+    // The answers are read again from the book, one at a time, as they go to the file.
+    if (!ctx_.carnet || !ExportCsv::ecrire(chemin, *ctx_.carnet, eleve(), debutPeriode()))
+        signalerEchec(texteEchecFichier);
 }
 
 void SuiviEleves::exporterEnPdf() {

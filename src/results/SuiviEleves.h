@@ -1,10 +1,11 @@
 #pragma once
 
-#include "suivi/ReponseJugee.h"
+#include "suivi/StatistiquesSuivi.h"
 
 #include <QDialog>
-#include <QList>
+#include <QDateTime>
 
+class CalculStatistiques;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -14,6 +15,9 @@ struct Contexte;
 // "Suivi des élèves": the teacher picks a pupil among those the progress book knows and a
 // span, and reads the page of charts; the answers go out as a CSV file for a spreadsheet
 // or as a PDF report, and a pupil's history can be deleted after a confirmation.
+// The page's figures are summed by the book on a thread of their own (CalculStatistiques):
+// the window says "Calcul en cours…" meanwhile and never waits for the book; only the
+// figures, never the answers, are kept.
 class SuiviEleves : public QDialog {
     Q_OBJECT
 public:
@@ -37,14 +41,20 @@ public:
     QPushButton* effacer = nullptr;
     QPushButton* fermer = nullptr;
 
-    // The answers the page is drawn from.
-    const QList<ReponseJugee>& reponses() const { return reponses_; }
+    // The page's figures are being summed ("Calcul en cours…" shown, the exports waiting).
+    bool calculEnCours() const;
     // The confirmation asked before deleting a pupil's history.
     static QString texteConfirmation(const QString& eleve);
+
+Q_SIGNALS:
+    // The figures asked last are on the page.
+    void pageMontree();
 
 private:
     void remplirEleves(const QString& garder);
     void recharger();
+    void montrerStatistiques(const StatistiquesSuivi& stats);
+    QDateTime debutPeriode() const;
     void exporterEnCsv();
     void exporterEnPdf();
     void effacerHistorique();
@@ -55,5 +65,9 @@ private:
     void signalerEchec(const QString& texte);
 
     Contexte& ctx_;
-    QList<ReponseJugee> reponses_;
+    // Sums the figures away from the window's thread; null without a book.
+    CalculStatistiques* calcul_ = nullptr;
+    // The pupil and the span the page being summed is for.
+    QString eleveDemande_;
+    QString periodeDemandee_;
 };

@@ -16,11 +16,23 @@ void VueSuivi::montrer(const StatistiquesSuivi& stats, const QString& eleve,
     stats_ = stats;
     eleve_ = eleve;
     periode_ = periode;
+    enCalcul_ = false;
+    update();
+}
+
+void VueSuivi::attendre(const QString& eleve, const QString& periode) {
+    stats_ = StatistiquesSuivi({});
+    eleve_ = eleve;
+    periode_ = periode;
+    enCalcul_ = true;
     update();
 }
 
 void VueSuivi::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    GraphiquesSuivi::dessiner(p, QRectF(rect()), stats_, eleve_, periode_);
+    if (enCalcul_)
+        GraphiquesSuivi::dessinerCalcul(p, QRectF(rect()), eleve_, periode_);
+    else
+        GraphiquesSuivi::dessiner(p, QRectF(rect()), stats_, eleve_, periode_);
 }

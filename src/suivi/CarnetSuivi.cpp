@@ -35,6 +35,34 @@ QString texteInstant(const QDateTime& instant) {
     return instant.isValid() ? instant.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString();
 }
 
+// Version 3: what the statistics and the review list read, so that a history of years is
+// summed by walking an index in its own order (no sorting, no visit to the table) rather
+// than brought into memory:
+// - a pupil's answers by exercise and tense, for the rates by exercise and by tense;
+// - by day, for the day-after-day line (the day is the instant's first ten characters);
+// - the wrong answers by verb and tense, for the most missed verbs, their wrong answers
+//   and the first miss of a (verb, tense) pair;
+// - the answers of the exercises that conjugate by verb, tense and instant, for the last
+//   answers of each pair the review list looks at.
+// The two last ones hold every column their queries name, in the order (instant, id) the
+// answers are read in, so that a query never leaves them for the table.
+bool etapeIndex(QSqlQuery& requete) {
+    const char* const index[] = {
+        "CREATE INDEX IF NOT EXISTS reponses_exercice_temps "
+        "ON reponses (eleve, exercice, temps, juste)",
+        "CREATE INDEX IF NOT EXISTS reponses_jour ON reponses (eleve, substr(instant, 1, 10), juste)",
+        "CREATE INDEX IF NOT EXISTS reponses_fautes "
+        "ON reponses (eleve, infinitif, temps, instant, id, exercice, juste) "
+        "WHERE juste = 0 AND infinitif <> ''",
+        "CREATE INDEX IF NOT EXISTS reponses_revision "
+        "ON reponses (eleve, infinitif, temps, instant, id, juste, exercice) "
+        "WHERE exercice BETWEEN 1 AND 7 AND infinitif <> '' AND temps <> ''",
+    };
+    for (const char* sql : index)
+        if (!requete.exec(QLatin1String(sql))) return false;
+    return true;
+}
+
 // Each layout step, from the version before it.
 bool etape(QSqlQuery& requete, int versionAtteinte) {
     switch (versionAtteinte) {
@@ -59,6 +87,8 @@ bool etape(QSqlQuery& requete, int versionAtteinte) {
     case 2:
         return requete.exec(QStringLiteral(
             "CREATE INDEX IF NOT EXISTS reponses_eleve_instant ON reponses (eleve, instant)"));
+    case 3:
+        return etapeIndex(requete);
     }
     return false;
 }
@@ -205,14 +235,20 @@ void CarnetSuivi::signalerProbleme() {
 
 QList<ReponseJugee> CarnetSuivi::lire(const QString& filtre, const QStringList& valeurs) {
     QList<ReponseJugee> liste;
-    if (!ouvrir()) return liste;
+    lireUneAUne(filtre, valeurs, [&liste](const ReponseJugee& r) { liste.append(r); });
+    return liste;
+}
+
+bool CarnetSuivi::lireUneAUne(const QString& filtre, const QStringList& valeurs,
+                              const std::function<void(const ReponseJugee&)>& chaqueReponse) {
+    if (!ouvrir()) return false;
     QSqlQuery requete(QSqlDatabase::database(connexion_, false));
     requete.setForwardOnly(true);
     requete.prepare(QStringLiteral("SELECT %1 FROM reponses %2 ORDER BY instant, id")
                         .arg(QLatin1String(colonnes), filtre));
     for (int i = 0; i < valeurs.size(); ++i)
         requete.bindValue(i, valeurs[i]);
-    if (!requete.exec()) return liste;
+    if (!requete.exec()) return false;
     while (requete.next()) {
         ReponseJugee r;
         r.cle = requete.value(0).toString();
@@ -230,9 +266,22 @@ QList<ReponseJugee> CarnetSuivi::lire(const QString& filtre, const QStringList& 
         r.reponse = requete.value(12).toString();
         r.attendue = requete.value(13).toString();
         r.secondes = requete.value(14).toDouble();
-        liste.append(std::move(r));
+        chaqueReponse(r);
     }
-    return liste;
+    return true;
+}
+
+bool CarnetSuivi::parcourir(const QString& eleve, const QDateTime& depuis,
+                            const std::function<void(const ReponseJugee&)>& chaqueReponse) {
+    if (depuis.isValid())
+        return lireUneAUne(QStringLiteral("WHERE eleve = ? AND instant >= ?"),
+                           {eleve, texteInstant(depuis)}, chaqueReponse);
+    return lireUneAUne(QStringLiteral("WHERE eleve = ?"), {eleve}, chaqueReponse);
+}
+
+QSqlDatabase CarnetSuivi::base() {
+    if (!ouvrir()) return QSqlDatabase();
+    return QSqlDatabase::database(connexion_, false);
 }
 
 QList<ReponseJugee> CarnetSuivi::reponses(const QString& eleve, const QDateTime& depuis) {
@@ -250,7 +299,13 @@ QStringList CarnetSuivi::eleves() {
     QStringList noms;
     if (ouvrir()) {
         QSqlQuery requete(QSqlDatabase::database(connexion_, false));
-        if (requete.exec(QStringLiteral("SELECT DISTINCT eleve FROM reponses")))
+        // One jump in the index per name rather than a walk through every answer.
+        if (requete.exec(QStringLiteral(
+                "WITH RECURSIVE noms(eleve) AS ("
+                "SELECT (SELECT eleve FROM reponses ORDER BY eleve LIMIT 1) "
+                "UNION ALL SELECT (SELECT r.eleve FROM reponses r WHERE r.eleve > n.eleve "
+                "ORDER BY r.eleve LIMIT 1) FROM noms n WHERE n.eleve IS NOT NULL) "
+                "SELECT eleve FROM noms WHERE eleve IS NOT NULL")))
             while (requete.next())
                 noms << requete.value(0).toString();
     }

@@ -3,11 +3,13 @@
 #include "suivi/ReponseJugee.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Plateforme;
-class QSqlDatabase;
 
 // The pupils' progress book: one SQLite file where every judged answer is appended, one
 // short transaction each. The file carries its layout version (PRAGMA user_version) and is
@@ -19,8 +21,9 @@ class QSqlDatabase;
 // ever written twice), and the user is told once, in French, through the platform.
 class CarnetSuivi {
 public:
-    // Layout versions: 1 the answers table, 2 the index the statistics read by.
-    static constexpr int versionSchema = 2;
+    // Layout versions: 1 the answers table, 2 the index the statistics read by, 3 the
+    // indexes the statistics' sums and the review list are computed from (etapeIndex).
+    static constexpr int versionSchema = 3;
     // Answers kept in memory while the file cannot be written; older ones go first.
     static constexpr int attenteMax = 2000;
 
@@ -52,10 +55,19 @@ public:
     QList<ReponseJugee> reponses(const QString& eleve, const QDateTime& depuis = {});
     // Every answer of the book, oldest first.
     QList<ReponseJugee> toutes();
+    // A pupil's answers from that instant on (all when invalid), oldest first, handed one
+    // at a time: a long history is never held in memory whole. False when the file could
+    // not be read.
+    bool parcourir(const QString& eleve, const QDateTime& depuis,
+                   const std::function<void(const ReponseJugee&)>& chaqueReponse);
+    // This thread's connection to the file, opened and brought up to date, for the queries
+    // of the statistics and the review list; invalid when the file cannot be opened.
+    QSqlDatabase base();
     // Removes every answer of the pupil. False when the file could not be written.
     bool effacer(const QString& eleve);
 
     QString chemin() const { return chemin_; }
+    Acces acces() const { return acces_; }
     // Answers waiting for the file to be writable again.
     int enAttente() const { return int(attente_.size()); }
     // The layout version of the open file (0 when it could not be read).
@@ -69,6 +81,8 @@ private:
     bool ecrireAttente();
     void signalerProbleme();
     QList<ReponseJugee> lire(const QString& filtre, const QStringList& valeurs);
+    bool lireUneAUne(const QString& filtre, const QStringList& valeurs,
+                     const std::function<void(const ReponseJugee&)>& chaqueReponse);
 
     QString chemin_;
     Plateforme* plateforme_;

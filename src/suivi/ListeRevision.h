@@ -4,9 +4,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class CarnetSuivi;
+class QSqlDatabase;
 class Plateforme;
 struct EtatJeu;
 struct Question;
@@ -33,6 +35,13 @@ bool compte(const ReponseJugee& r);
 // The pairs still to practise, from a pupil's answers oldest first; in the order they were
 // first missed.
 QList<PaireRevision> calculer(const QList<ReponseJugee>& reponses);
+// The same pairs, as the book itself finds them for one pupil, kept to the tenses given
+// (labels): the last two answers of each (verb, tense) pair, not both right, and its
+// first miss for the order and the verb's group and family. The work depends on the
+// number of verbs the pupil met, not on the length of the history. Nothing when the book
+// cannot answer the query (unreadable, or without the indexes of this version).
+std::optional<QList<PaireRevision>> aRevoir(const QSqlDatabase& base, const QString& eleve,
+                                            const QStringList& temps);
 // The pairs the player's choices allow: tense code among tempsJoueur ("a".."k"), group among
 // groupesJoueur, family code among that group's codes (familles[0..2] for "a", "b", "c").
 QList<PaireRevision> permises(const QList<PaireRevision>& liste, const QString& tempsJoueur,
@@ -40,8 +49,8 @@ QList<PaireRevision> permises(const QList<PaireRevision>& liste, const QString& 
 // About one time in two, one pair of the list at random; nothing when the list is empty or
 // the draw says "as usual".
 std::optional<PaireRevision> tirer(const QList<PaireRevision>& liste, Plateforme& p);
-// The pairs player joueur (1 or 2) may meet in this game: the pupil's list from the book,
-// kept to the player's tenses, groups and families.
+// The pairs player joueur (1 or 2) may meet in this game: the pupil's list from the book
+// (aRevoir), kept to the player's tenses, groups and families.
 QList<PaireRevision> duJoueur(CarnetSuivi& carnet, const EtatJeu& etat, int joueur);
 // Asks the pair again: its verb in its tense, for a subject drawn as the game draws one,
 // in the exercise etat.exoCourant. False when the verb is no longer in the program or has

@@ -4,6 +4,8 @@
 
 #include <QCollator>
 #include <QMap>
+#include <QSqlQuery>
+#include <QVariant>
 #include <algorithm>
 
 namespace {
@@ -95,11 +97,128 @@ StatistiquesSuivi::StatistiquesSuivi(const QList<ReponseJugee>& reponses) {
     parExercice_ = exercices.values();
     parJour_ = jours.values();
 
-    verbesManques_ = manques.values();
-    std::stable_sort(verbesManques_.begin(), verbesManques_.end(),
-                     [](const VerbeManque& a, const VerbeManque& b) {
-                         if (a.erreurs != b.erreurs) return a.erreurs > b.erreurs;
-                         return ordreFrancais().compare(a.infinitif, b.infinitif) < 0;
-                     });
-    if (verbesManques_.size() > nbVerbesManques) verbesManques_.resize(nbVerbesManques);
+    verbesManques_ = lesPlusManques(manques.values());
+}
+
+QList<StatistiquesSuivi::VerbeManque> StatistiquesSuivi::lesPlusManques(QList<VerbeManque> verbes) {
+    std::stable_sort(verbes.begin(), verbes.end(), [](const VerbeManque& a, const VerbeManque& b) {
+        if (a.erreurs != b.erreurs) return a.erreurs > b.erreurs;
+        return ordreFrancais().compare(a.infinitif, b.infinitif) < 0;
+    });
+    if (verbes.size() > nbVerbesManques) verbes.resize(nbVerbesManques);
+    return verbes;
+}
+
+namespace {
+// One sum of the book: the query with the pupil's name first, then the other values.
+bool executer(QSqlQuery& requete, const QString& sql, const QVariantList& valeurs) {
+    requete.setForwardOnly(true);
+    if (!requete.prepare(sql)) return false;
+    for (int i = 0; i < valeurs.size(); ++i)
+        requete.bindValue(i, valeurs[i]);
+    return requete.exec();
+}
+} // namespace
+
+StatistiquesSuivi StatistiquesSuivi::lire(const QSqlDatabase& base, const QString& eleve,
+                                          const QDate& depuis,
+                                          const std::function<bool()>& abandonner) {
+    StatistiquesSuivi s({});
+    if (!base.isOpen()) return s;
+    auto abandon = [&abandonner] { return abandonner && abandonner(); };
+    // The span as the book writes instants: a text from "yyyy-MM-dd" on. Each sum names
+    // the columns of the index it is meant to walk, in that index's order.
+    const bool periode = depuis.isValid();
+    const QString jour = depuis.toString(Qt::ISODate);
+    QVariantList valeurs{eleve};
+    if (periode) valeurs << jour;
+    QSqlQuery requete(base);
+
+    // Rates by exercise and by tense, and the whole, from one pass.
+    if (!executer(requete,
+                  QStringLiteral("SELECT exercice, temps, sum(juste <> 0), count(*) FROM reponses "
+                                 "WHERE eleve = ? %1 GROUP BY exercice, temps")
+                      .arg(periode ? QStringLiteral("AND instant >= ?") : QString()),
+                  valeurs))
+        return s;
+    QMap<QString, Taux> temps;
+    QMap<int, Taux> exercices;
+    while (requete.next()) {
+        const int exercice = requete.value(0).toInt();
+        const QString libelle = requete.value(1).toString();
+        const int justes = requete.value(2).toInt();
+        const int total = requete.value(3).toInt();
+        s.justes_ += justes;
+        s.total_ += total;
+        Taux& e = exercices[exercice];
+        e.libelle = nomExercice(exercice);
+        e.justes += justes;
+        e.total += total;
+        if (!libelle.isEmpty()) {
+            Taux& t = temps[libelle];
+            t.libelle = nomTemps(libelle);
+            t.justes += justes;
+            t.total += total;
+        }
+    }
+    QList<QString> libelles = temps.keys();
+    std::stable_sort(libelles.begin(), libelles.end(), [](const QString& a, const QString& b) {
+        return rangTemps(a) < rangTemps(b);
+    });
+    for (const QString& l : libelles)
+        s.parTemps_ << temps[l];
+    s.parExercice_ = exercices.values();
+    if (abandon()) return s;
+
+    // Day after day, in the order of the days.
+    if (!executer(requete,
+                  QStringLiteral("SELECT substr(instant, 1, 10), sum(juste <> 0), count(*) "
+                                 "FROM reponses WHERE eleve = ? %1 "
+                                 "GROUP BY substr(instant, 1, 10)")
+                      .arg(periode ? QStringLiteral("AND substr(instant, 1, 10) >= ?") : QString()),
+                  valeurs))
+        return s;
+    while (requete.next()) {
+        const QDate d = QDate::fromString(requete.value(0).toString(), Qt::ISODate);
+        if (d.isValid()) s.parJour_ << Jour{d, requete.value(1).toInt(), requete.value(2).toInt()};
+    }
+    if (abandon()) return s;
+
+    // The missed verbs: every count, then the ten kept in the page's order.
+    if (!executer(requete,
+                  QStringLiteral("SELECT infinitif, count(*) FROM reponses "
+                                 "WHERE eleve = ? AND juste = 0 AND infinitif <> '' %1 "
+                                 "GROUP BY infinitif")
+                      .arg(periode ? QStringLiteral("AND instant >= ?") : QString()),
+                  valeurs))
+        return s;
+    QList<VerbeManque> manques;
+    while (requete.next())
+        manques << VerbeManque{requete.value(0).toString(), requete.value(1).toInt(), {}};
+    s.verbesManques_ = lesPlusManques(manques);
+
+    // Their wrong answers, each distinct one once, in the order they were first given.
+    for (VerbeManque& v : s.verbesManques_) {
+        if (abandon()) return s;
+        QVariantList valeursVerbe{eleve, v.infinitif};
+        if (periode) valeursVerbe << jour;
+        if (!executer(requete,
+                      // "infinitif <> ''" names the index of the wrong answers.
+                      QStringLiteral("SELECT reponse FROM reponses "
+                                     "WHERE eleve = ? AND juste = 0 AND infinitif <> '' "
+                                     "AND infinitif = ? ") +
+                          (periode ? QStringLiteral("AND instant >= ? ") : QString()) +
+                          // The first time each was given: the instant, then the order
+                          // of writing for answers of the same second.
+                          QStringLiteral("GROUP BY reponse "
+                                         "ORDER BY min(printf('%s %020d', instant, id))"),
+                      valeursVerbe))
+            continue;
+        while (requete.next() && v.reponsesFausses.size() < nbReponsesParVerbe) {
+            const QString donnee = requete.value(0).toString().trimmed();
+            if (!donnee.isEmpty() && !v.reponsesFausses.contains(donnee))
+                v.reponsesFausses << donnee;
+        }
+    }
+    return s;
 }

@@ -4,8 +4,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // What the teacher reads from a pupil's answers over a span: the share of right answers by
 // tense and by kind of exercise, day by day, and the verbs most often missed with the
@@ -38,6 +41,13 @@ public:
     static constexpr int nbReponsesParVerbe = 5;
 
     explicit StatistiquesSuivi(const QList<ReponseJugee>& reponses);
+    // The same figures, summed by the book itself over the pupil's answers from that day on
+    // (all when invalid), so that no answer is brought into memory. abandonner is asked
+    // between two sums: when it says yes, what is returned is not to be shown. An
+    // unreadable file gives no answer at all.
+    static StatistiquesSuivi lire(const QSqlDatabase& base, const QString& eleve,
+                                  const QDate& depuis,
+                                  const std::function<bool()>& abandonner = {});
 
     // Short names of the tenses and modes, the way the tense window writes them
     // ("Présent", "Passé composé"); the label itself when unknown.
@@ -58,6 +68,9 @@ public:
     const QList<VerbeManque>& verbesManques() const { return verbesManques_; }
 
 private:
+    // The ten most missed verbs of a tally, in the order the page shows them.
+    static QList<VerbeManque> lesPlusManques(QList<VerbeManque> verbes);
+
     int justes_ = 0;
     int total_ = 0;
     QList<Taux> parTemps_;

@@ -9,8 +9,11 @@
 #include "state/Question.h"
 #include "suivi/CarnetSuivi.h"
 #include "suivi/ExportCsv.h"
+#include "suivi/StatistiquesSuivi.h"
 
 #include <QComboBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -53,6 +56,11 @@ struct Banc : BancDEssai {
     }
 };
 
+// The figures asked last are on the page (they are summed on another thread).
+bool pageMontree(SuiviEleves& w) {
+    return QTest::qWaitFor([&w] { return !w.calculEnCours(); }, 30000);
+}
+
 QString pdfEnTexte(const QString& chemin) {
     QProcess outil;
     outil.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
@@ -78,13 +86,15 @@ private Q_SLOTS:
         // The pupil of the game is shown first, over this week.
         QCOMPARE(w.eleveCb->currentText(), QStringLiteral("Zoé"));
         QCOMPARE(w.periodeCb->currentText(), QStringLiteral("cette semaine"));
-        QCOMPARE(w.reponses().size(), 4);
+        QVERIFY(pageMontree(w));
+        QCOMPARE(w.vue->statistiques().total(), 4);
         QCOMPARE(w.vue->statistiques().pourcent(), 50);
         QCOMPARE(w.vue->statistiques().verbesManques()[0].infinitif, QStringLiteral("aller"));
 
         w.periodeCb->setCurrentIndex(2);
         QCOMPARE(w.periodeCb->currentText(), QStringLiteral("tout"));
-        QCOMPARE(w.reponses().size(), 5);
+        QVERIFY(pageMontree(w));
+        QCOMPARE(w.vue->statistiques().total(), 5);
         QCOMPARE(w.vue->statistiques().pourcent(), 40);
 
         // TEMPOLINO_CAPTURES names a folder where a picture of the window is left to look at.
@@ -92,8 +102,11 @@ private Q_SLOTS:
             w.grab().save(qEnvironmentVariable("TEMPOLINO_CAPTURES") + QStringLiteral("/suivi.png"));
 
         w.eleveCb->setCurrentIndex(1);
-        QCOMPARE(w.reponses().size(), 1);
-        QCOMPARE(w.reponses()[0].eleve, QStringLiteral("Tom"));
+        QVERIFY(pageMontree(w));
+        QCOMPARE(w.vue->statistiques().total(), 1);
+        QCOMPARE(w.vue->statistiques().verbesManques(),
+                 (QList<StatistiquesSuivi::VerbeManque>{
+                     {QStringLiteral("voir"), 1, {QStringLiteral("voie")}}}));
 
         // The page is drawn at any size without trouble.
         for (QSize taille : {QSize(500, 350), QSize(1600, 1100)}) {
@@ -107,6 +120,10 @@ private Q_SLOTS:
         Banc b;
         SuiviEleves w(*b.ctx);
         w.periodeCb->setCurrentIndex(2);
+        // Not while the figures are being summed.
+        QVERIFY(!w.exporterCsv->isEnabled());
+        QVERIFY(pageMontree(w));
+        QVERIFY(w.exporterCsv->isEnabled());
         // Cancelled: nothing written, nothing said.
         QTest::mouseClick(w.exporterCsv, Qt::LeftButton);
         QCOMPARE(b.p.demandesFichier.size(), 1);
@@ -120,7 +137,7 @@ private Q_SLOTS:
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString texte = QString::fromUtf8(f.readAll().mid(3));
-        QCOMPARE(texte, ExportCsv::texte(w.reponses()));
+        QCOMPARE(texte, ExportCsv::texte(b.carnet.reponses(QStringLiteral("Zoé"))));
         QCOMPARE(texte.count(QLatin1Char('\n')), 6);
         QVERIFY(texte.contains(QStringLiteral("Zoé;CE2;07/12/2026;09:01:00;1;aller;;;au PRÉSENT;;;faux;alons;?;5,0\n")));
 
@@ -136,6 +153,7 @@ private Q_SLOTS:
                  "pdftotext (poppler-utils) is needed to read the report back");
         Banc b;
         SuiviEleves w(*b.ctx);
+        QVERIFY(pageMontree(w));
         const QString chemin = b.dossier.filePath(QStringLiteral("zoe.pdf"));
         b.p.fichiersChoisis = {chemin};
         QTest::mouseClick(w.rapportPdf, Qt::LeftButton);
@@ -151,6 +169,50 @@ private Q_SLOTS:
             QVERIFY2(texte.contains(attendu), qPrintable(attendu + QStringLiteral(" in:\n") + texte));
         // Not last week's answer.
         QVERIFY(!texte.contains(QStringLiteral("finiront")));
+    }
+
+    // The window never waits for the book: right after a choice it shows "Calcul en
+    // cours…" under the pupil and the span, with the exports waiting; the figures come
+    // afterwards. Of two requests in a row only the latest reaches the page.
+    void calculEnFond() {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext (poppler-utils) is needed to read the page back");
+        Banc b;
+        SuiviEleves w(*b.ctx);
+        w.show();
+        QVERIFY(pageMontree(w));
+        QSignalSpy pages(&w, &SuiviEleves::pageMontree);
+        w.eleveCb->setCurrentIndex(1); // Tom, this week
+        w.periodeCb->setCurrentIndex(2); // Tom, everything
+        QVERIFY(w.calculEnCours());
+        QVERIFY(w.vue->enCalcul());
+        QVERIFY(!w.exporterCsv->isEnabled());
+        QVERIFY(!w.rapportPdf->isEnabled());
+        QVERIFY(w.effacer->isEnabled());
+        // What the page shows meanwhile, drawn into a PDF and read back.
+        const QString chemin = b.dossier.filePath(QStringLiteral("vue.pdf"));
+        {
+            QPdfWriter pdf(chemin);
+            QPainter peintre(&pdf);
+            w.vue->render(&peintre);
+        }
+        const QString texte = pdfEnTexte(chemin);
+        for (const QString& attendu :
+             {GraphiquesSuivi::texteCalcul, QStringLiteral("Suivi de Tom"),
+              QStringLiteral("Période : tout")})
+            QVERIFY2(texte.contains(attendu), qPrintable(attendu + QStringLiteral(" in:\n") + texte));
+        QVERIFY(!texte.contains(GraphiquesSuivi::texteVide));
+
+        QVERIFY(pageMontree(w));
+        QVERIFY(!w.vue->enCalcul());
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(w.vue->statistiques().total(), 1);
+        QCOMPARE(w.vue->statistiques().justes(), 0);
+        QVERIFY(w.exporterCsv->isEnabled());
+        QVERIFY(w.rapportPdf->isEnabled());
+        // Nothing late arrives afterwards.
+        QTest::qWait(200);
+        QCOMPARE(pages.size(), 1);
     }
 
     void effacerDemandeConfirmation() {
@@ -176,6 +238,7 @@ private Q_SLOTS:
         CarnetSuivi carnet(b.dossier.filePath(QStringLiteral("vide.sqlite")), &b.p);
         b.ctx->carnet = &carnet;
         SuiviEleves w(*b.ctx);
+        QVERIFY(!w.calculEnCours());
         QCOMPARE(w.eleveCb->count(), 0);
         QVERIFY(!w.exporterCsv->isEnabled());
         QVERIFY(!w.rapportPdf->isEnabled());
@@ -191,15 +254,16 @@ private Q_SLOTS:
         QStringList vus;
         QTimer guet;
         connect(&guet, &QTimer::timeout, [&] {
-            if (auto* w = qobject_cast<SuiviEleves*>(QApplication::activeModalWidget())) {
+            auto* w = qobject_cast<SuiviEleves*>(QApplication::activeModalWidget());
+            if (w && !w->calculEnCours()) {
                 guet.stop();
-                vus << w->eleveCb->currentText();
+                vus << w->eleveCb->currentText() << QString::number(w->vue->statistiques().total());
                 QTimer::singleShot(0, w, [w] { w->fermer->click(); });
             }
         });
         guet.start(2);
         QTest::mouseClick(a.Command2, Qt::LeftButton);
-        QCOMPARE(vus, QStringList{QStringLiteral("Zoé")});
+        QCOMPARE(vus, (QStringList{QStringLiteral("Zoé"), QStringLiteral("4")}));
     }
 };
 

@@ -85,7 +85,7 @@ private Q_SLOTS:
         AutreConnexion autre(chemin);
         QCOMPARE(autre.valeur(QStringLiteral("PRAGMA journal_mode")).toString(),
                  QStringLiteral("wal"));
-        QCOMPARE(autre.valeur(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(autre.valeur(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     }
 
     // An exercise about no verb and no tense leaves those fields empty: the answer is
@@ -138,13 +138,14 @@ private Q_SLOTS:
         QCOMPARE(carnet.toutes().size(), 1);
     }
 
-    // A file of version 0 (no layout of ours yet, but holding a table of someone else's)
-    // and a file of version 1 (the answers, without the index) come up to the current
-    // layout, keeping what they held.
+    // A file of version 0 (no layout of ours yet, but holding a table of someone else's),
+    // a file of version 1 (the answers, without the index) and one of version 2 (without
+    // the indexes of the sums) come up to the current layout, keeping what they held.
     void monteLesAnciensFichiers_data() {
         QTest::addColumn<int>("versionDepart");
         QTest::newRow("version 0") << 0;
         QTest::newRow("version 1") << 1;
+        QTest::newRow("version 2") << 2;
     }
     void monteLesAnciensFichiers() {
         QFETCH(int, versionDepart);
@@ -154,7 +155,7 @@ private Q_SLOTS:
             AutreConnexion ancien(chemin);
             QVERIFY(ancien.executer(QStringLiteral("CREATE TABLE notes (texte TEXT)")));
             QVERIFY(ancien.executer(QStringLiteral("INSERT INTO notes VALUES ('à garder')")));
-            if (versionDepart == 1) {
+            if (versionDepart >= 1) {
                 QVERIFY(ancien.executer(QStringLiteral(
                     "CREATE TABLE reponses (id INTEGER PRIMARY KEY, cle TEXT NOT NULL UNIQUE, "
                     "eleve TEXT NOT NULL, niveau TEXT NOT NULL DEFAULT '', instant TEXT NOT NULL, "
@@ -167,7 +168,11 @@ private Q_SLOTS:
                 QVERIFY(ancien.executer(QStringLiteral(
                     "INSERT INTO reponses (cle, eleve, instant, exercice, juste) "
                     "VALUES ('k1', 'Lina', '2026-11-30T08:00:00', 4, 0)")));
-                QVERIFY(ancien.executer(QStringLiteral("PRAGMA user_version = 1")));
+                if (versionDepart == 2)
+                    QVERIFY(ancien.executer(QStringLiteral(
+                        "CREATE INDEX reponses_eleve_instant ON reponses (eleve, instant)")));
+                QVERIFY(ancien.executer(
+                    QStringLiteral("PRAGMA user_version = %1").arg(versionDepart)));
             }
             QCOMPARE(ancien.valeur(QStringLiteral("PRAGMA user_version")).toInt(), versionDepart);
         }
@@ -176,8 +181,8 @@ private Q_SLOTS:
             CarnetSuivi carnet(chemin, &p);
             QVERIFY(carnet.noter(reponse(QStringLiteral("Zoé"), 1, true)));
             QCOMPARE(carnet.version(), CarnetSuivi::versionSchema);
-            QCOMPARE(carnet.toutes().size(), versionDepart == 1 ? 2 : 1);
-            if (versionDepart == 1) {
+            QCOMPARE(carnet.toutes().size(), versionDepart >= 1 ? 2 : 1);
+            if (versionDepart >= 1) {
                 const QList<ReponseJugee> lina = carnet.reponses(QStringLiteral("Lina"));
                 QCOMPARE(lina.size(), 1);
                 QCOMPARE(lina[0].exercice, 4);
@@ -187,10 +192,14 @@ private Q_SLOTS:
         AutreConnexion apres(chemin);
         QCOMPARE(apres.valeur(QStringLiteral("SELECT texte FROM notes")).toString(),
                  QStringLiteral("à garder"));
+        // The indexes the statistics and the review list are read through.
         QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
-                                             "name = 'reponses_eleve_instant'"))
+                                             "type = 'index' AND name IN ("
+                                             "'reponses_eleve_instant', "
+                                             "'reponses_exercice_temps', 'reponses_jour', "
+                                             "'reponses_fautes', 'reponses_revision')"))
                      .toInt(),
-                 1);
+                 5);
         QVERIFY(p.messages.isEmpty());
     }
 

@@ -11,6 +11,7 @@
 #include "help/aide.h"
 #include "help/imprimerc.h"
 #include "results/SuiviEleves.h"
+#include "results/VueSuivi.h"
 #include "setup/Parametrage.h"
 #include "setup/choixExo.h"
 #include "setup/choixtemps.h"
@@ -194,9 +195,11 @@ private Q_SLOTS:
         QStringList vus;
         QTimer guet;
         connect(&guet, &QTimer::timeout, [&] {
-            if (auto* w = qobject_cast<SuiviEleves*>(QApplication::activeModalWidget())) {
+            auto* w = qobject_cast<SuiviEleves*>(QApplication::activeModalWidget());
+            if (w && !w->calculEnCours()) {
                 guet.stop();
-                vus << w->eleveCb->currentText() << QString::number(w->reponses().size());
+                vus << w->eleveCb->currentText()
+                    << QString::number(w->vue->statistiques().total());
                 QTimer::singleShot(0, w, [w] { w->fermer->click(); });
             }
         });

@@ -7,6 +7,8 @@
 #include "suivi/CarnetSuivi.h"
 #include "suivi/ListeRevision.h"
 
+#include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -102,6 +104,98 @@ private Q_SLOTS:
         p.tirages = {0.0};
         QVERIFY(!ListeRevision::tirer({}, p));
         QCOMPARE(p.tirages.size(), size_t(1));
+    }
+
+    // The book's query against the rule applied to the answers read in order, on random
+    // histories: few verbs and tenses so that pairs come back often, answers of the same
+    // second, older answers written late, a verb's group and family changing between
+    // answers (the pair keeps those of its first miss), exercises that do not count, an
+    // unknown tense label. Same pairs, same order.
+    void laRequeteSuitLaRegle_data() {
+        QTest::addColumn<quint32>("graine");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("court") << 1u << 60;
+        QTest::newRow("moyen") << 7u << 600;
+        QTest::newRow("long") << 2026u << 3000;
+    }
+    void laRequeteSuitLaRegle() {
+        QFETCH(quint32, graine);
+        QFETCH(int, nombre);
+        QTemporaryDir dossier;
+        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        QRandomGenerator hasard(graine);
+        const QStringList eleves{QStringLiteral("Zoé"), QStringLiteral("Tom")};
+        const QStringList verbes{"chanter", "finir", "être", "aller", "voir", ""};
+        const QStringList temps{Temps::present, Temps::futur, Temps::imparfait,
+                                Temps::passeCompose, QString(), QStringLiteral("au PASSÉ")};
+        const QDateTime debut(QDate(2026, 9, 1), QTime(8, 0));
+        for (int i = 0; i < nombre; ++i) {
+            ReponseJugee x;
+            x.eleve = eleves[hasard.bounded(int(eleves.size()))];
+            const int secondes = hasard.bounded(8) == 0 ? int(hasard.bounded(i * 60 + 1))
+                                                         : i * 60 + int(hasard.bounded(2));
+            x.instant = debut.addSecs(secondes);
+            x.exercice = hasard.bounded(4) == 0 ? 8 + int(hasard.bounded(12))
+                                                : 1 + int(hasard.bounded(7));
+            x.infinitif = verbes[hasard.bounded(int(verbes.size()))];
+            x.temps = temps[hasard.bounded(int(temps.size()))];
+            x.groupe = QString(QChar('a' + int(hasard.bounded(3))));
+            x.famille = QString(QChar('a' + int(hasard.bounded(2))));
+            x.juste = hasard.bounded(5) < 3;
+            QVERIFY(carnet.noter(x));
+        }
+        const QStringList connus{Temps::present, Temps::futur, Temps::imparfait,
+                                 Temps::passeCompose};
+        int paires = 0;
+        for (const QString& eleve : eleves) {
+            QList<PaireRevision> attendu;
+            for (const PaireRevision& p : ListeRevision::calculer(carnet.reponses(eleve)))
+                if (connus.contains(p.temps)) attendu << p;
+            const std::optional<QList<PaireRevision>> obtenu =
+                ListeRevision::aRevoir(carnet.base(), eleve, connus);
+            QVERIFY(obtenu.has_value());
+            QCOMPARE(*obtenu, attendu);
+            paires += int(attendu.size());
+            // Only the tenses asked.
+            const std::optional<QList<PaireRevision>> futur =
+                ListeRevision::aRevoir(carnet.base(), eleve, {Temps::futur});
+            QVERIFY(futur.has_value());
+            QList<PaireRevision> auFutur;
+            for (const PaireRevision& p : attendu)
+                if (p.temps == Temps::futur) auFutur << p;
+            QCOMPARE(*futur, auFutur);
+        }
+        QVERIFY(paires > 0);
+    }
+
+    // A book without the indexes of this version (one the program may only read) gives
+    // the same list, from its answers read in order.
+    void unCarnetSansIndexDonneLaMemeListe() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
+        PlateformeScriptee p;
+        const QList<VerbeCatalogue> finirs = Catalogue::chercher(QStringLiteral("finir"));
+        QVERIFY(!finirs.isEmpty());
+        EtatJeu etat;
+        etat.nomJoueur1 = QStringLiteral("Zoé");
+        etat.joueurCourant = 1;
+        etat.tempsJoueur[1] = Temps::code(Temps::futur);
+        etat.groupesJoueur[1] = QString(finirs.front().groupe);
+        etat.verbesGroupe1[1] = etat.verbesGroupe2[1] = etat.verbesGroupe3[1] =
+            QString(finirs.front().famille);
+        {
+            CarnetSuivi carnet(chemin, &p);
+            ReponseJugee x = r(1, "finir", Temps::futur, false);
+            x.groupe = QString(finirs.front().groupe);
+            x.famille = QString(finirs.front().famille);
+            QVERIFY(carnet.noter(x));
+            QCOMPARE(ListeRevision::duJoueur(carnet, etat, 1).size(), 1);
+            QVERIFY(QSqlQuery(carnet.base()).exec(QStringLiteral("DROP INDEX reponses_revision")));
+            QVERIFY(!ListeRevision::aRevoir(carnet.base(), etat.nomJoueur1, {Temps::futur}));
+            QCOMPARE(ListeRevision::duJoueur(carnet, etat, 1),
+                     (QList<PaireRevision>{{QStringLiteral("finir"), x.groupe, x.famille,
+                                            Temps::futur}}));
+        }
     }
 
     // The list of a game's player comes from the book under that player's name, kept to

@@ -1,10 +1,14 @@
 // What the teacher reads from a fixed set of answers: rates by tense, by exercise and by
-// day, the verbs most often missed, the spans, and the spreadsheet text.
+// day, the verbs most often missed, the spans, and the spreadsheet text; the same figures
+// summed by the book itself, counted by hand on a small book and compared with the
+// answers read in order on a large random one.
 #include "state/Question.h"
+#include "suivi/CarnetSuivi.h"
 #include "suivi/ExportCsv.h"
 #include "suivi/Periode.h"
 #include "suivi/StatistiquesSuivi.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -40,6 +44,22 @@ QList<ReponseJugee> fixture() {
 using Taux = StatistiquesSuivi::Taux;
 using Jour = StatistiquesSuivi::Jour;
 using Manque = StatistiquesSuivi::VerbeManque;
+
+} // namespace
+Q_DECLARE_METATYPE(StatistiquesSuivi::Taux)
+Q_DECLARE_METATYPE(StatistiquesSuivi::Jour)
+Q_DECLARE_METATYPE(StatistiquesSuivi::VerbeManque)
+namespace {
+
+// Every figure of the page, for comparing two ways of getting them.
+void verifierMemesChiffres(const StatistiquesSuivi& obtenu, const StatistiquesSuivi& attendu) {
+    QCOMPARE(obtenu.total(), attendu.total());
+    QCOMPARE(obtenu.justes(), attendu.justes());
+    QCOMPARE(obtenu.parTemps(), attendu.parTemps());
+    QCOMPARE(obtenu.parExercice(), attendu.parExercice());
+    QCOMPARE(obtenu.parJour(), attendu.parJour());
+    QCOMPARE(obtenu.verbesManques(), attendu.verbesManques());
+}
 } // namespace
 
 class TestStatistiquesSuivi : public QObject {
@@ -99,6 +119,117 @@ private Q_SLOTS:
         QCOMPARE(s.pourcent(), 0);
         QVERIFY(s.parTemps().isEmpty());
         QVERIFY(s.verbesManques().isEmpty());
+    }
+
+    // The small book above, with another pupil's answers beside Zoé's, summed by the book
+    // over everything and from Tuesday 8 December on; the figures counted by hand.
+    void sommesDuCarnet_data() {
+        QTest::addColumn<QDate>("depuis");
+        QTest::addColumn<int>("justes");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QList<Taux>>("parTemps");
+        QTest::addColumn<QList<Taux>>("parExercice");
+        QTest::addColumn<QList<Jour>>("parJour");
+        QTest::addColumn<QList<Manque>>("verbes");
+        QTest::newRow("tout")
+            << QDate() << 3 << 8
+            << QList<Taux>{{QStringLiteral("Présent"), 0, 3},
+                           {QStringLiteral("Futur"), 1, 2},
+                           {QStringLiteral("Passé composé"), 1, 1}}
+            << QList<Taux>{{QStringLiteral("Ex. 1"), 2, 5},
+                           {QStringLiteral("Ex. 4"), 0, 1},
+                           {QStringLiteral("Ex. 6"), 0, 1},
+                           {QStringLiteral("Ex. 12"), 1, 1}}
+            << QList<Jour>{{QDate(2026, 12, 7), 1, 3},
+                           {QDate(2026, 12, 8), 1, 4},
+                           {QDate(2026, 12, 9), 1, 1}}
+            << QList<Manque>{
+                   {QStringLiteral("aller"), 3, {QStringLiteral("FUTUR"), QStringLiteral("alons")}},
+                   {QStringLiteral("finir"), 1, {QStringLiteral("finiront")}},
+                   {QStringLiteral("prendre"), 1, {QStringLiteral("prendu")}}};
+        QTest::newRow("depuis le 8")
+            << QDate(2026, 12, 8) << 2 << 5
+            << QList<Taux>{{QStringLiteral("Présent"), 0, 2},
+                           {QStringLiteral("Passé composé"), 1, 1}}
+            << QList<Taux>{{QStringLiteral("Ex. 1"), 1, 3},
+                           {QStringLiteral("Ex. 6"), 0, 1},
+                           {QStringLiteral("Ex. 12"), 1, 1}}
+            << QList<Jour>{{QDate(2026, 12, 8), 1, 4}, {QDate(2026, 12, 9), 1, 1}}
+            << QList<Manque>{{QStringLiteral("aller"), 2, {QStringLiteral("alons")}},
+                             {QStringLiteral("prendre"), 1, {QStringLiteral("prendu")}}};
+        QTest::newRow("rien depuis le 10")
+            << QDate(2026, 12, 10) << 0 << 0 << QList<Taux>{} << QList<Taux>{} << QList<Jour>{}
+            << QList<Manque>{};
+    }
+    void sommesDuCarnet() {
+        QFETCH(QDate, depuis);
+        QFETCH(int, justes);
+        QFETCH(int, total);
+        QFETCH(QList<Taux>, parTemps);
+        QFETCH(QList<Taux>, parExercice);
+        QFETCH(QList<Jour>, parJour);
+        QFETCH(QList<Manque>, verbes);
+        QTemporaryDir dossier;
+        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        for (ReponseJugee x : fixture()) {
+            QVERIFY(carnet.noter(x));
+            // Tom's answers, on the same days, count for Tom only.
+            x.cle.clear();
+            x.eleve = QStringLiteral("Tom");
+            x.juste = !x.juste;
+            x.reponse = QStringLiteral("tom");
+            QVERIFY(carnet.noter(x));
+        }
+        const StatistiquesSuivi s =
+            StatistiquesSuivi::lire(carnet.base(), QStringLiteral("Zoé"), depuis);
+        QCOMPARE(s.justes(), justes);
+        QCOMPARE(s.total(), total);
+        QCOMPARE(s.parTemps(), parTemps);
+        QCOMPARE(s.parExercice(), parExercice);
+        QCOMPARE(s.parJour(), parJour);
+        QCOMPARE(s.verbesManques(), verbes);
+    }
+
+    // A large random book: the book's sums give exactly what the answers read in order give,
+    // for every pupil and span, ties between verbs, answers typed with blanks around them,
+    // answers of the same second and answers written out of their order included.
+    void sommesCommeEnMemoire() {
+        QTemporaryDir dossier;
+        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        QRandomGenerator hasard(20261213);
+        const QStringList eleves{QStringLiteral("Zoé"), QStringLiteral("Tom")};
+        const QStringList verbes{"aller", "être", "finir", "voir", "dire", "lire", "avoir",
+                                 "boire", "courir", "faire", "jouer", "mettre", "venir", ""};
+        const QStringList temps{Temps::present, Temps::futur, Temps::imparfait,
+                                Temps::passeCompose, Temps::subjonctif, QString()};
+        const QStringList donnees{"x", " x", "x ", "y", "", "  ", "Z", "z"};
+        const QDateTime debut(QDate(2026, 11, 20), QTime(8, 0));
+        for (int i = 0; i < 1500; ++i) {
+            ReponseJugee x;
+            x.eleve = eleves[hasard.bounded(int(eleves.size()))];
+            // A few seconds apart, often the same one; now and then an older answer late.
+            const int secondes = hasard.bounded(10) == 0 ? int(hasard.bounded(i * 1500 + 1))
+                                                          : i * 1500 + int(hasard.bounded(3));
+            x.instant = debut.addSecs(secondes);
+            x.exercice = 1 + int(hasard.bounded(19));
+            x.infinitif = verbes[hasard.bounded(int(verbes.size()))];
+            x.temps = temps[hasard.bounded(int(temps.size()))];
+            x.juste = hasard.bounded(3) == 0;
+            x.reponse = donnees[hasard.bounded(int(donnees.size()))];
+            QVERIFY(carnet.noter(x));
+        }
+        for (const QString& eleve : eleves)
+            for (const QDate& depuis : {QDate(), QDate(2026, 11, 25), QDate(2026, 12, 10)}) {
+                const QDateTime instant = depuis.isValid() ? QDateTime(depuis, QTime(0, 0))
+                                                           : QDateTime();
+                const StatistiquesSuivi attendu(carnet.reponses(eleve, instant));
+                // Enough answers for the ten verbs to be chosen among more.
+                QVERIFY(attendu.total() > 100);
+                if (!depuis.isValid())
+                    QCOMPARE(attendu.verbesManques().size(), StatistiquesSuivi::nbVerbesManques);
+                verifierMemesChiffres(StatistiquesSuivi::lire(carnet.base(), eleve, depuis),
+                                      attendu);
+            }
     }
 
     void periodes_data() {
