@@ -24,6 +24,9 @@ public:
     static const QString texteFermer;
     static const QString texteEchecFichier;
     static const QString texteEchecEffacer;
+    static const QString texteCarnetPlusRecent;
+    // The books set aside because they were damaged (full paths, all in one folder).
+    static QString texteCarnetsMisDeCote(const QStringList& fichiers);
 
     explicit SuiviEleves(Contexte& ctx, QWidget* parent = nullptr);
     // Opens the window modally over parent.
@@ -36,6 +39,8 @@ public:
     QPushButton* rapportPdf = nullptr;
     QPushButton* effacer = nullptr;
     QPushButton* fermer = nullptr;
+    // What the teacher must know about the book itself (set aside, newer); hidden otherwise.
+    QLabel* avisCarnet = nullptr;
 
     // The answers the page is drawn from.
     const QList<ReponseJugee>& reponses() const { return reponses_; }
@@ -45,6 +50,7 @@ public:
 private:
     void remplirEleves(const QString& garder);
     void recharger();
+    void montrerEtatDuCarnet();
     void exporterEnCsv();
     void exporterEnPdf();
     void effacerHistorique();
