@@ -84,7 +84,8 @@ inline bool proteger(const QString& chemin, bool protege) {
         return QFile::setPermissions(chemin, protege ? QFile::ReadOwner
                                                      : QFile::ReadOwner | QFile::WriteOwner);
     QProcess chattr;
-    chattr.start(QStringLiteral("chattr"), {protege ? QStringLiteral("+i") : QStringLiteral("-i"), chemin});
+    chattr.start(QStringLiteral("chattr"),
+                 {protege ? QStringLiteral("+i") : QStringLiteral("-i"), chemin});
     return chattr.waitForFinished(30000) && chattr.exitStatus() == QProcess::NormalExit &&
            chattr.exitCode() == 0;
 }

@@ -42,8 +42,8 @@ QString SuiviEleves::texteCarnetsMisDeCote(const QStringList& fichiers) {
                             QDir::toNativeSeparators(QFileInfo(fichiers.value(0)).absolutePath()) +
                             QStringLiteral(" ».");
     if (fichiers.size() == 1)
-        return QStringLiteral("Un carnet de suivi abîmé a été mis de côté sous le nom ") +
-               noms[0] + dossier +
+        return QStringLiteral("Un carnet de suivi abîmé a été mis de côté sous le nom ") + noms[0] +
+               dossier +
                QStringLiteral(" Les réponses qu'il contient ne sont pas montrées ici ; un "
                               "nouveau carnet a été commencé.");
     return QStringLiteral("Des carnets de suivi abîmés ont été mis de côté sous les noms ") +

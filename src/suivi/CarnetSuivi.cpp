@@ -207,9 +207,10 @@ CarnetSuivi::Ouverture CarnetSuivi::ouvrirLeFichier() {
         // A layout step that fails on a damaged page is told from one that waits for a
         // lock by SQLite's own check (which reads through a writer's lock).
         QSqlQuery controle(base);
-        const bool abime = !controle.exec(QStringLiteral("PRAGMA quick_check(1)"))
-                               ? estAbime(controle.lastError())
-                               : controle.next() && controle.value(0).toString() != QLatin1String("ok");
+        const bool abime =
+            !controle.exec(QStringLiteral("PRAGMA quick_check(1)"))
+                ? estAbime(controle.lastError())
+                : controle.next() && controle.value(0).toString() != QLatin1String("ok");
         controle.finish();
         base.close();
         return abime ? Ouverture::Abime : Ouverture::Echec;
@@ -243,8 +244,9 @@ CarnetSuivi::EnTete CarnetSuivi::examinerEnTete() const {
     // byte 60.
     static const QByteArray signature("SQLite format 3\0", 16);
     if (tete.size() < 100 || !tete.startsWith(signature)) return EnTete::Abime;
-    const qint32 version = qint32((quint32(quint8(tete[60])) << 24) | (quint32(quint8(tete[61])) << 16) |
-                                  (quint32(quint8(tete[62])) << 8) | quint32(quint8(tete[63])));
+    const qint32 version =
+        qint32((quint32(quint8(tete[60])) << 24) | (quint32(quint8(tete[61])) << 16) |
+               (quint32(quint8(tete[62])) << 8) | quint32(quint8(tete[63])));
     return version > versionSchema ? EnTete::PlusRecent : EnTete::Ordinaire;
 }
 
@@ -333,10 +335,9 @@ bool CarnetSuivi::mettreDeCote() {
 QStringList CarnetSuivi::carnetsMisDeCote() const {
     const QFileInfo carnet(chemin_);
     QStringList liste;
-    const QStringList noms =
-        QDir(carnet.absolutePath())
-            .entryList({carnet.fileName() + QStringLiteral(".endommage-*")}, QDir::Files,
-                       QDir::Name);
+    const QStringList noms = QDir(carnet.absolutePath())
+                                 .entryList({carnet.fileName() + QStringLiteral(".endommage-*")},
+                                            QDir::Files, QDir::Name);
     for (const QString& nom : noms)
         if (!nom.endsWith(QLatin1String("-wal")) && !nom.endsWith(QLatin1String("-shm")) &&
             !nom.endsWith(QLatin1String("-journal")))
@@ -479,7 +480,8 @@ bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
 }
 
 void CarnetSuivi::avertir(const QString& texte) {
-    if (plateforme_) plateforme_->afficherMessage(texte, titreProbleme, Plateforme::Icone::Exclamation);
+    if (plateforme_)
+        plateforme_->afficherMessage(texte, titreProbleme, Plateforme::Icone::Exclamation);
 }
 
 void CarnetSuivi::signalerProbleme() {

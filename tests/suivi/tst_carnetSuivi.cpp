@@ -416,7 +416,8 @@ private Q_SLOTS:
             if (abimage == QLatin1String("journal")) {
                 journal = QByteArray(3000, 'j');
                 QVERIFY(CarnetAbime::ecrire(chemin + QStringLiteral("-wal"), journal));
-                QVERIFY(CarnetAbime::ecrire(chemin + QStringLiteral("-shm"), QByteArray(32768, 's')));
+                QVERIFY(
+                    CarnetAbime::ecrire(chemin + QStringLiteral("-shm"), QByteArray(32768, 's')));
             }
         }
         const QByteArray avant = CarnetAbime::contenu(chemin);
@@ -433,7 +434,8 @@ private Q_SLOTS:
             QCOMPARE(carnet.plusRecent(), !misDeCote);
             if (misDeCote) {
                 QCOMPARE(p.messages[0].texte, CarnetSuivi::texteMisDeCote(aCote));
-                QVERIFY(p.messages[0].texte.contains(QStringLiteral("« suivi.sqlite.endommage-2026-12-13 »")));
+                QVERIFY(p.messages[0].texte.contains(
+                    QStringLiteral("« suivi.sqlite.endommage-2026-12-13 »")));
                 QVERIFY(p.messages[0].texte.contains(QDir::toNativeSeparators(dossier.path())));
                 QCOMPARE(carnet.carnetsMisDeCote(), QStringList{aCote});
                 QCOMPARE(carnet.eleves(), QStringList{QStringLiteral("Zoé")});
