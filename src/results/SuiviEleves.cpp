@@ -11,6 +11,8 @@
 #include "suivi/StatistiquesSuivi.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +29,29 @@ const QString SuiviEleves::texteEchecFichier =
 const QString SuiviEleves::texteEchecEffacer =
     QStringLiteral("L'historique n'a pas pu être effacé : le carnet de suivi ne peut pas être "
                    "écrit pour le moment.");
+
+const QString SuiviEleves::texteCarnetPlusRecent =
+    QStringLiteral("Ce carnet de suivi a été écrit par une version plus récente de Tempolino. "
+                   "Il est montré tel quel et n'est jamais modifié : les réponses données avec "
+                   "cette version-ci n'y sont pas enregistrées.");
+
+QString SuiviEleves::texteCarnetsMisDeCote(const QStringList& fichiers) {
+    QStringList noms;
+    for (const QString& f : fichiers)
+        noms << QStringLiteral("« ") + QFileInfo(f).fileName() + QStringLiteral(" »");
+    const QString dossier = QStringLiteral(" dans le dossier « ") +
+                            QDir::toNativeSeparators(QFileInfo(fichiers.value(0)).absolutePath()) +
+                            QStringLiteral(" ».");
+    if (fichiers.size() == 1)
+        return QStringLiteral("Un carnet de suivi abîmé a été mis de côté sous le nom ") + noms[0] +
+               dossier +
+               QStringLiteral(" Les réponses qu'il contient ne sont pas montrées ici ; un "
+                              "nouveau carnet a été commencé.");
+    return QStringLiteral("Des carnets de suivi abîmés ont été mis de côté sous les noms ") +
+           noms.join(QStringLiteral(", ")) + dossier +
+           QStringLiteral(" Les réponses qu'ils contiennent ne sont pas montrées ici ; un "
+                          "nouveau carnet a été commencé.");
+}
 
 QString SuiviEleves::texteConfirmation(const QString& eleve) {
     return QStringLiteral("Effacer tout l'historique de ") + eleve +
@@ -60,6 +85,15 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
     choix->addWidget(periodeCb);
     choix->addStretch();
 
+    avisCarnet = new QLabel(this);
+    avisCarnet->setObjectName(QStringLiteral("avisCarnet"));
+    avisCarnet->setTextFormat(Qt::PlainText);
+    avisCarnet->setWordWrap(true);
+    avisCarnet->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    avisCarnet->setFrameShape(QFrame::StyledPanel);
+    avisCarnet->setMargin(6);
+    avisCarnet->hide();
+
     vue = new VueSuivi(this);
 
     auto* boutons = new QHBoxLayout;
@@ -83,6 +117,7 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
 
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(choix);
+    colonne->addWidget(avisCarnet);
     colonne->addWidget(vue, 1);
     colonne->addLayout(boutons);
 
@@ -143,6 +178,7 @@ void SuiviEleves::recharger() {
     rapportPdf->setEnabled(false);
     eleveDemande_ = nom;
     periodeDemandee_ = periode();
+    montrerEtatDuCarnet();
     if (!calcul_ || nom.isEmpty()) {
         montrerStatistiques(StatistiquesSuivi({}));
         return;
@@ -155,7 +191,20 @@ void SuiviEleves::montrerStatistiques(const StatistiquesSuivi& stats) {
     vue->montrer(stats, eleveDemande_, periodeDemandee_);
     exporterCsv->setEnabled(stats.total() > 0);
     rapportPdf->setEnabled(stats.total() > 0);
+    montrerEtatDuCarnet();
     Q_EMIT pageMontree();
+}
+
+// Called once the book has been read: reading it is what finds it damaged or newer.
+void SuiviEleves::montrerEtatDuCarnet() {
+    QStringList avis;
+    if (ctx_.carnet) {
+        if (ctx_.carnet->plusRecent()) avis << texteCarnetPlusRecent;
+        const QStringList aCote = ctx_.carnet->carnetsMisDeCote();
+        if (!aCote.isEmpty()) avis << texteCarnetsMisDeCote(aCote);
+    }
+    avisCarnet->setText(avis.join(QLatin1Char('\n')));
+    avisCarnet->setVisible(!avis.isEmpty());
 }
 
 QString SuiviEleves::nomPropose(const QString& extension) const {

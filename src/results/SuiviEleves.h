@@ -28,6 +28,9 @@ public:
     static const QString texteFermer;
     static const QString texteEchecFichier;
     static const QString texteEchecEffacer;
+    static const QString texteCarnetPlusRecent;
+    // The books set aside because they were damaged (full paths, all in one folder).
+    static QString texteCarnetsMisDeCote(const QStringList& fichiers);
 
     explicit SuiviEleves(Contexte& ctx, QWidget* parent = nullptr);
     // Opens the window modally over parent.
@@ -40,6 +43,8 @@ public:
     QPushButton* rapportPdf = nullptr;
     QPushButton* effacer = nullptr;
     QPushButton* fermer = nullptr;
+    // What the teacher must know about the book itself (set aside, newer); hidden otherwise.
+    QLabel* avisCarnet = nullptr;
 
     // The page's figures are being summed ("Calcul en cours…" shown, the exports waiting).
     bool calculEnCours() const;
@@ -55,6 +60,7 @@ private:
     void recharger();
     void montrerStatistiques(const StatistiquesSuivi& stats);
     QDateTime debutPeriode() const;
+    void montrerEtatDuCarnet();
     void exporterEnCsv();
     void exporterEnPdf();
     void effacerHistorique();

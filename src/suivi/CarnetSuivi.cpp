@@ -3,7 +3,9 @@
 #include "state/Plateforme.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,11 +14,41 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <cstdio>
+#include <sys/stat.h>
+
 const QString CarnetSuivi::texteProbleme = QStringLiteral(
     "Le carnet de suivi des élèves ne peut pas être enregistré pour le moment "
-    "(fichier abîmé, verrouillé ou protégé en écriture).\n"
+    "(fichier verrouillé, protégé en écriture ou inaccessible).\n"
     "La partie continue ; les réponses seront gardées dès que le fichier pourra être écrit.");
 const QString CarnetSuivi::titreProbleme = QStringLiteral("Attention");
+const QString CarnetSuivi::textePlusRecent = QStringLiteral(
+    "Le carnet de suivi des élèves a été écrit par une version plus récente de Tempolino.\n"
+    "Il est laissé tel quel : les réponses de cette partie n'y seront pas enregistrées.");
+
+QString CarnetSuivi::texteMisDeCote(const QString& aCote) {
+    const QFileInfo fichier(aCote);
+    return QStringLiteral("Le carnet de suivi des élèves était abîmé.\n"
+                          "Il a été mis de côté sous le nom « ") +
+           fichier.fileName() + QStringLiteral(" », dans le dossier « ") +
+           QDir::toNativeSeparators(fichier.absolutePath()) +
+           QStringLiteral(" », et un nouveau carnet a été commencé.");
+}
+
+QString CarnetSuivi::texteAbimeImmobile(const QString& chemin) {
+    return QStringLiteral("Le carnet de suivi des élèves « ") + QDir::toNativeSeparators(chemin) +
+           QStringLiteral(" » est abîmé et ne peut pas être mis de côté.\n"
+                          "La partie continue, mais les réponses ne pourront pas être "
+                          "enregistrées.");
+}
+
+QString CarnetSuivi::texteReponsesPerdues(int nombre) {
+    return (nombre == 1 ? QStringLiteral("Une réponse n'a pas pu être enregistrée")
+                        : QString::number(nombre) +
+                              QStringLiteral(" réponses n'ont pas pu être enregistrées")) +
+           QStringLiteral(" dans le carnet de suivi des élèves : le fichier est resté "
+                          "verrouillé, protégé en écriture ou inaccessible.");
+}
 
 namespace {
 // Names and verbs in French alphabetical order ("être" among the e), whatever the
@@ -96,9 +128,18 @@ bool etape(QSqlQuery& requete, int versionAtteinte) {
 
 CarnetSuivi::CarnetSuivi(const QString& chemin, Plateforme* plateforme, Acces acces)
     : chemin_(chemin), plateforme_(plateforme), acces_(acces),
-      connexion_(QStringLiteral("carnet-") + nouvelleCle()) {}
+      connexion_(QStringLiteral("carnet-") + nouvelleCle()) {
+    nouvelEssai_.setSingleShot(true);
+    nouvelEssai_.setInterval(delaiNouvelEssaiMs);
+    QObject::connect(&nouvelEssai_, &QTimer::timeout, &nouvelEssai_, [this] { ecrireEnAttente(); });
+    // The program may end right after an answer had to wait: it still goes to the file.
+    if (QCoreApplication* appli = QCoreApplication::instance())
+        QObject::connect(appli, &QCoreApplication::aboutToQuit, &nouvelEssai_,
+                         [this] { ecrireAvantLaFin(); });
+}
 
 CarnetSuivi::~CarnetSuivi() {
+    ecrireAvantLaFin();
     if (QSqlDatabase::contains(connexion_)) {
         {
             QSqlDatabase base = QSqlDatabase::database(connexion_, false);
@@ -118,30 +159,220 @@ QString CarnetSuivi::nouvelleCle() {
 }
 
 bool CarnetSuivi::ouvrir() {
+    // A file deleted or replaced under the program: the connection still points to the
+    // old one, where nothing would ever be seen again.
+    if (identite_.existe && identite() != identite_) {
+        fermer();
+        oublierLeJournalDeLAncien();
+        identite_ = Identite();
+    }
     if (ouvert_) return true;
+    switch (ouvrirLeFichier()) {
+    case Ouverture::Ouvert:
+        return true;
+    case Ouverture::Abime:
+        return remplacerLeCarnetAbime();
+    case Ouverture::Echec:
+        break;
+    }
+    return false;
+}
+
+CarnetSuivi::Ouverture CarnetSuivi::ouvrirLeFichier() {
+    fermer();
+    // The header is judged before SQLite opens the file: SQLite would otherwise delete a
+    // journal lying beside a file that is no book at all, and could checkpoint into a
+    // newer program's book.
+    switch (examinerEnTete()) {
+    case EnTete::Abime:
+        return Ouverture::Abime;
+    case EnTete::NonOrdinaire:
+        return Ouverture::Echec;
+    case EnTete::PlusRecent:
+        noterPlusRecent();
+        break;
+    case EnTete::Absent:
+    case EnTete::Ordinaire:
+        break;
+    }
     if (!QSqlDatabase::contains(connexion_)) {
         QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion_);
         base.setDatabaseName(chemin_);
-        // A writer that holds the file for long makes us wait a tenth of a second at most:
-        // the answer then waits in memory and the game goes on.
-        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
-        if (acces_ == Acces::LectureSeule) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-        base.setConnectOptions(options);
     }
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
-    if (acces_ == Acces::Ecriture) QDir().mkpath(QFileInfo(chemin_).absolutePath());
-    if (!base.isOpen() && !base.open()) return false;
-    QSqlQuery requete(base);
-    // WAL: readers never wait for the writer; NORMAL: a commit is one write, no fsync
-    // of the journal at each answer, and still no damage on a crash.
-    requete.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    requete.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    if (!migrer(base)) {
+    // A writer that holds the file for long makes us wait a tenth of a second at most:
+    // the answer then waits in memory and the game goes on.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(attenteVerrouMs_);
+    if (lectureSeule()) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    base.setConnectOptions(options);
+    if (!lectureSeule()) QDir().mkpath(QFileInfo(chemin_).absolutePath());
+    if (!base.open()) return estAbime(base.lastError()) ? Ouverture::Abime : Ouverture::Echec;
+    identite_ = identite();
+    int version = 0;
+    {
+        QSqlQuery requete(base);
+        // Reading the version is also the first read of the file: a damaged file fails here.
+        if (!requete.exec(QStringLiteral("PRAGMA user_version")) || !requete.next()) {
+            const QSqlError erreur = requete.lastError();
+            requete.finish();
+            base.close();
+            return estAbime(erreur) ? Ouverture::Abime : Ouverture::Echec;
+        }
+        version = requete.value(0).toInt();
+    }
+    if (version > versionSchema && !plusRecent_) {
+        // Newer only by what its journal holds: opened again read-only.
         base.close();
+        noterPlusRecent();
+        return ouvrirLeFichier();
+    }
+    if (!lectureSeule()) {
+        QSqlQuery requete(base);
+        // WAL: readers never wait for the writer; NORMAL: a commit is one write, no fsync
+        // of the journal at each answer, and still no damage on a crash.
+        requete.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        requete.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+    if (!plusRecent_ && !migrer(base)) {
+        // A layout step that fails on a damaged page is told from one that waits for a
+        // lock by SQLite's own check (which reads through a writer's lock).
+        QSqlQuery controle(base);
+        const bool abime =
+            !controle.exec(QStringLiteral("PRAGMA quick_check(1)"))
+                ? estAbime(controle.lastError())
+                : controle.next() && controle.value(0).toString() != QLatin1String("ok");
+        controle.finish();
+        base.close();
+        return abime ? Ouverture::Abime : Ouverture::Echec;
+    }
+    journal_ = identiteDe(chemin_ + QStringLiteral("-wal"));
+    index_ = identiteDe(chemin_ + QStringLiteral("-shm"));
+    ouvert_ = true;
+    return Ouverture::Ouvert;
+}
+
+// SQLite does not checkpoint nor delete the journal of a file that was moved or deleted
+// under it, and finds a journal by its name: the new book at the path would take the old
+// book's pages from it. So the very journal files the old connection used go.
+void CarnetSuivi::oublierLeJournalDeLAncien() {
+    if (journal_.existe && identiteDe(chemin_ + QStringLiteral("-wal")) == journal_)
+        QFile::remove(chemin_ + QStringLiteral("-wal"));
+    if (index_.existe && identiteDe(chemin_ + QStringLiteral("-shm")) == index_)
+        QFile::remove(chemin_ + QStringLiteral("-shm"));
+    journal_ = index_ = Identite();
+}
+
+CarnetSuivi::EnTete CarnetSuivi::examinerEnTete() const {
+    struct stat st {};
+    if (::stat(QFile::encodeName(chemin_).constData(), &st) != 0) return EnTete::Absent;
+    if (!S_ISREG(st.st_mode)) return EnTete::NonOrdinaire;
+    if (st.st_size == 0) return EnTete::Absent;
+    QFile fichier(chemin_);
+    if (!fichier.open(QIODevice::ReadOnly)) return EnTete::Ordinaire; // SQLite will say why
+    const QByteArray tete = fichier.read(100);
+    // Every SQLite file begins with this text; the user version is a big-endian number at
+    // byte 60.
+    static const QByteArray signature("SQLite format 3\0", 16);
+    if (tete.size() < 100 || !tete.startsWith(signature)) return EnTete::Abime;
+    const qint32 version =
+        qint32((quint32(quint8(tete[60])) << 24) | (quint32(quint8(tete[61])) << 16) |
+               (quint32(quint8(tete[62])) << 8) | quint32(quint8(tete[63])));
+    return version > versionSchema ? EnTete::PlusRecent : EnTete::Ordinaire;
+}
+
+// A book from a newer program is read as it is and never written, not even its journal
+// mode; the user is told once that answers will not go into it.
+void CarnetSuivi::noterPlusRecent() {
+    if (plusRecent_) return;
+    plusRecent_ = true;
+    prevenu_ = true;
+    avertir(textePlusRecent);
+}
+
+void CarnetSuivi::fermer() {
+    ouvert_ = false;
+    if (QSqlDatabase::contains(connexion_)) QSqlDatabase::database(connexion_, false).close();
+}
+
+CarnetSuivi::Identite CarnetSuivi::identiteDe(const QString& chemin) {
+    Identite i;
+    struct stat st {};
+    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0) return i;
+    i.existe = true;
+    i.appareil = quint64(st.st_dev);
+    i.inoeud = quint64(st.st_ino);
+    return i;
+}
+
+bool CarnetSuivi::estAbime(const QSqlError& erreur) {
+    // SQLITE_CORRUPT and SQLITE_NOTADB, whether or not the extended code is given.
+    const int code = erreur.nativeErrorCode().toInt() & 0xff;
+    return code == 11 || code == 26;
+}
+
+bool CarnetSuivi::remplaceSiAbime(const QSqlError& erreur) {
+    return estAbime(erreur) && remplacerLeCarnetAbime();
+}
+
+bool CarnetSuivi::remplacerLeCarnetAbime() {
+    fermer();
+    // A book opened read-only is never moved.
+    if (lectureSeule()) return false;
+    if (!mettreDeCote()) {
+        if (!prevenu_) {
+            prevenu_ = true;
+            avertir(texteAbimeImmobile(chemin_));
+        }
         return false;
     }
-    ouvert_ = true;
-    return true;
+    avertir(texteMisDeCote(misDeCote_));
+    return ouvrirLeFichier() == Ouverture::Ouvert;
+}
+
+bool CarnetSuivi::mettreDeCote() {
+    QDateTime maintenant = plateforme_ ? plateforme_->maintenant() : QDateTime();
+    if (!maintenant.isValid()) maintenant = QDateTime::currentDateTime();
+    const QString base =
+        chemin_ + QStringLiteral(".endommage-") + maintenant.toString(QStringLiteral("yyyy-MM-dd"));
+    const QStringList compagnons{QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                 QStringLiteral("-journal")};
+    const auto existe = [](const QString& c) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(c).constData(), &st) == 0;
+    };
+    // A second damaged book on the same day does not replace the first one.
+    for (int n = 1; n <= 100; ++n) {
+        const QString aCote = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        bool pris = existe(aCote);
+        for (const QString& c : compagnons)
+            pris = pris || existe(aCote + c);
+        if (pris) continue;
+        if (std::rename(QFile::encodeName(chemin_).constData(),
+                        QFile::encodeName(aCote).constData()) != 0)
+            return false;
+        // Its journal goes with it: SQLite finds a journal by the name of its file, and a
+        // journal left behind would be played into the new book.
+        for (const QString& c : compagnons)
+            if (existe(chemin_ + c))
+                std::rename(QFile::encodeName(chemin_ + c).constData(),
+                            QFile::encodeName(aCote + c).constData());
+        misDeCote_ = aCote;
+        return true;
+    }
+    return false;
+}
+
+QStringList CarnetSuivi::carnetsMisDeCote() const {
+    const QFileInfo carnet(chemin_);
+    QStringList liste;
+    const QStringList noms = QDir(carnet.absolutePath())
+                                 .entryList({carnet.fileName() + QStringLiteral(".endommage-*")},
+                                            QDir::Files, QDir::Name);
+    for (const QString& nom : noms)
+        if (!nom.endsWith(QLatin1String("-wal")) && !nom.endsWith(QLatin1String("-shm")) &&
+            !nom.endsWith(QLatin1String("-journal")))
+            liste << carnet.absoluteDir().filePath(nom);
+    return liste;
 }
 
 int CarnetSuivi::version() {
@@ -181,29 +412,89 @@ bool CarnetSuivi::noter(ReponseJugee reponse) {
     attente_.append(std::move(reponse));
     while (attente_.size() > attenteMax)
         attente_.removeFirst();
-    if (ecrireAttente()) return true;
+    if (ecrireEnAttente()) return true;
     signalerProbleme();
     return false;
 }
 
+bool CarnetSuivi::ecrireEnAttente() {
+    if (attente_.isEmpty() || ecrireAttente()) {
+        nouvelEssai_.stop();
+        return true;
+    }
+    programmerNouvelEssai();
+    return false;
+}
+
+void CarnetSuivi::programmerNouvelEssai() {
+    // A book that is only read will not become writable by waiting.
+    if (lectureSeule() || !QCoreApplication::instance() || nouvelEssai_.isActive()) return;
+    nouvelEssai_.start();
+}
+
+void CarnetSuivi::ecrireAvantLaFin() {
+    nouvelEssai_.stop();
+    if (attente_.isEmpty() || lectureSeule()) return;
+    // Another program's write lasts a moment: worth waiting for once, at the very end.
+    attenteVerrouMs_ = attenteALaFinMs;
+    fermer();
+    const bool ecrites = ecrireAttente();
+    attenteVerrouMs_ = 100;
+    fermer();
+    if (ecrites) return;
+    if (!perteSignalee_) {
+        perteSignalee_ = true;
+        avertir(texteReponsesPerdues(int(attente_.size())));
+    }
+    attente_.clear();
+}
+
 bool CarnetSuivi::ecrireAttente() {
-    if (!ouvrir()) return false;
+    if (lectureSeule()) return false;
+    // A damaged book met on the way is set aside and the answers go into the new one; a
+    // book replaced while they were written gets them again. Twice at most in a row.
+    for (int essai = 0; essai < 3; ++essai) {
+        if (!ouvrir()) return false;
+        QSqlError erreur;
+        if (ecrireUneFois(erreur)) {
+            if (identite() == identite_) {
+                attente_.clear();
+                return true;
+            }
+            continue; // replaced meanwhile: ouvrir() opens the new file
+        }
+        // Whatever went wrong, the next try opens the file afresh: a connection SQLite
+        // opened read-only stays so even once the file can be written.
+        fermer();
+        if (!remplaceSiAbime(erreur)) return false;
+    }
+    return false;
+}
+
+bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
-    if (!base.transaction()) {
-        // The connection may have gone bad (file replaced, disk gone): open again next time.
-        base.close();
-        ouvert_ = false;
+    QSqlQuery requete(base);
+    // IMMEDIATE takes the write lock first, so that the wait for another writer is the
+    // busy timeout's, not a failure at the first insert.
+    if (!requete.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        erreur = requete.lastError();
         return false;
     }
-    QSqlQuery requete(base);
+    const auto abandonner = [&] {
+        erreur = requete.lastError();
+        requete.finish();
+        QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
     // An answer whose key is already in the file is not written again. An empty text
     // comes from Qt as NULL: it is kept as an empty text.
     const QString t = QStringLiteral("coalesce(?, '')");
     const QString n = QStringLiteral("?");
     const QStringList valeursSql{t, t, t, t, n, t, t, t, t, n, t, n, t, t, n};
-    requete.prepare(QStringLiteral("INSERT INTO reponses (%1) VALUES (%2) "
-                                   "ON CONFLICT (cle) DO NOTHING")
-                        .arg(QLatin1String(colonnes), valeursSql.join(QStringLiteral(", "))));
+    if (!requete.prepare(QStringLiteral("INSERT INTO reponses (%1) VALUES (%2) "
+                                        "ON CONFLICT (cle) DO NOTHING")
+                             .arg(QLatin1String(colonnes), valeursSql.join(QStringLiteral(", ")))))
+        return abandonner();
     for (const ReponseJugee& r : std::as_const(attente_)) {
         const QVariantList valeurs{r.cle,      r.eleve,          r.niveau,  texteInstant(r.instant),
                                    r.exercice, r.infinitif,      r.groupe,  r.famille,
@@ -211,31 +502,28 @@ bool CarnetSuivi::ecrireAttente() {
                                    r.reponse,  r.attendue,       r.secondes};
         for (int i = 0; i < valeurs.size(); ++i)
             requete.bindValue(i, valeurs[i]);
-        if (!requete.exec()) {
-            requete.finish();
-            base.rollback();
-            return false;
-        }
+        if (!requete.exec()) return abandonner();
     }
     requete.finish();
-    if (!base.commit()) {
-        base.rollback();
-        return false;
-    }
-    attente_.clear();
+    if (!requete.exec(QStringLiteral("COMMIT"))) return abandonner();
     return true;
+}
+
+void CarnetSuivi::avertir(const QString& texte) {
+    if (plateforme_)
+        plateforme_->afficherMessage(texte, titreProbleme, Plateforme::Icone::Exclamation);
 }
 
 void CarnetSuivi::signalerProbleme() {
     if (prevenu_) return;
     prevenu_ = true;
-    if (plateforme_)
-        plateforme_->afficherMessage(texteProbleme, titreProbleme, Plateforme::Icone::Exclamation);
+    avertir(texteProbleme);
 }
 
 QList<ReponseJugee> CarnetSuivi::lire(const QString& filtre, const QStringList& valeurs) {
     QList<ReponseJugee> liste;
-    lireUneAUne(filtre, valeurs, [&liste](const ReponseJugee& r) { liste.append(r); });
+    if (!lireUneAUne(filtre, valeurs, [&liste](const ReponseJugee& r) { liste.append(r); }))
+        liste.clear();
     return liste;
 }
 
@@ -248,7 +536,12 @@ bool CarnetSuivi::lireUneAUne(const QString& filtre, const QStringList& valeurs,
                         .arg(QLatin1String(colonnes), filtre));
     for (int i = 0; i < valeurs.size(); ++i)
         requete.bindValue(i, valeurs[i]);
-    if (!requete.exec()) return false;
+    if (!requete.exec()) {
+        const QSqlError erreur = requete.lastError();
+        requete.finish();
+        remplaceSiAbime(erreur);
+        return false;
+    }
     while (requete.next()) {
         ReponseJugee r;
         r.cle = requete.value(0).toString();
@@ -268,7 +561,10 @@ bool CarnetSuivi::lireUneAUne(const QString& filtre, const QStringList& valeurs,
         r.secondes = requete.value(14).toDouble();
         chaqueReponse(r);
     }
-    return true;
+    // A damaged page met halfway: what came before it belongs to the book set aside.
+    const QSqlError erreur = requete.lastError();
+    requete.finish();
+    return !remplaceSiAbime(erreur);
 }
 
 bool CarnetSuivi::parcourir(const QString& eleve, const QDateTime& depuis,
@@ -308,6 +604,9 @@ QStringList CarnetSuivi::eleves() {
                 "SELECT eleve FROM noms WHERE eleve IS NOT NULL")))
             while (requete.next())
                 noms << requete.value(0).toString();
+        const QSqlError erreur = requete.lastError();
+        requete.finish();
+        if (remplaceSiAbime(erreur)) noms.clear();
     }
     // Pupils whose answers are still waiting are shown as well.
     for (const ReponseJugee& r : std::as_const(attente_))
@@ -324,5 +623,10 @@ bool CarnetSuivi::effacer(const QString& eleve) {
     QSqlQuery requete(QSqlDatabase::database(connexion_, false));
     requete.prepare(QStringLiteral("DELETE FROM reponses WHERE eleve = ?"));
     requete.bindValue(0, eleve);
-    return requete.exec();
+    if (requete.exec()) return true;
+    const QSqlError erreur = requete.lastError();
+    requete.finish();
+    fermer();
+    // A damaged book was set aside: the new one holds nothing of the pupil.
+    return remplaceSiAbime(erreur);
 }

@@ -6,19 +6,25 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
 class Plateforme;
+class QSqlError;
 
 // The pupils' progress book: one SQLite file where every judged answer is appended, one
 // short transaction each. The file carries its layout version (PRAGMA user_version) and is
 // brought up to the current layout when opened; it runs in WAL mode so that reading the
 // statistics never waits for a writer.
 //
-// A damaged, locked or unwritable file never stops a game: the answer waits in memory and
-// goes with the next one that can be written (each answer has its own key, so none is
-// ever written twice), and the user is told once, in French, through the platform.
+// A locked or unwritable file never stops a game: the answer waits in memory and goes with
+// the next one that can be written, or a few seconds later, or at the end of the program
+// (each answer has its own key, so none is ever written twice); the user is told once, in
+// French, through the platform. An answer counts as written only once it is in the file
+// that is at the book's path: a book deleted or replaced while the program runs is
+// opened again. A damaged book is set aside beside the new one it is replaced with; a book
+// written by a newer version of the program is only read.
 class CarnetSuivi {
 public:
     // Layout versions: 1 the answers table, 2 the index the statistics read by, 3 the
@@ -26,6 +32,11 @@ public:
     static constexpr int versionSchema = 3;
     // Answers kept in memory while the file cannot be written; older ones go first.
     static constexpr int attenteMax = 2000;
+    // Waiting answers are tried again this often, so that they reach the file even when
+    // no other answer comes.
+    static constexpr int delaiNouvelEssaiMs = 3000;
+    // At the end of the program, a writer holding the file is waited for this long.
+    static constexpr int attenteALaFinMs = 2000;
 
     enum class Acces {
         Ecriture,
@@ -34,6 +45,11 @@ public:
 
     static const QString texteProbleme;
     static const QString titreProbleme;
+    static const QString textePlusRecent;
+    // aCote: the full path of the file set aside.
+    static QString texteMisDeCote(const QString& aCote);
+    static QString texteAbimeImmobile(const QString& chemin);
+    static QString texteReponsesPerdues(int nombre);
 
     // plateforme may be null (no one to tell).
     CarnetSuivi(const QString& chemin, Plateforme* plateforme, Acces acces = Acces::Ecriture);
@@ -48,6 +64,12 @@ public:
 
     // Appends the answer (a key is given when it has none). False when it had to wait.
     bool noter(ReponseJugee reponse);
+    // Writes the answers waiting, if the file can be written now. True when none waits.
+    bool ecrireEnAttente();
+    // The last try at the end of the program, waiting a little for a writer that holds
+    // the file; the user is told of the answers that could still not be written. Done by
+    // itself when the application is about to quit and when the book is destroyed.
+    void ecrireAvantLaFin();
 
     // Names of the pupils who have answers, in alphabetical order.
     QStringList eleves();
@@ -74,11 +96,43 @@ public:
     int version();
     // The user has been told that the book cannot be written.
     bool prevenu() const { return prevenu_; }
+    // The book was written by a newer version of the program: it is read, never changed.
+    bool plusRecent() const { return plusRecent_; }
+    // Damaged books set aside beside this one, by this run or an earlier one, oldest first.
+    QStringList carnetsMisDeCote() const;
 
 private:
+    // Where the file stands, to notice that it was deleted or replaced under the program.
+    struct Identite {
+        bool existe = false;
+        quint64 appareil = 0;
+        quint64 inoeud = 0;
+        bool operator==(const Identite&) const = default;
+    };
+    enum class Ouverture { Ouvert, Abime, Echec };
+    enum class EnTete { Absent, Ordinaire, PlusRecent, Abime, NonOrdinaire };
+
     bool ouvrir();
+    Ouverture ouvrirLeFichier();
+    EnTete examinerEnTete() const;
+    void noterPlusRecent();
+    void fermer();
+    Identite identite() const { return identiteDe(chemin_); }
+    static Identite identiteDe(const QString& chemin);
+    void oublierLeJournalDeLAncien();
     bool migrer(QSqlDatabase& base);
     bool ecrireAttente();
+    bool ecrireUneFois(QSqlError& erreur);
+    void programmerNouvelEssai();
+    bool lectureSeule() const { return acces_ == Acces::LectureSeule || plusRecent_; }
+    static bool estAbime(const QSqlError& erreur);
+    // True when the error shows a damaged book, which has then been set aside and replaced
+    // by a new one: the caller may do its work again.
+    bool remplaceSiAbime(const QSqlError& erreur);
+    // Sets a damaged book aside, tells the user, and starts a new one.
+    bool remplacerLeCarnetAbime();
+    bool mettreDeCote();
+    void avertir(const QString& texte);
     void signalerProbleme();
     QList<ReponseJugee> lire(const QString& filtre, const QStringList& valeurs);
     bool lireUneAUne(const QString& filtre, const QStringList& valeurs,
@@ -90,5 +144,13 @@ private:
     QString connexion_;
     bool ouvert_ = false;
     bool prevenu_ = false;
+    bool plusRecent_ = false;
+    bool perteSignalee_ = false;
+    int attenteVerrouMs_ = 100;
+    Identite identite_;
+    Identite journal_; // the -wal and -shm files of the file opened
+    Identite index_;
+    QString misDeCote_;
     QList<ReponseJugee> attente_;
+    QTimer nouvelEssai_;
 };

@@ -1,7 +1,9 @@
 // "Suivi des élèves" on a progress book of the test's own: the pupils offered, the spans,
 // the page drawn from the right answers, the CSV and PDF exports through the save-file
-// question, and a pupil's history deleted only after Yes. Opened from the welcome window.
+// question, a pupil's history deleted only after Yes, and what the teacher is told of a
+// book set aside or written by a newer version. Opened from the welcome window.
 #include "BancDEssai.h"
+#include "CarnetAbime.h"
 #include "app/accueil.h"
 #include "results/GraphiquesSuivi.h"
 #include "results/SuiviEleves.h"
@@ -12,6 +14,8 @@
 #include "suivi/StatistiquesSuivi.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -36,6 +40,18 @@ ReponseJugee r(const char* eleve, int jour, int minute, int exercice, const char
     return x;
 }
 
+QList<ReponseJugee> historique() {
+    return {
+        r("Zoé", 1, 0, 1, "finir", Temps::futur, false, "finiront"),
+        r("Zoé", 7, 0, 1, "finir", Temps::futur, true, "finirons"),
+        r("Zoé", 7, 1, 1, "aller", Temps::present, false, "alons"),
+        r("Zoé", 8, 0, 4, "aller", Temps::present, false, "FUTUR"),
+        r("Zoé", 9, 0, 1, "prendre", Temps::passeCompose, true, "avons pris"),
+        r("Adèle", 9, 5, 1, "voir", Temps::present, true, "voit"),
+        r("Tom", 9, 6, 1, "voir", Temps::present, false, "voie"),
+    };
+}
+
 struct Banc : BancDEssai {
     CarnetSuivi carnet{dossier.filePath(QStringLiteral("suivi.sqlite")), &p};
     Banc() {
@@ -43,15 +59,7 @@ struct Banc : BancDEssai {
         // Sunday 13 December 2026: this week began on Monday the 7th.
         p.instant = QDateTime(QDate(2026, 12, 13), QTime(17, 0));
         etat.nomJoueur1 = QStringLiteral("Zoé");
-        for (const ReponseJugee& x : {
-                 r("Zoé", 1, 0, 1, "finir", Temps::futur, false, "finiront"),
-                 r("Zoé", 7, 0, 1, "finir", Temps::futur, true, "finirons"),
-                 r("Zoé", 7, 1, 1, "aller", Temps::present, false, "alons"),
-                 r("Zoé", 8, 0, 4, "aller", Temps::present, false, "FUTUR"),
-                 r("Zoé", 9, 0, 1, "prendre", Temps::passeCompose, true, "avons pris"),
-                 r("Adèle", 9, 5, 1, "voir", Temps::present, true, "voit"),
-                 r("Tom", 9, 6, 1, "voir", Temps::present, false, "voie"),
-             })
+        for (const ReponseJugee& x : historique())
             carnet.noter(x);
     }
 };
@@ -244,6 +252,82 @@ private Q_SLOTS:
         QVERIFY(!w.rapportPdf->isEnabled());
         QVERIFY(!w.effacer->isEnabled());
         QCOMPARE(w.vue->statistiques().total(), 0);
+    }
+
+    // The teacher is told, in the window itself, where a damaged book went and that a
+    // newer one is only read; a sound book brings no such words.
+    void avisDuCarnet_data() {
+        QTest::addColumn<QString>("etat");
+        QTest::addColumn<int>("eleves");
+        QTest::newRow("carnet sain") << QStringLiteral("sain") << 3;
+        QTest::newRow("carnet abîmé mis de côté") << QStringLiteral("abime") << 0;
+        QTest::newRow("carnet plus récent") << QStringLiteral("plusRecent") << 3;
+    }
+    void avisDuCarnet() {
+        QFETCH(QString, etat);
+        QFETCH(int, eleves);
+        BancDEssai b;
+        b.p.instant = QDateTime(QDate(2026, 12, 13), QTime(17, 0));
+        b.etat.nomJoueur1 = QStringLiteral("Zoé");
+        const QString chemin = b.dossier.filePath(QStringLiteral("suivi.sqlite"));
+        {
+            CarnetSuivi ancien(chemin, nullptr);
+            for (const ReponseJugee& x : historique())
+                QVERIFY(ancien.noter(x));
+            // Enough answers for the pages beyond the first.
+            for (int i = 0; i < 200; ++i)
+                QVERIFY(ancien.noter(r("Tom", 2, i % 60, 1, "voir", Temps::present, true, "voit")));
+        }
+        if (etat == QLatin1String("abime")) QVERIFY(CarnetAbime::abimerLesPages(chemin));
+        if (etat == QLatin1String("plusRecent")) QVERIFY(CarnetAbime::rendrePlusRecent(chemin));
+        const QByteArray avant = CarnetAbime::contenu(chemin);
+        const QString aCote = chemin + QStringLiteral(".endommage-2026-12-13");
+        {
+            CarnetSuivi carnet(chemin, &b.p);
+            b.ctx->carnet = &carnet;
+            SuiviEleves w(*b.ctx);
+            w.show();
+            QCOMPARE(w.eleveCb->count(), eleves);
+            const QString avis = w.avisCarnet->text();
+            if (etat == QLatin1String("sain")) {
+                QVERIFY(!w.avisCarnet->isVisible());
+                QVERIFY(b.p.messages.isEmpty());
+            } else if (etat == QLatin1String("abime")) {
+                QVERIFY(w.avisCarnet->isVisible());
+                QVERIFY(avis.contains(QStringLiteral("abîmé a été mis de côté")));
+                QVERIFY(avis.contains(QStringLiteral("« suivi.sqlite.endommage-2026-12-13 »")));
+                QVERIFY(avis.contains(QStringLiteral("dans le dossier « ") +
+                                      QDir::toNativeSeparators(b.dossier.path()) +
+                                      QStringLiteral(" »")));
+                QCOMPARE(avis, SuiviEleves::texteCarnetsMisDeCote({aCote}));
+                QCOMPARE(b.p.messages.size(), 1);
+                QCOMPARE(b.p.messages[0].texte, CarnetSuivi::texteMisDeCote(aCote));
+                QCOMPARE(CarnetAbime::contenu(aCote), avant);
+            } else {
+                QVERIFY(w.avisCarnet->isVisible());
+                QCOMPARE(avis, SuiviEleves::texteCarnetPlusRecent);
+                QVERIFY(avis.contains(QStringLiteral("version plus récente de Tempolino")));
+                // The history is shown all the same: Zoé's week.
+                QCOMPARE(w.eleveCb->currentText(), QStringLiteral("Zoé"));
+                QCOMPARE(w.reponses().size(), 4);
+                QCOMPARE(b.p.messages.size(), 1);
+                QCOMPARE(b.p.messages[0].texte, CarnetSuivi::textePlusRecent);
+            }
+            b.ctx->carnet = nullptr;
+        }
+        if (etat == QLatin1String("plusRecent")) {
+            QCOMPARE(CarnetAbime::contenu(chemin), avant);
+            QVERIFY(!QFile::exists(aCote));
+        }
+        // A later opening still tells where the damaged book is.
+        if (etat == QLatin1String("abime")) {
+            CarnetSuivi carnet(chemin, &b.p);
+            b.ctx->carnet = &carnet;
+            SuiviEleves w(*b.ctx);
+            QCOMPARE(w.avisCarnet->text(), SuiviEleves::texteCarnetsMisDeCote({aCote}));
+            QCOMPARE(b.p.messages.size(), 1);
+            b.ctx->carnet = nullptr;
+        }
     }
 
     void ouvertDepuisLAccueil() {

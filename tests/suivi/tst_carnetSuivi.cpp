@@ -1,9 +1,13 @@
 // The progress book's file: answers written and read back whole, the layout brought up
-// from older files, and a damaged, read-only, unreachable or locked file that leaves the
-// game going, tells the user once and never writes an answer twice.
+// from older files, and a read-only, unreachable or locked file that leaves the game going,
+// tells the user once and never writes an answer twice; answers waiting reach the file at
+// the end of the program or a few seconds later; a book deleted or replaced under the
+// program is opened again, a damaged one set aside, a newer one only read.
+#include "CarnetAbime.h"
 #include "state/PlateformeScriptee.h"
 #include "suivi/CarnetSuivi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -204,40 +208,30 @@ private Q_SLOTS:
     }
 
     // A file the program cannot write: the answers wait, the user is told once.
+    // (A damaged book and a newer one have tests of their own below.)
     void unFichierInutilisablePrevientUneFois_data() {
         QTest::addColumn<QString>("cas");
-        QTest::newRow("abîmé") << QStringLiteral("abime");
         QTest::newRow("lecture seule") << QStringLiteral("lectureSeule");
-        // Running as root, no file mode stops a write; a folder that cannot be made (its
-        // place is taken by a plain file) stands for a place the user may not write.
+        // A folder that cannot be made (its place is taken by a plain file) stands for a
+        // place the user may not write.
         QTest::newRow("dossier impossible") << QStringLiteral("dossierImpossible");
-        QTest::newRow("version plus récente") << QStringLiteral("plusRecent");
     }
     void unFichierInutilisablePrevientUneFois() {
         QFETCH(QString, cas);
         QTemporaryDir dossier;
         QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
         CarnetSuivi::Acces acces = CarnetSuivi::Acces::Ecriture;
-        QByteArray avant;
-        if (cas == QLatin1String("abime")) {
-            QFile f(chemin);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            avant = QByteArray(8192, 'x');
-            f.write(avant);
-        } else if (cas == QLatin1String("lectureSeule")) {
+        if (cas == QLatin1String("lectureSeule")) {
             {
                 CarnetSuivi premier(chemin, nullptr);
                 QVERIFY(premier.noter(reponse(QStringLiteral("Lina"), 0, true)));
             }
             QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
             acces = CarnetSuivi::Acces::LectureSeule;
-        } else if (cas == QLatin1String("dossierImpossible")) {
+        } else {
             QFile f(dossier.filePath(QStringLiteral("fichier")));
             QVERIFY(f.open(QIODevice::WriteOnly));
             chemin = dossier.filePath(QStringLiteral("fichier/suivi.sqlite"));
-        } else {
-            AutreConnexion futur(chemin);
-            QVERIFY(futur.executer(QStringLiteral("PRAGMA user_version = 99")));
         }
 
         PlateformeScriptee p;
@@ -251,11 +245,6 @@ private Q_SLOTS:
         QVERIFY(!p.messages[0].question);
         // The names of the waiting answers are still offered.
         QVERIFY(carnet.eleves().contains(QStringLiteral("Zoé")));
-        if (!avant.isEmpty()) {
-            QFile f(chemin);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), avant); // a damaged file is left as it was
-        }
     }
 
     // Another program holds the write lock: the answers wait and are written, once each,
@@ -289,6 +278,207 @@ private Q_SLOTS:
         cles.removeDuplicates();
         QCOMPARE(cles.size(), 4);
         QCOMPARE(toutes[2].eleve, QStringLiteral("Tom"));
+    }
+
+    // Another program held the file for a moment and the program ends before any other
+    // answer: the waiting ones are written at the end, when the book is destroyed or when
+    // the application quits. A lock still held then is waited for a little, and the user
+    // is told how many answers are lost rather than nothing.
+    void lesReponsesEnAttenteArriventALaFin_data() {
+        QTest::addColumn<QString>("fin");
+        QTest::addColumn<bool>("verrouLibere");
+        QTest::newRow("carnet détruit") << QStringLiteral("destruction") << true;
+        QTest::newRow("application quittée") << QStringLiteral("quitter") << true;
+        QTest::newRow("toujours verrouillé") << QStringLiteral("destruction") << false;
+    }
+    void lesReponsesEnAttenteArriventALaFin() {
+        QFETCH(QString, fin);
+        QFETCH(bool, verrouLibere);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
+        PlateformeScriptee p;
+        auto carnet = std::make_unique<CarnetSuivi>(chemin, &p);
+        QVERIFY(carnet->noter(reponse(QStringLiteral("Zoé"), 0, true)));
+        auto verrou = std::make_unique<AutreConnexion>(chemin);
+        QVERIFY(verrou->executer(QStringLiteral("BEGIN IMMEDIATE")));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!carnet->noter(reponse(QStringLiteral("Zoé"), i, i != 2)));
+        QCOMPARE(p.messages.size(), 1);
+        QCOMPARE(p.messages[0].texte, CarnetSuivi::texteProbleme);
+        if (verrouLibere) {
+            QVERIFY(verrou->executer(QStringLiteral("ROLLBACK")));
+            verrou.reset();
+        }
+
+        if (fin == QLatin1String("quitter")) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+            QCOMPARE(carnet->enAttente(), 0);
+        }
+        carnet.reset();
+        if (verrou) {
+            QVERIFY(verrou->executer(QStringLiteral("ROLLBACK")));
+            verrou.reset();
+        }
+
+        QCOMPARE(CarnetAbime::compter(chemin), verrouLibere ? 4 : 1);
+        if (verrouLibere) {
+            QCOMPARE(p.messages.size(), 1);
+        } else {
+            QCOMPARE(p.messages.size(), 2);
+            QCOMPARE(p.messages[1].texte, CarnetSuivi::texteReponsesPerdues(3));
+            QVERIFY(p.messages[1].texte.startsWith(QStringLiteral("3 réponses n'ont pas pu")));
+        }
+    }
+
+    // The book changes under the running program. Read-only, then writable again: the
+    // waiting answers go by themselves a few seconds later, with no other answer needed.
+    // Deleted: a new book is started at its place. Replaced by another book: the answers
+    // go into the book now at the path. Never a success for an answer that is not there.
+    void unCarnetQuiChangeSousLeProgramme_data() {
+        QTest::addColumn<QString>("changement");
+        QTest::addColumn<bool>("ecritesAussitot");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("lecture seule puis inscriptible")
+            << QStringLiteral("lectureSeule") << false << QString() << 4;
+        QTest::newRow("effacé") << QStringLiteral("efface") << true << QString() << 3;
+        QTest::newRow("remplacé") << QStringLiteral("remplace") << true
+                                  << QStringLiteral("WHERE eleve = 'Tom'") << 2;
+    }
+    void unCarnetQuiChangeSousLeProgramme() {
+        QFETCH(QString, changement);
+        QFETCH(bool, ecritesAussitot);
+        QFETCH(QString, condition);
+        QFETCH(int, lignes);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
+        PlateformeScriptee p;
+        std::unique_ptr<CarnetSuivi> carnet;
+        if (changement == QLatin1String("lectureSeule")) {
+            QVERIFY(CarnetAbime::remplir(chemin, 1));
+            if (!CarnetAbime::proteger(chemin, true))
+                QSKIP("this machine cannot make a file read-only for this user");
+            carnet = std::make_unique<CarnetSuivi>(chemin, &p);
+        } else {
+            carnet = std::make_unique<CarnetSuivi>(chemin, &p);
+            QVERIFY(carnet->noter(reponse(QStringLiteral("Lina"), 0, true)));
+            // The book alone goes, as a file manager or a shell deletes it; its journal,
+            // still held by the program, stays.
+            if (changement == QLatin1String("efface")) {
+                QVERIFY(QFile::remove(chemin));
+            } else {
+                const QString autre = dossier.filePath(QStringLiteral("autre.sqlite"));
+                QVERIFY(CarnetAbime::remplir(autre, 2, QStringLiteral("Tom")));
+                QVERIFY(std::rename(QFile::encodeName(autre).constData(),
+                                    QFile::encodeName(chemin).constData()) == 0);
+            }
+        }
+
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(carnet->noter(reponse(QStringLiteral("Zoé"), i, true)), ecritesAussitot);
+        if (!ecritesAussitot) {
+            QCOMPARE(carnet->enAttente(), 3);
+            QCOMPARE(p.messages.size(), 1);
+            QCOMPARE(p.messages[0].texte, CarnetSuivi::texteProbleme);
+            QVERIFY(CarnetAbime::proteger(chemin, false));
+            QTRY_COMPARE_WITH_TIMEOUT(carnet->enAttente(), 0, 60000);
+        } else {
+            QVERIFY(p.messages.isEmpty());
+        }
+        QCOMPARE(CarnetAbime::compter(chemin, QStringLiteral("WHERE eleve = 'Zoé'")), 3);
+        QCOMPARE(CarnetAbime::compter(chemin, condition), lignes);
+        QCOMPARE(carnet->reponses(QStringLiteral("Zoé")).size(), 3);
+        carnet.reset();
+        QCOMPARE(CarnetAbime::compter(chemin, QStringLiteral("WHERE eleve = 'Zoé'")), 3);
+        QCOMPARE(p.messages.size(), ecritesAussitot ? 0 : 1);
+    }
+
+    // A damaged book is set aside, with its journal, under a dated name, and the answers go
+    // into a new one; the user is told once, where it went. The next run finds a sound
+    // book and says nothing. A book of a newer version is read, never changed nor moved,
+    // and the user is told once that the answers will not go into it.
+    void unCarnetAbimeOuPlusRecent_data() {
+        QTest::addColumn<QString>("abimage");
+        QTest::addColumn<bool>("misDeCote");
+        QTest::newRow("pages abîmées") << QStringLiteral("pages") << true;
+        QTest::newRow("coupé court") << QStringLiteral("court") << true;
+        QTest::newRow("texte ordinaire") << QStringLiteral("texte") << true;
+        QTest::newRow("texte ordinaire et son journal") << QStringLiteral("journal") << true;
+        QTest::newRow("version plus récente") << QStringLiteral("plusRecent") << false;
+    }
+    void unCarnetAbimeOuPlusRecent() {
+        QFETCH(QString, abimage);
+        QFETCH(bool, misDeCote);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
+        QVERIFY(CarnetAbime::remplir(chemin, 300));
+        QByteArray journal;
+        if (abimage == QLatin1String("pages")) {
+            QVERIFY(CarnetAbime::abimerLesPages(chemin));
+        } else if (abimage == QLatin1String("court")) {
+            QVERIFY(CarnetAbime::couperCourt(chemin));
+        } else if (abimage == QLatin1String("plusRecent")) {
+            QVERIFY(CarnetAbime::rendrePlusRecent(chemin));
+        } else {
+            QVERIFY(CarnetAbime::ecrire(chemin, "Liste des élèves de la classe\nLina\nTom\n"));
+            if (abimage == QLatin1String("journal")) {
+                journal = QByteArray(3000, 'j');
+                QVERIFY(CarnetAbime::ecrire(chemin + QStringLiteral("-wal"), journal));
+                QVERIFY(
+                    CarnetAbime::ecrire(chemin + QStringLiteral("-shm"), QByteArray(32768, 's')));
+            }
+        }
+        const QByteArray avant = CarnetAbime::contenu(chemin);
+        const QString aCote = chemin + QStringLiteral(".endommage-2026-12-13");
+
+        PlateformeScriptee p;
+        p.instant = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+        {
+            CarnetSuivi carnet(chemin, &p);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(carnet.noter(reponse(QStringLiteral("Zoé"), i, true)), misDeCote);
+            QCOMPARE(p.messages.size(), 1);
+            QCOMPARE(p.messages[0].titre, QStringLiteral("Attention"));
+            QCOMPARE(carnet.plusRecent(), !misDeCote);
+            if (misDeCote) {
+                QCOMPARE(p.messages[0].texte, CarnetSuivi::texteMisDeCote(aCote));
+                QVERIFY(p.messages[0].texte.contains(
+                    QStringLiteral("« suivi.sqlite.endommage-2026-12-13 »")));
+                QVERIFY(p.messages[0].texte.contains(QDir::toNativeSeparators(dossier.path())));
+                QCOMPARE(carnet.carnetsMisDeCote(), QStringList{aCote});
+                QCOMPARE(carnet.eleves(), QStringList{QStringLiteral("Zoé")});
+            } else {
+                QCOMPARE(p.messages[0].texte, CarnetSuivi::textePlusRecent);
+                QCOMPARE(carnet.enAttente(), 3);
+                // What the newer book holds is still shown.
+                QCOMPARE(carnet.reponses(QStringLiteral("Lina")).size(), 300);
+                QVERIFY(carnet.carnetsMisDeCote().isEmpty());
+            }
+        }
+        // One message: none more at the end for the answers a newer book could not take.
+        QCOMPARE(p.messages.size(), 1);
+
+        if (misDeCote) {
+            QCOMPARE(CarnetAbime::contenu(aCote), avant);
+            QCOMPARE(CarnetAbime::compter(chemin), 3);
+            QCOMPARE(CarnetAbime::compter(chemin, QStringLiteral("WHERE eleve = 'Zoé'")), 3);
+            if (!journal.isEmpty()) {
+                QCOMPARE(CarnetAbime::contenu(aCote + QStringLiteral("-wal")), journal);
+                QVERIFY(QFile::exists(aCote + QStringLiteral("-shm")));
+            }
+            // The next run: a sound book, no message, the answer kept.
+            PlateformeScriptee p2;
+            CarnetSuivi suivant(chemin, &p2);
+            QVERIFY(suivant.noter(reponse(QStringLiteral("Tom"), 5, true)));
+            QVERIFY(p2.messages.isEmpty());
+            QCOMPARE(CarnetAbime::compter(chemin), 4);
+        } else {
+            QCOMPARE(CarnetAbime::contenu(chemin), avant);
+            QVERIFY(!QFile::exists(aCote));
+            QCOMPARE(CarnetAbime::compter(chemin), 300);
+            QCOMPARE(CarnetAbime::compter(chemin, QStringLiteral("WHERE eleve = 'Zoé'")), 0);
+        }
     }
 };
 

@@ -239,12 +239,15 @@ private Q_SLOTS:
                        {QStringLiteral("Zoe")}, {QStringLiteral("CE2")});
     }
 
-    void unCarnetAbimeNArretePasLaPartie() {
+    // A damaged book found at the first answer: set aside, the user told once where it
+    // went, and every answer of the game kept in the new book.
+    void unCarnetAbimeEstMisDeCote() {
         Run r;
+        const QByteArray abime(4096, '\x5a');
         {
             QFile f(r.cheminCarnet());
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(4096, '\x5a'));
+            f.write(abime);
         }
         tempolino* t = preparer(r, {QStringLiteral("zoe"), QStringLiteral("tom")}, {3, 5});
         QVERIFY(t);
@@ -253,13 +256,20 @@ private Q_SLOTS:
             QVERIFY(jouerTour(r, t, eleves, j));
         QCOMPARE(r.etat.caseJoueur[1], 2);
         QCOMPARE(r.etat.caseJoueur[2], 1);
+        const QString aCote = r.cheminCarnet() + QStringLiteral(".endommage-2026-12-10");
         // The only other message is the draw of who starts.
         int avis = 0;
         for (const PlateformeScriptee::Message& m : r.p.messages)
-            avis += m.texte == CarnetSuivi::texteProbleme ? 1 : 0;
+            avis += m.texte == CarnetSuivi::texteMisDeCote(aCote) ? 1 : 0;
         QCOMPARE(avis, 1);
         QCOMPARE(r.p.messages.size(), 2);
-        QCOMPARE(r.carnet->enAttente(), 4);
+        QCOMPARE(r.carnet->enAttente(), 0);
+        verifierLignes(r.carnet->toutes(), eleves.vus, {true, false, true, true},
+                       {QStringLiteral("Zoe"), QStringLiteral("Tom")},
+                       {QStringLiteral("CE2"), QStringLiteral("CM2")});
+        QFile mis(aCote);
+        QVERIFY(mis.open(QIODevice::ReadOnly));
+        QCOMPARE(mis.readAll(), abime);
     }
 };
 
