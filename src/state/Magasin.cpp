@@ -149,18 +149,25 @@ Magasin::Nature Magasin::examiner(TexteIni::Sections& valeurs) const
 
 void Magasin::ouvrirMagasin()
 {
-    // Under the lock, so that of two copies starting together only one moves a damaged
-    // store aside (the other then finds no store, or the new one). The file is only ever
-    // replaced whole, so it is read all the same when the lock cannot be had.
+    const auto sain = [](Nature n) {
+        return n == Nature::Absent || n == Nature::Vide || n == Nature::Lisible;
+    };
+    // The file is only ever replaced whole, so it is read without the lock.
+    Nature nature = examiner(valeurs_);
+    lu_ = valeurs_;
+    if (sain(nature))
+        return;
+    // A damaged store is looked at again under the lock, so that of two copies starting
+    // together only one moves it aside (the other then finds no store, or the new one).
+    // Without the lock (a protected folder) it is moved aside all the same.
     QLockFile verrou(cheminVerrou(chemin_));
     preparerVerrou(verrou);
-    if (QFileInfo(QFileInfo(chemin_).absolutePath()).isDir())
-        verrou.tryLock(attenteVerrouMs);
-
-    const Nature nature = examiner(valeurs_);
-    lu_ = valeurs_;
-    if (nature == Nature::Absent || nature == Nature::Vide || nature == Nature::Lisible)
-        return;
+    if (QFileInfo(QFileInfo(chemin_).absolutePath()).isDir() && verrou.tryLock(attenteVerrouMs)) {
+        nature = examiner(valeurs_);
+        lu_ = valeurs_;
+        if (sain(nature))
+            return;
+    }
 
     valeurs_.clear();
     lu_.clear();
