@@ -15,7 +15,7 @@ class Plateforme;
 // The per-user settings store of application "zolma": texts addressed by section and
 // key, kept in an INI file. Section and key names are matched without regard to case.
 //
-// The file is read once when the store opens and written whole, in one step, through a
+// The file is read when the store opens (and again at each save) and written whole, through a
 // temporary file that replaces the old one only when every byte of it was written: a
 // full disk or a write-protected folder leaves the previous store as it was, and the
 // failure is returned to the caller and told to the user once. The writes of one action
