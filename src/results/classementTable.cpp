@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 
 namespace {
 const QString motPoints = QStringLiteral("pointu");
@@ -131,26 +132,38 @@ ClassementTable::Ouverture ClassementTable::ouvrir(Magasin& magasin, int niveau,
                                                    const QDateTime& maintenant,
                                                    ClassementTable& table) {
     Ouverture ouverture;
-    table = lire(magasin, niveau);
-    // A stored table is normally in order already; ranking first makes sure the result
-    // competes with the true tenth place even when the store was edited by hand.
-    table.ranger();
-
+    const int n = niveauValide(niveau);
     ouverture.points = pointsPourScore(scoreVainqueur);
-    if (ouverture.points > 0) {
-        ouverture.resultatPropose = true;
-        PlaceClassement candidat;
+    ouverture.resultatPropose = ouverture.points > 0;
+    PlaceClassement candidat;
+    if (ouverture.resultatPropose) {
         candidat.points = ouverture.points;
         // The name as the board and the victory window show it; the names already in
         // the table keep the spelling they were stored with.
         candidat.nom = texteNettoye(NomJoueur::recaser(nomVainqueur), longueurNomMax);
         candidat.date = dateCourte(maintenant);
         candidat.heure = heureCourte(maintenant);
-        ouverture.rang = table.proposer(candidat);
+    }
+
+    // The entry is made on the table as the store holds it at the moment of the save, so
+    // that a result another copy of the program saved since this one started stays in
+    // it; the rank is the one found the last time the entry was made.
+    auto rang = std::make_shared<int>(-1);
+    magasin.appliquer([n, candidat, rang](Magasin& m) {
+        ClassementTable stockee = lire(m, n);
+        // A stored table is normally in order already; ranking first makes sure the result
+        // competes with the true tenth place even when the store was edited by hand.
+        stockee.ranger();
+        *rang = stockee.proposer(candidat);
+        stockee.enregistrer(m, n);
+    });
+
+    table = lire(magasin, n);
+    table.ranger();
+    if (ouverture.resultatPropose) {
+        ouverture.rang = *rang;
         ouverture.entre = ouverture.rang >= 0;
         ouverture.refus = !ouverture.entre;
     }
-
-    table.enregistrer(magasin, niveau);
     return ouverture;
 }

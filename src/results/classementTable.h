@@ -87,7 +87,10 @@ public:
 
     // The whole opening of the leaderboard for a level: read the stored table, turn the
     // pending time into points and offer it when there is one (under its name re-cased
-    // by the one rule of NomJoueur), rank, and save. scoreVainqueur <= 0 means no pending result.
+    // by the one rule of NomJoueur), rank, and save. scoreVainqueur <= 0 means no pending
+    // result. The entry is made on the table as it is on disk when it is saved (another
+    // copy of the program may have saved a victory since this one started), and the
+    // table returned is that one.
     static Ouverture ouvrir(Magasin& magasin, int niveau, int scoreVainqueur,
                             const QString& nomVainqueur, const QDateTime& maintenant,
                             ClassementTable& table);

@@ -6,11 +6,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimeZone>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -36,6 +40,23 @@ bool statChemin(const QString& chemin, struct stat& st, bool suivreLien)
 {
     const QByteArray c = QFile::encodeName(chemin);
     return (suivreLien ? ::stat(c.constData(), &st) : ::lstat(c.constData(), &st)) == 0;
+}
+
+void preparerVerrou(QLockFile& verrou)
+{
+    verrou.setStaleLockTime(std::chrono::milliseconds(Magasin::verrouAbandonneMs));
+}
+
+QString raisonVerrou(QLockFile::LockError erreur)
+{
+    switch (erreur) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("une autre copie du jeu ouverte sur ce compte l'occupe encore");
+    case QLockFile::PermissionError:
+        return QStringLiteral("le fichier ou son dossier est protégé en écriture");
+    default:
+        return QStringLiteral("le fichier n'a pas pu être réservé pour l'écriture");
+    }
 }
 } // namespace
 
@@ -75,18 +96,9 @@ void Magasin::remplacerAccesDisque(std::shared_ptr<AccesDisque> acces)
         disque_ = std::move(acces);
 }
 
-Magasin::Empreinte Magasin::empreinte() const
+QString Magasin::cheminVerrou(const QString& cheminFichier)
 {
-    Empreinte e;
-    struct stat st {};
-    if (!statChemin(chemin_, st, true))
-        return e;
-    e.existe = true;
-    e.appareil = quint64(st.st_dev);
-    e.inoeud = quint64(st.st_ino);
-    e.taille = qint64(st.st_size);
-    e.modifiee = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return e;
+    return cheminFichier + QStringLiteral(".lock");
 }
 
 // Looks at the path without opening anything but a plain file of a sane size, so a FIFO
@@ -137,12 +149,28 @@ Magasin::Nature Magasin::examiner(TexteIni::Sections& valeurs) const
 
 void Magasin::ouvrirMagasin()
 {
-    const Nature nature = examiner(valeurs_);
-    empreinte_ = empreinte();
-    if (nature == Nature::Absent || nature == Nature::Vide || nature == Nature::Lisible)
+    const auto sain = [](Nature n) {
+        return n == Nature::Absent || n == Nature::Vide || n == Nature::Lisible;
+    };
+    // The file is only ever replaced whole, so it is read without the lock.
+    Nature nature = examiner(valeurs_);
+    lu_ = valeurs_;
+    if (sain(nature))
         return;
+    // A damaged store is looked at again under the lock, so that of two copies starting
+    // together only one moves it aside (the other then finds no store, or the new one).
+    // Without the lock (a protected folder) it is moved aside all the same.
+    QLockFile verrou(cheminVerrou(chemin_));
+    preparerVerrou(verrou);
+    if (QFileInfo(QFileInfo(chemin_).absolutePath()).isDir() && verrou.tryLock(attenteVerrouMs)) {
+        nature = examiner(valeurs_);
+        lu_ = valeurs_;
+        if (sain(nature))
+            return;
+    }
 
     valeurs_.clear();
+    lu_.clear();
     if (mettreDeCote()) {
         avertir(QStringLiteral("Le fichier des réglages et des classements était abîmé.\r\n\r\n"
                                "Il a été mis de côté sous le nom « ") +
@@ -177,7 +205,6 @@ bool Magasin::mettreDeCote()
                         QFile::encodeName(aCote).constData()) != 0)
             return false;
         misDeCote_ = aCote;
-        empreinte_ = empreinte();
         return true;
     }
     return false;
@@ -199,54 +226,176 @@ bool Magasin::ecrire(const QString& section, const QString& cle, const QString& 
     const QString s = nomInterne(section);
     const QString c = nomInterne(cle);
     auto existante = valeurs_.constFind(s);
-    const bool inchangee = existante != valeurs_.cend() && existante->contains(c) &&
-                           existante->value(c) == valeur;
-    if (!inchangee) {
+    if (existante == valeurs_.cend() || !existante->contains(c) || existante->value(c) != valeur) {
         valeurs_[s][c] = valeur;
-        modifs_[s][c] = valeur;
+        vueChangee_ = true;
     }
+    if (dansChangement_)
+        return true;
+    // Kept even when this copy already shows that value: the file may hold another
+    // copy's since, and this write is the later one.
+    modifs_[s][c] = valeur;
     if (lots_ > 0)
         return true;
-    return modifs_.isEmpty() || enregistrer();
+    return enregistrer();
+}
+
+bool Magasin::effacer(const QString& section, const QString& cle)
+{
+    const QString s = nomInterne(section);
+    const QString c = nomInterne(cle);
+    auto existante = valeurs_.find(s);
+    if (existante != valeurs_.end() && existante->remove(c) > 0) {
+        vueChangee_ = true;
+        if (existante->isEmpty())
+            valeurs_.erase(existante);
+    }
+    if (dansChangement_)
+        return true;
+    modifs_[s][c] = std::nullopt;
+    if (lots_ > 0)
+        return true;
+    return enregistrer();
+}
+
+bool Magasin::executer(const Changement& changement)
+{
+    // Writes made by the change stay out of modifs_: the change itself is made again on
+    // the file, and its Lots save nothing on their own.
+    const bool avant = vueChangee_;
+    vueChangee_ = false;
+    dansChangement_ = true;
+    ++lots_;
+    changement(*this);
+    --lots_;
+    dansChangement_ = false;
+    const bool change = vueChangee_;
+    vueChangee_ = avant || change;
+    return change;
+}
+
+TexteIni::Sections Magasin::avecNosChangements(const TexteIni::Sections& base)
+{
+    TexteIni::Sections resultat = base;
+    for (auto s = modifs_.cbegin(); s != modifs_.cend(); ++s) {
+        for (auto c = s->cbegin(); c != s->cend(); ++c) {
+            if (c.value()) {
+                resultat[s.key()][c.key()] = *c.value();
+                continue;
+            }
+            auto section = resultat.find(s.key());
+            if (section == resultat.end())
+                continue;
+            section->remove(c.key());
+            if (section->isEmpty())
+                resultat.erase(section);
+        }
+    }
+    if (!changements_.isEmpty()) {
+        std::swap(valeurs_, resultat);
+        for (const Changement& changement : std::as_const(changements_))
+            executer(changement);
+        std::swap(valeurs_, resultat);
+    }
+    return resultat;
+}
+
+bool Magasin::appliquer(Changement changement)
+{
+    // Made on this copy's values at once, so that they show it even when the save fails.
+    const bool change = executer(changement);
+    if (!change && changements_.isEmpty() && modifs_.isEmpty()) {
+        // It changes nothing this copy knows of: nothing to save, but the file may have
+        // moved on, and what follows reads it.
+        if (lots_ == 0)
+            relire();
+        return true;
+    }
+    changements_.append(std::move(changement));
+    if (lots_ > 0)
+        return true;
+    return enregistrer();
+}
+
+void Magasin::relire()
+{
+    if (lots_ > 0 || dansChangement_)
+        return;
+    QLockFile verrou(cheminVerrou(chemin_));
+    preparerVerrou(verrou);
+    if (!QFileInfo(QFileInfo(chemin_).absolutePath()).isDir() || !verrou.tryLock(attenteVerrouMs))
+        return;
+    TexteIni::Sections surDisque;
+    if (examiner(surDisque) != Nature::Lisible)
+        return;
+    lu_ = surDisque;
+    valeurs_ = avecNosChangements(lu_);
 }
 
 bool Magasin::enregistrer()
 {
-    if (lots_ > 0 || modifs_.isEmpty())
+    if (lots_ > 0 || dansChangement_ || toutEnregistre())
         return true;
 
-    // Another copy of the program saved in between: start from its values, so that
-    // nothing it wrote is lost, and put ours over them.
-    if (empreinte() != empreinte_) {
-        TexteIni::Sections surDisque;
-        if (examiner(surDisque) == Nature::Lisible) {
-            for (auto s = modifs_.cbegin(); s != modifs_.cend(); ++s)
-                for (auto c = s->cbegin(); c != s->cend(); ++c)
-                    surDisque[s.key()][c.key()] = c.value();
-            valeurs_ = surDisque;
-        }
-    }
+    const QString dossier = QFileInfo(chemin_).absolutePath();
+    if (!QDir().mkpath(dossier))
+        return echec(QStringLiteral("le fichier ou son dossier est protégé en écriture"));
+    QLockFile verrou(cheminVerrou(chemin_));
+    preparerVerrou(verrou);
+    if (!verrou.tryLock(attenteVerrouMs))
+        return echec(raisonVerrou(verrou.error()));
 
-    if (natureDuChemin() == Nature::NonOrdinaire)
+    // The file as it is now, with what other copies saved: this copy's changes are made
+    // on it. A file that cannot be read as a store (removed, emptied or spoilt while the
+    // game ran) is replaced by what this copy last knew of it.
+    TexteIni::Sections surDisque;
+    const Nature nature = examiner(surDisque);
+    if (nature == Nature::NonOrdinaire)
         return echec(QStringLiteral("« ") + QFileInfo(chemin_).fileName() +
                      QStringLiteral(" » n'est pas un fichier ordinaire"));
+    if (nature == Nature::Lisible)
+        lu_ = surDisque;
+    const TexteIni::Sections nouveau = avecNosChangements(lu_);
+    valeurs_ = nouveau;
 
-    const QString dossier = QFileInfo(chemin_).absolutePath();
+    if (nature != Nature::Lisible || nouveau != surDisque) {
+        if (!ecrireFichier(nouveau))
+            return false;
+        lu_ = nouveau;
+    }
+    modifs_.clear();
+    changements_.clear();
+    erreur_.clear();
+    return true;
+}
+
+bool Magasin::ecrireFichier(const TexteIni::Sections& valeurs)
+{
+    // The time of the file this one replaces, to give the new one a later time.
+    struct stat st {};
+    const qint64 avant = statChemin(chemin_, st, true)
+                             ? qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000
+                             : 0;
+
     QSaveFile fichier(chemin_);
-    if (!QDir().mkpath(dossier) || !disque_->ouvrir(fichier))
+    if (!disque_->ouvrir(fichier))
         return echec(QStringLiteral("le fichier ou son dossier est protégé en écriture"));
-    if (!disque_->ecrire(fichier, TexteIni::ecrire(valeurs_))) {
+    if (!disque_->ecrire(fichier, TexteIni::ecrire(valeurs))) {
         fichier.cancelWriting();
         return echec(QStringLiteral("le disque est plein ou ne répond pas"));
     }
+    // QSettings, which reads the store, keeps what it read and reads a file again only
+    // when its size or its time (to the millisecond) differ, and the file system's clock
+    // moves by several milliseconds at a time: two versions of one size saved within one
+    // tick would read as the first. Each version is given a time later than the last.
+    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+    fichier.setFileTime(QDateTime::fromMSecsSinceEpoch(std::max(maintenant, avant + 1), QTimeZone::utc()),
+                        QFileDevice::FileModificationTime);
     if (!disque_->valider(fichier)) {
         if (fichier.error() == QFileDevice::RenameError)
             return echec(QStringLiteral("le nouveau fichier n'a pas pu remplacer l'ancien"));
         return echec(QStringLiteral("le disque est plein ou ne répond pas"));
     }
-    modifs_.clear();
-    erreur_.clear();
-    empreinte_ = empreinte();
     return true;
 }
 

@@ -2,9 +2,12 @@
 
 #include "TexteIni.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AccesDisque;
 class Plateforme;
@@ -12,12 +15,22 @@ class Plateforme;
 // The per-user settings store of application "zolma": texts addressed by section and
 // key, kept in an INI file. Section and key names are matched without regard to case.
 //
-// The file is read once when the store opens and written whole, in one step, through a
+// The file is read when the store opens (and again at each save) and written whole, through a
 // temporary file that replaces the old one only when every byte of it was written: a
 // full disk or a write-protected folder leaves the previous store as it was, and the
 // failure is returned to the caller and told to the user once. The writes of one action
 // of the user (the 40 keys of the leaderboard, a setup window's choices) are grouped in
 // a Lot and reach the disk in one replacement; outside a Lot each write is saved at once.
+//
+// Two copies of the program may run on one account (two pupils on a shared computer) and
+// share the file. Their saves take turns through a lock file next to the store
+// (cheminVerrou()); each save reads the file again under the lock and puts over it only
+// the keys this copy set or removed since it last read or wrote it, so what the other
+// copy saved is kept and, once saved, seen here too. A lock that another copy holds past
+// attenteVerrouMs is a failed save, told like a full disk; a lock left by a copy that
+// ended without giving it back is taken over. A change worked out from the stored values
+// (the leaderboard's new entry) goes through appliquer(), which makes it again on the
+// file as it is at the moment of the save.
 //
 // A store that is not a plain file (a folder, a FIFO…: a symbolic link to a plain file
 // is fine), is larger than tailleMax or holds no key of the program's sections is
@@ -56,8 +69,26 @@ public:
     // Sets the value; outside a Lot it is saved at once. False when it could not be saved
     // (the value is kept for this run and saved with the next write that succeeds).
     bool ecrire(const QString& section, const QString& cle, const QString& valeur);
+    // Removes the key; saved like a write.
+    bool effacer(const QString& section, const QString& cle);
     // Saves what is not on disk yet (nothing happens inside a Lot). False on failure.
     bool enregistrer();
+
+    // A change worked out from the stored values themselves. It is made at once on this
+    // copy's values, then again at the save, under the lock, on the values as they are on
+    // disk at that moment, and again at every later save until one works. It reads and
+    // writes through lire() and ecrire() and keeps nothing but what it holds by value.
+    using Changement = std::function<void(Magasin&)>;
+    bool appliquer(Changement changement);
+    // Takes in what other copies saved since this one last read the file. Nothing is
+    // written and nothing is told: when the lock cannot be had the values stay as they are.
+    void relire();
+
+    // The lock file of the store at that path, and how long a save waits for it. A lock
+    // older than verrouAbandonneMs, or whose program no longer runs, was left behind.
+    static QString cheminVerrou(const QString& cheminFichier);
+    static constexpr int attenteVerrouMs = 3000;
+    static constexpr int verrouAbandonneMs = 10000;
 
     // The writes made while a Lot lives reach the disk in one replacement, when the
     // outermost Lot ends (or valider() is called).
@@ -79,7 +110,7 @@ public:
     // Why the last save failed, in French; empty when it worked.
     QString derniereErreur() const { return erreur_; }
     // Every value written is on disk.
-    bool toutEnregistre() const { return modifs_.isEmpty(); }
+    bool toutEnregistre() const { return modifs_.isEmpty() && changements_.isEmpty(); }
     // Where a damaged store was moved when this store opened; empty when it was not.
     QString cheminMisDeCote() const { return misDeCote_; }
 
@@ -122,20 +153,18 @@ public:
     enum class Nature { Absent, Vide, Lisible, NonOrdinaire, TropGrand, SansCle };
 
 private:
-    // Identity and state of the file on disk, to notice another copy of the program
-    // saving in between.
-    struct Empreinte {
-        bool existe = false;
-        quint64 appareil = 0, inoeud = 0;
-        qint64 taille = 0, modifiee = 0;
-        bool operator==(const Empreinte&) const = default;
-    };
+    // A key set to a value, or removed (no value).
+    using Modifs = QMap<QString, QMap<QString, std::optional<QString>>>;
 
     static QString nomInterne(const QString& nom);
     Nature natureDuChemin() const;
     Nature examiner(TexteIni::Sections& valeurs) const;
-    Empreinte empreinte() const;
     void ouvrirMagasin();
+    // The values read from a file with this copy's changes made on them.
+    TexteIni::Sections avecNosChangements(const TexteIni::Sections& base);
+    // Makes the change on valeurs_; true when a value changed.
+    bool executer(const Changement& changement);
+    bool ecrireFichier(const TexteIni::Sections& valeurs);
     bool mettreDeCote();
     bool echec(const QString& raison);
     void avertir(const QString& texte);
@@ -143,10 +172,13 @@ private:
     QString chemin_;
     Plateforme* plateforme_ = nullptr;
     std::shared_ptr<AccesDisque> disque_;
-    TexteIni::Sections valeurs_; // names in lower case
-    TexteIni::Sections modifs_;  // values set since the last save that worked
-    Empreinte empreinte_;
+    TexteIni::Sections lu_;      // the file as this copy last read or wrote it; names in lower case
+    TexteIni::Sections valeurs_; // what this copy sees: lu_ with its own changes made on it
+    Modifs modifs_;              // keys set or removed since lu_
+    QList<Changement> changements_; // changes to make again on the file at the next save
     int lots_ = 0;
+    bool dansChangement_ = false; // a Changement is being made: its writes are not keys of modifs_
+    bool vueChangee_ = false;
     bool echecSignale_ = false;
     QString erreur_;
     QString misDeCote_;

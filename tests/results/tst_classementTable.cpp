@@ -66,6 +66,8 @@ private Q_SLOTS:
     void autreNiveauIntact();
     void survitAuRedemarrage();
     void nomsAbimesNettoyes();
+    void deuxCopiesGagnent_data();
+    void deuxCopiesGagnent();
 };
 
 void TestClassementTable::pointsDuTemps_data() {
@@ -409,6 +411,81 @@ void TestClassementTable::nomsAbimesNettoyes() {
     // A winner's name longer than a name box is cut the same way.
     ClassementTable::ouvrir(m, 3, 1000, "abcdefghij", aujourdhui, ouverte);
     QCOMPARE(lu(m, 3, "nomu", 0), QString("Abcdefg"));
+}
+
+// Two copies of the game on one store, both opened before either victory: the second
+// victory is entered in the table as the first one left it on disk.
+void TestClassementTable::deuxCopiesGagnent_data() {
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<int>("scorePremier");
+    QTest::addColumn<int>("scoreSecond");
+    QTest::addColumn<QStringList>("pointsApres");
+    QTest::addColumn<QStringList>("nomsApres");
+    QTest::addColumn<int>("rangSecond");
+
+    const QStringList pleine = {"005000", "004000", "003500", "003000", "002500",
+                                "002000", "001800", "001700", "001600", "001500"};
+    const QStringList nomsPleine = {"Ana",  "Bob", "Cleo", "Dan",  "Eve",
+                                    "Fred", "Gil", "Hugo", "Ines", "Jules"};
+
+    QTest::newRow("niveau vide")
+        << vides(10) << vides(10) << 60000 << 50000 << (QStringList{"002000", "001666"} + vides(8))
+        << (QStringList{"Max", "Zoe"} + vides(8)) << 0;
+    QTest::newRow("table pleine, les deux entrent")
+        << pleine << nomsPleine << 25000 << 40000
+        << QStringList{"005000", "004000", "004000", "003500", "003000",
+                       "002500", "002500", "002000", "001800", "001700"}
+        << QStringList{"Ana", "Bob", "Zoe", "Cleo", "Dan", "Eve", "Max", "Fred", "Gil", "Hugo"} << 6;
+    // The first one took the tenth place; the second one's better result pushes it out.
+    QTest::newRow("le second fait sortir le premier")
+        << pleine << nomsPleine << 66622 << 40000
+        << QStringList{"005000", "004000", "003500", "003000", "002500",
+                       "002500", "002000", "001800", "001700", "001600"}
+        << QStringList{"Ana", "Bob", "Cleo", "Dan", "Eve", "Max", "Fred", "Gil", "Hugo", "Ines"} << 5;
+    // In the table the second copy read at its start it would enter; in the one on disk
+    // the first one's equal result holds the tenth place.
+    QTest::newRow("le second n'entre plus")
+        << pleine << nomsPleine << 66622 << 66622 << (pleine.mid(0, 9) + QStringList{"001501"})
+        << (nomsPleine.mid(0, 9) + QStringList{"Zoe"}) << -1;
+}
+
+void TestClassementTable::deuxCopiesGagnent() {
+    QFETCH(QStringList, points);
+    QFETCH(QStringList, noms);
+    QFETCH(int, scorePremier);
+    QFETCH(int, scoreSecond);
+    QFETCH(QStringList, pointsApres);
+    QFETCH(QStringList, nomsApres);
+    QFETCH(int, rangSecond);
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("zolma.ini");
+    const int niveau = 4;
+    {
+        Magasin m(chemin);
+        Magasin::Lot lot(m);
+        stockerTable(m, niveau, points, noms);
+    }
+    Magasin premier(chemin);
+    Magasin second(chemin);
+    ClassementTable tablePremier, tableSecond;
+    ClassementTable::ouvrir(premier, niveau, scorePremier, "zoe", aujourdhui, tablePremier);
+    const ClassementTable::Ouverture o =
+        ClassementTable::ouvrir(second, niveau, scoreSecond, "max", aujourdhui, tableSecond);
+    QCOMPARE(o.rang, rangSecond);
+    QCOMPARE(o.refus, rangSecond < 0);
+
+    // On disk, and in the window of the second copy.
+    const Magasin relu(chemin);
+    for (const ClassementTable& t : {ClassementTable::lire(relu, niveau), tableSecond}) {
+        for (int i = 0; i < ClassementTable::nbPlaces; ++i) {
+            QCOMPARE(ClassementTable::sixChiffres(t.places[i].points), pointsApres.value(i));
+            QCOMPARE(t.places[i].nom, nomsApres.value(i));
+        }
+    }
+    QVERIFY(premier.toutEnregistre());
+    QVERIFY(second.toutEnregistre());
 }
 
 QTEST_GUILESS_MAIN(TestClassementTable)
