@@ -39,7 +39,7 @@ const VerbeG2 verbesFamilleB[] = {
     {"grand", "en buvant de la soupe."},
     {"agrand", "la robe de Monique en défaisant l'ourlet."},
     {"gross", "de trois kilogrammes pour courir moins vite."},
-    {"nourr", "le bébé cinq fois par jour."},
+    {"nourr", "le bébé avec un biberon de lait."},
     {"obé", "sans sourciller."},
     {"pol", "le meuble en faisant attention de ne pas faire de marques."},
     {"pun", "le garçon désobéissant et insolent."},

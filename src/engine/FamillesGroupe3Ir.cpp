@@ -239,7 +239,7 @@ const TableTerminaisons terminaisonsVetir{&presentVetir,     &futurVetir,       
 const VerbeIr verbesVetir[] = {
     {'s', "vêt", "d'un bel ensemble à la mode."},
     {'s', "dévêt", "pour sauter à l'eau."},
-    {'a', "revêt", "les habits du dimanche."},
+    {'a', "revêt", "les habits de fête."},
     {'a', "vêt", "les épaules d'Aïcha d'un châle."},
     {'a', "dévêt", "le blessé."},
 };
@@ -278,7 +278,7 @@ const VerbeIr verbesOuvrir[] = {
     {'a', "entrouv", "la fenêtre pour aérer."},
     {'a', "rouv", "la porte de la voiture."},
     {'a', "off", "des fleurs à grand-mère."},
-    {'a', "souff", "du froid cet hiver."},
+    {'a', "souff", "du froid dans la cabane."},
 };
 const FamilleIr ouvrir{
     .finInfinitif = "rir",
@@ -382,7 +382,7 @@ const TableTerminaisons terminaisonsDormir{
     &subjonctifDormir, &conditionnelDormir, &imperatifDormir, &imperatifProDormir};
 const VerbeIr verbesDormir[] = {
     {'s', "endor", "après avoir regardé le film."},
-    {'s', "rendor", "aussitôt après un cauchemar effrayant."},
+    {'s', "rendor", "après un cauchemar effrayant."},
     {'a', "dor", "au moins douze heures pendant les vacances."},
 };
 const FamilleIr dormir{
@@ -665,7 +665,7 @@ const Six imperatifVouloirBis{"euille", "euille", "euillons", "euillons", "euill
 const TableTerminaisons secondesVouloir{
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &imperatifVouloirBis, nullptr};
 const VerbeIr verbesVouloir[] = {
-    {'a', "v", "partir d'ici tout de suite."},
+    {'a', "v", "partir d'ici sans attendre."},
 };
 const FamilleIr vouloir{
     .finInfinitif = "ouloir",

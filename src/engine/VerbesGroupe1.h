@@ -44,7 +44,7 @@ inline constexpr VerbeG1 verbesFamilleM[] = {
     {'s', "cach", "", "derrière le rideau."},
     {'s', "chauff", "", "près de la cheminée."},
     {'s', "consol", "", "avec un morceau de chocolat."},
-    {'s', "couch", "", "tôt le dimanche soir."},
+    {'s', "couch", "", "dans le lit du haut."},
     {'s', "décid", "", "à ranger la chambre."},
     {'s', "déguis", "", "en pirate pour le carnaval."},
     {'s', "demand", "", "où le chat est parti.", true},
@@ -213,7 +213,7 @@ inline constexpr VerbeG1 verbesFamilleB[] = {
     {'s', "fi", "", "soudainement."},
     {'s', "interro", "", "sur le sort de Pierre."},
     {'s', "man", "", "la peau.", true},
-    {'s', "obli", "", "à réviser chaque soir."},
+    {'s', "obli", "", "à réviser la leçon."},
     {'s', "parta", "", "le gâteau.", true},
     {'s', "plon", "", "dans cet excellent livre."},
     {'s', "ron", "", "les ongles.", true},
@@ -354,7 +354,7 @@ inline constexpr VerbeG1 verbesFamilleI[] = {
     {'s', "repli", "", "en défense afin d'intercepter les attaques adverses."},
     {'s', "sacrifi", "", "devant l'adversaire en le faisant tomber."},
 
-    {'a', "appréci", "", "la pièce proposée ce soir au théâtre."},
+    {'a', "appréci", "", "la pièce proposée au théâtre."},
     {'a', "bénéfici", "", "d'une réduction pour le voyage en première classe."},
     {'a', "charri", "", "une tonne de sable, du camion jusqu'au fond du jardin."},
     {'a', "colori", "", "le dessin avec des craies ou bien des feutres."},
@@ -410,7 +410,7 @@ inline constexpr VerbeG1 verbesFamilleK[] = {
     {'s', "no", "", "dans des phrases et des périphrases sans fin."},
 
     {'a', "appu", "", "sur la sonnette pour se faire ouvrir la porte."},
-    {'a', "bro", "", "du noir chaque samedi soir."},
+    {'a', "bro", "", "du noir sous la pluie."},
     {'a', "déplo", "", "les voiles du bateau pour prendre le large."},
     {'a', "emplo", "", "un menuisier pour construire ma cabane."},
     {'a', "essu", "", "les assiettes avant de les mettre sur la table."},
@@ -418,7 +418,7 @@ inline constexpr VerbeG1 verbesFamilleK[] = {
     {'a', "netto", "", "les jumelles avec un chiffon doux."},
     {'a', "no", "", "son chagrin en allant au cinéma."},
     {'a', "plo", "", "sous le poids du chargement."},
-    {'a', "tuto", "", "le père de Martin depuis quelques jours."},
+    {'a', "tuto", "", "le père de Martin sans le faire exprès."},
     {'a', "vouvo", "", "l'ami de Corine par respect."},
 };
 

@@ -419,7 +419,7 @@ void TestGroupe3Ir::verbes_data() {
     ligne("_", "a", 1, 1, "bouillir", "bouilli", "bouillant", "", 0, 1,
           "d'impatience en attendant le début du film.");
     ligne("g", "s", 2, 2, "se rendormir", "rendormi", "rendormant", "", 0, 2,
-          "aussitôt après un cauchemar effrayant.");
+          "après un cauchemar effrayant.");
     ligne("h", "a", 7, 7, "encourir", "encouru", "encourant", "", 0, 1,
           "une grave sanction pour avoir enfreint la loi.");
     // An ordinal number written out, not "3ème".
@@ -437,7 +437,7 @@ void TestGroupe3Ir::verbes_data() {
           "répondre à la question sans erreur.");
     ligne("o", "a", 2, 2, "redevoir", "redû", "redevant", "", 0, 1, "deux cents francs.");
     ligne("p", "a", 1, 1, "pouvoir", "pu", "pouvant", "", 0, 1, "réparer cet ordinateur.");
-    ligne("q", "a", 1, 1, "vouloir", "voulu", "voulant", "", 0, 1, "partir d'ici tout de suite.");
+    ligne("q", "a", 1, 1, "vouloir", "voulu", "voulant", "", 0, 1, "partir d'ici sans attendre.");
     ligne("V", "s", 2, 2, "se rasseoir", "rassis", "rasseyant", "rassoyant", 1, 2,
           "pour faire un joli dessin.");
     ligne("V", "a", 1, 2, "asseoir", "assis", "asseyant", "assoyant", 1, 1,

@@ -155,13 +155,15 @@ bool exercice2::juger() {
 QList<CadreExercice::LigneErreur> exercice2::lignesErreur() const {
     const Question& q = ctx().q;
     const QString espace = QStringLiteral(" ");
+    // The words as French writes them, an elided one against the next ("Qu'il s'endorme").
     return {
         {texteConsigne + QStringLiteral(" :"), 0, 1},
-        {QString(12, QLatin1Char(' ')) + q.sujet + espace + q.reponseAttendue.trimmed() + espace +
-             q.complement + espace,
+        {QString(12, QLatin1Char(' ')) +
+             accoleApresApostrophe(q.sujet + espace + q.reponseAttendue.trimmed() + espace +
+                                   q.complement + espace),
          0, 0},
-        {QStringLiteral("Ta réponse :        ") + joint_, 1, 1},
-        {QStringLiteral("Correction :         ") + q.reponseAttendue, 2, 0},
+        {QStringLiteral("Ta réponse :        ") + accoleApresApostrophe(joint_), 1, 1},
+        {QStringLiteral("Correction :         ") + accoleApresApostrophe(q.reponseAttendue), 2, 0},
     };
 }
 

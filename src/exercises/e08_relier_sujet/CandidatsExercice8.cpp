@@ -1,5 +1,7 @@
 #include "exercises/e08_relier_sujet/CandidatsExercice8.h"
 
+#include "engine/Assemblage.h"
+#include "exercises/cadre/HabillageExercice.h"
 #include "exercises/e01_conjuguer/JugementExercice1.h"
 
 namespace {
@@ -68,7 +70,9 @@ CandidatsExercice8::Tirage CandidatsExercice8::tirer(Moteur& m) {
         q.garderTemps = 1;
         genererQuestion(m);
     }
-    t.phrase = q.reponseAttendue.trimmed() + QLatin1Char(' ') + q.complement + QLatin1Char(' ');
+    t.phrase = HabillageExercice::accoleApresApostrophe(q.reponseAttendue.trimmed() +
+                                                        QLatin1Char(' ') + q.complement) +
+               QLatin1Char(' ');
     t.candidats[0] = candidat(q);
     const Question phrase = q;
     t.question = phrase;
@@ -82,8 +86,19 @@ CandidatsExercice8::Tirage CandidatsExercice8::tirer(Moteur& m) {
             trouve = convient(t.candidats, k) && !memeForme(m, phrase, q.numSujet);
         }
         if (!trouve) t.candidats[size_t(k)] = sujetDeSecours(m, phrase, t.candidats, k);
+        // Drawn with a verb of its own, a wrong subject may be elided where the sentence's
+        // verb would not have it, or the reverse: written for the sentence's verb, its form
+        // says nothing.
+        CandidatExercice8& c = t.candidats[size_t(k)];
+        c.sujet = sujetDevant(c.sujet, phrase.reponseAttendue);
     }
     return t;
+}
+
+QString CandidatsExercice8::sujetDevant(const QString& sujet, const QString& forme) {
+    if (sujet != QLatin1String("Je") && sujet != QLatin1String("J'")) return sujet;
+    return jeSElideDevant(QStringLiteral("Je"), forme) ? QStringLiteral("J'")
+                                                        : QStringLiteral("Je");
 }
 
 int CandidatsExercice8::position(int i, int r) {

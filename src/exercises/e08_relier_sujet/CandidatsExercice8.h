@@ -29,7 +29,7 @@ using Candidats = std::array<CandidatExercice8, nombre>;
 
 struct Tirage {
     Candidats candidats; // candidate 0 is the right one
-    QString phrase;      // the sentence without its subject
+    QString phrase;      // the sentence without its subject, elided words joined to the next
     Question question;   // the sentence's own question (candidate 0)
 };
 
@@ -44,6 +44,11 @@ bool convient(const Candidats& candidats, int k);
 // subject fits the sentence too and cannot stand in a wrong box ("Michaël chancelle" as
 // well as "Je chancelle"). Draws nothing from the question record.
 bool memeForme(Moteur& m, const Question& phrase, int numSujet);
+
+// A subject as it is written before a verb form: "Je" elided before a vowel ("J'" before
+// "eus saisi", "Je" before "dirigerai"), any other subject as it is. Every box is written
+// so before the sentence's verb, so that no elision tells the right one apart.
+QString sujetDevant(const QString& sujet, const QString& forme);
 
 // A tense the sentence may have: not the subjunctive, not the imperative.
 bool tempsAdmis(const QString& tempsDemande);

@@ -24,17 +24,26 @@ int PhraseExercice9::nombreMotsSujet(const QString& sujet) {
     return 1 + int(sujet.left(sujet.size() - 1).count(QLatin1Char(' ')));
 }
 
-QList<QPoint> PhraseExercice9::disposition(const QList<int>& largeurs, int largeurFenetre) {
+QList<QPoint> PhraseExercice9::disposition(const QList<int>& largeurs, int largeurFenetre,
+                                           const QStringList& mots) {
+    const auto elide = [&mots](int i) {
+        return i >= 0 && i < mots.size() && mots.at(i).endsWith(QLatin1Char('\''));
+    };
     QList<QPoint> coins;
     int gauche = premiereGauche;
     int haut = premierHaut;
     for (int i = 0; i < largeurs.size(); ++i) {
-        if (i > 0) gauche = coins.last().x() + largeurs.at(i - 1) + ecart;
-        // A word that does not fit starts a new line (never the first of its line).
+        if (i > 0) gauche = coins.last().x() + largeurs.at(i - 1) + (elide(i - 1) ? 0 : ecart);
+        // A word that does not fit starts a new line (never the first of its line); an
+        // elided word goes along with it, as French never leaves "s'" at the end of a line.
         if (gauche + largeurs.at(i) + margeDroite > largeurFenetre &&
             gauche != gaucheLigneSuivante && i > 0) {
-            gauche = gaucheLigneSuivante;
             haut += interligne;
+            gauche = gaucheLigneSuivante;
+            if (elide(i - 1) && coins.last().x() != gaucheLigneSuivante && i > 1) {
+                coins.last() = QPoint(gaucheLigneSuivante, haut);
+                gauche += largeurs.at(i - 1);
+            }
         }
         coins << QPoint(gauche, haut);
     }
@@ -44,7 +53,7 @@ QList<QPoint> PhraseExercice9::disposition(const QList<int>& largeurs, int large
 QString PhraseExercice9::reponse(const QStringList& selectionnes) {
     QString j;
     for (const QString& mot : selectionnes)
-        j += QLatin1Char(' ') + mot;
+        j += (j.endsWith(QLatin1Char('\'')) ? QString() : QStringLiteral(" ")) + mot;
     return j;
 }
 

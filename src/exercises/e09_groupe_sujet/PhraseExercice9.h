@@ -21,10 +21,13 @@ int nombreMotsSujet(const QString& sujet);
 
 // Top-left corners (twips) of words of these widths (twips): the first at 820 on the
 // line at 1245, each next one 80 further; a word that would end within 100 of the
-// window's right edge starts a new line 400 lower, at 80.
-QList<QPoint> disposition(const QList<int>& largeurs, int largeurFenetre);
+// window's right edge starts a new line 400 lower, at 80. When the words are given, an
+// elided one ("J'", "s'", "qu'") stands against the next, and goes to the new line with it.
+QList<QPoint> disposition(const QList<int>& largeurs, int largeurFenetre,
+                          const QStringList& mots = {});
 
-// The selected words in order, each preceded by a space.
+// The selected words in order, each preceded by a space, none after an elided word
+// (" J'eus").
 QString reponse(const QStringList& selectionnes);
 
 // Right when the selected words, outer spaces removed, are exactly the subject (letter

@@ -9,6 +9,7 @@
 #include "state/ui/Fenetres.h"
 #include "state/ui/ZoneCliquable.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -49,8 +50,10 @@ exercice9::exercice9(Contexte& ctx, QWidget* parent, AfficheurStatut afficherSta
     }
     placer(Frame1, 0, hautSeparateur, largeurFenetre, 75);
 
-    ifque = etiquette(this, QStringLiteral("ifque"), 12, noir, true);
-    ifque->move(enPixels(1365), enPixels(750));
+    // The subjunctive's prefix stands on the sentence's line, before the subject, in the
+    // words' size: "Qu'" is written against the word it is elided before.
+    ifque = etiquette(this, QStringLiteral("ifque"), 14.25, noir, true);
+    ifque->hide();
     Label1 = etiquette(this, QStringLiteral("Label1"), 9, noir);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->move(0, enPixels(hautLabel1));
@@ -86,15 +89,28 @@ void exercice9::tirerQuestion() {
         prefixe = p.prefixeSubjonctif(q.sujet);
         if (p.sujetMajuscule == 0) q.sujet = MilieuDeLigne::ecrire(q.sujet);
     }
-    ifque->setText(prefixe);
+    // "Il faut qu'" or "Que", without the blanks around it.
+    const QString prefixeVu = prefixe.trimmed();
+    ifque->setText(prefixeVu);
     ajuster(ifque);
+    ifque->setVisible(!prefixeVu.isEmpty());
 
     const QStringList mots =
         PhraseExercice9::mots(PhraseExercice9::phrase(q.sujet, q.reponseAttendue, q.complement));
     nombreMots_ = int(mots.size());
     nombreMotsSujet_ = PhraseExercice9::nombreMotsSujet(q.sujet);
     const int nombre = qMax(nombreLabels, nombreMots_);
+    // The line's pieces: the prefix (when there is one), then the words.
+    const int avant = prefixeVu.isEmpty() ? 0 : 1;
+    QStringList morceaux;
     QList<int> largeurs;
+    if (avant) {
+        // Its letters' own width: the label is a little wider, for the lean of the italic,
+        // and the subject would stand that much apart from "qu'".
+        morceaux << prefixeVu;
+        largeurs << enTwips(QFontMetrics(ifque->font()).horizontalAdvance(prefixeVu));
+    }
+    morceaux << mots;
     for (int k = 0; k < nombre; ++k) {
         auto* l = new ZoneCliquable(this);
         l->setObjectName(QStringLiteral("labeler%1").arg(k + 1));
@@ -112,9 +128,11 @@ void exercice9::tirerQuestion() {
             largeurs << enTwips(l->width());
         }
     }
-    const QList<QPoint> coins = PhraseExercice9::disposition(largeurs, largeurFenetre);
+    const QList<QPoint> coins = PhraseExercice9::disposition(largeurs, largeurFenetre, morceaux);
+    if (avant) ifque->move(enPixels(coins.at(0).x()), enPixels(coins.at(0).y()));
     for (int k = 0; k < nombreMots_; ++k)
-        labeler_[size_t(k)]->move(enPixels(coins.at(k).x()), enPixels(coins.at(k).y()));
+        labeler_[size_t(k)]->move(enPixels(coins.at(k + avant).x()),
+                                  enPixels(coins.at(k + avant).y()));
 
     Label1->setText(QStringLiteral("Le verbe est conjugué ") + q.tempsDemande);
     ajuster(Label1);
@@ -176,8 +194,9 @@ QList<CadreExercice::LigneErreur> exercice9::lignesErreur() const {
         {QStringLiteral("Clique avec la souris sur le") + espace + QStringLiteral("groupe sujet") +
              espace + QStringLiteral("de cette phrase") + QStringLiteral(" :"),
          0, 1},
-        {QString(12, QLatin1Char(' ')) + q.sujet + espace + q.reponseAttendue.trimmed() + espace +
-             q.complement + espace,
+        {QString(12, QLatin1Char(' ')) +
+             accoleApresApostrophe(q.sujet + espace + q.reponseAttendue.trimmed() + espace +
+                                   q.complement + espace),
          0, 0},
         {QStringLiteral("Ta réponse :        ") + reponse(), 1, 1},
         {QStringLiteral("Correction :         ") + q.sujet, 2, 0},

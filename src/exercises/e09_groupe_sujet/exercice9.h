@@ -25,7 +25,7 @@ public:
     // consigne(0) "Clique avec la souris sur le", consigne(1) "groupe sujet",
     // consigne(2) "de cette phrase".
     QLabel* consigne(int i) const { return consigne_.at(size_t(i)); }
-    QLabel* ifque = nullptr;  // the subjunctive's prefix
+    QLabel* ifque = nullptr;  // the subjunctive's prefix, before the subject on its line
     QLabel* Label1 = nullptr; // "Le verbe est conjugué " and the tense
     // labeler(1) .. : one word each; as many as the sentence has words, 20 at least.
     QLabel* labeler(int k) const;

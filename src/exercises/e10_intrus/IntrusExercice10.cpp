@@ -9,7 +9,8 @@ constexpr SerieIntrus series[IntrusExercice10::nombreSeries] = {
     {{"manger", "parler", "aller", "bouger"}, 2, "le verbe aller est du 3ème groupe"},
     {{"remercier", "calmer", "ramer", "épicier"}, 3, "le mot épicier n'est pas un verbe mais un nom"},
     {{"mâcher", "calculer", "boucler", "boulier"}, 3, "le mot boulier n'est pas un verbe mais un nom"},
-    {{"déborder", "boulanger", "danser", "décorer"}, 1, "le mot boulanger n'est pas un verbe mais un nom"},
+    // Not "boulanger", which is a verb as well (boulanger la pâte).
+    {{"déborder", "tablier", "danser", "décorer"}, 1, "le mot tablier n'est pas un verbe mais un nom"},
     {{"marcher", "partager", "bougé", "casser"}, 2, "le verbe bougé n'est pas à l'infinitif"},
     {{"débarqué", "marqué", "embarqué", "empaqueter"}, 3, "empaqueter est le seul à être à l'infinitif"},
     {{"attaquer", "rouspéter", "pédaler", "bouquet"}, 3, "le mot bouquet n'est pas un verbe mais un nom"},

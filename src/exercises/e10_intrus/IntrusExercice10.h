@@ -4,7 +4,8 @@
 
 // The sets of four words of exercise 10: three infinitives of one kind and an odd one
 // out (a noun, an adjective, a participle, or a verb of another group), with the sentence
-// that explains it. The first group's sets come first, then the second's, then the
+// that explains it. An odd one said to be no verb is the infinitive of no verb at all, in
+// the program or in French ("boulanger" is one: it is not used). The first group's sets come first, then the second's, then the
 // third's; the verb group drawn for the player chooses among them.
 struct SerieIntrus {
     const char* mots[4];     // UTF-8

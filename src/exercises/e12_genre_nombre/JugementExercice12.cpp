@@ -1,5 +1,7 @@
 #include "exercises/e12_genre_nombre/JugementExercice12.h"
 
+#include "state/Question.h"
+
 namespace {
 struct Valeur {
     char lettre;
@@ -11,7 +13,29 @@ constexpr Valeur valeurs[4] = {
     {'s', "singulier"},
     {'p', "pluriel"},
 };
+
+// The subjects of the table whose gender only a first name tells.
+constexpr const char* sujetsAPrenom[] = {
+    "Michaël", "Alizé", "Marc et toi", "Maurice et Virginie", "Annie, Corinne et Jeanne",
+    "Marie et Joanna",
+};
 } // namespace
+
+bool JugementExercice12::sujetDemande(int numSujet) {
+    if (numSujet < 1 || numSujet > Sujets::nombre) return false;
+    const QString texte = Sujets::texte(numSujet);
+    for (const char* s : sujetsAPrenom)
+        if (texte == QString::fromUtf8(s)) return false;
+    return true;
+}
+
+JugementExercice12::Accords JugementExercice12::accordsEnseignes(int numSujet,
+                                                                const Accords& accordSujet) {
+    if (numSujet >= 1 && numSujet <= Sujets::nombre &&
+        Sujets::texte(numSujet) == QLatin1String("On"))
+        return {{{1, 0}, {0, 0}}};
+    return accordSujet;
+}
 
 JugementExercice12::Cases JugementExercice12::admises(const Accords& a) {
     // a[genre][nombre]: genre 0 masculine, 1 feminine; nombre 0 singular, 1 plural.

@@ -22,6 +22,16 @@ struct GenreNombre {
     QString mots;
 };
 
+// Whether the exercise may ask about subject n (1..37) of the subject table: only a
+// subject whose own words show its gender. A first name ("Alizé", "Marc et toi") shows it
+// only to whoever knows the name, so none is asked; a subject of either gender ("Je",
+// "Sophie et moi") is, since any gender it admits is right.
+bool sujetDemande(int numSujet);
+// The genders and numbers school grammar gives subject n: those of the subject table
+// (which also says what a participle may agree with), except "On", which grammar gives as
+// masculine singular whoever it stands for.
+Accords accordsEnseignes(int numSujet, const Accords& accordSujet);
+
 // The boxes a subject with these agreements admits.
 Cases admises(const Accords& accordSujet);
 GenreNombre ecrire(const Cases& cases);

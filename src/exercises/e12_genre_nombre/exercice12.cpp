@@ -16,8 +16,12 @@ using Fenetres::enPixels;
 using Fenetres::placer;
 
 namespace {
-// The last subjects of this exercise that are not drawn again (Niveau I has twelve).
+// The last subjects of this exercise that are not drawn again (Niveau I has twelve, ten
+// of which the exercise asks).
 constexpr int sujetsRetenus = 4;
+// Draws of a subject before the exercise takes "Il", which it always may ask.
+constexpr int essaisSujet = 100;
+constexpr int sujetDeRepli = 3;
 const QString texteConsigne = QStringLiteral("Coche le genre et le nombre de ce groupe sujet.");
 
 // Rows of the window, in twips.
@@ -83,10 +87,18 @@ exercice12::exercice12(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     placerFenetre();
     Moteur m = ctx.moteur();
     SansRepetition::tirer(
-        ctx.etat, QStringLiteral("sujets12"), sujetsRetenus, [&m] { tirerSujet(m); },
+        ctx.etat, QStringLiteral("sujets12"), sujetsRetenus,
+        [&m, &q] {
+            tirerSujet(m);
+            for (int essai = 1; essai < essaisSujet && !JugementExercice12::sujetDemande(q.numSujet);
+                 ++essai)
+                tirerSujet(m);
+            if (!JugementExercice12::sujetDemande(q.numSujet)) poserSujet(m.etat, q, sujetDeRepli);
+        },
         [&q] { return q.sujet; });
     pronom->setText(q.sujet);
-    admises_ = JugementExercice12::admises(q.accordSujet);
+    accords_ = JugementExercice12::accordsEnseignes(q.numSujet, q.accordSujet);
+    admises_ = JugementExercice12::admises(accords_);
     attendu_ = JugementExercice12::ecrire(admises_);
 }
 
@@ -113,7 +125,7 @@ QString exercice12::titreRienRepondu() const {
 }
 
 bool exercice12::juger() {
-    return JugementExercice12::estJuste(cochees(), ctx().q.accordSujet);
+    return JugementExercice12::estJuste(cochees(), accords_);
 }
 
 QList<CadreExercice::LigneErreur> exercice12::lignesErreur() const {

@@ -49,6 +49,7 @@ private:
 
     QLabel* consigne0_ = nullptr;
     std::array<QCheckBox*, 4> check1_{};
+    JugementExercice12::Accords accords_{}; // the subject's genders and numbers
     JugementExercice12::Cases admises_{};
     JugementExercice12::GenreNombre attendu_;
 };

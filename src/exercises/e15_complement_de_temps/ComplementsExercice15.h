@@ -31,7 +31,8 @@ QString libelle(int position);
 QString image(int position);
 
 bool estJuste(int position, int t);
-// The arrow keys: one position up or down, never past 1 or 3.
+// The arrow keys: one position up or down, never past 1 or 3; from no position (0), either
+// key shows the top one.
 int monter(int position);
 int descendre(int position);
 } // namespace ComplementsExercice15

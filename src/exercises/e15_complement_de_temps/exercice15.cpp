@@ -2,6 +2,7 @@
 #include "exercises/cadre/SansRepetition.h"
 
 #include "exercises/e15_complement_de_temps/ComplementsExercice15.h"
+#include "exercises/e15_complement_de_temps/CurseurTemps.h"
 #include "exercises/cadre/HabillageExercice.h"
 #include "help/Contexte.h"
 #include "state/ui/Fenetres.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSignalBlocker>
-#include <QSlider>
 
 using namespace HabillageExercice;
 using Fenetres::enPixels;
@@ -39,7 +38,7 @@ exercice15::exercice15(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     : CadreExercice(ctx, 15, parent, std::move(afficherStatut)) {
     Fenetres::fixerTaille(this, largeurFenetre, hauteurFenetre);
     fond(this, fondGris);
-    bouj_ = 1;
+    bouj_ = 0; // no time chosen yet
 
     // This window is separated by two lines rather than the frame's separator.
     Frame1->hide();
@@ -66,7 +65,7 @@ exercice15::exercice15(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     // complements out of the box; the spaces around the text are margin enough.
     verbe_->setIndent(0);
 
-    Slider1 = new QSlider(Qt::Vertical, this);
+    Slider1 = new CurseurTemps(this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setRange(1, C15::nombreTemps);
     Slider1->setPageStep(1);
@@ -75,7 +74,6 @@ exercice15::exercice15(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
     // Position 1, the past, at the top.
     Slider1->setInvertedAppearance(true);
     Slider1->setInvertedControls(true);
-    Slider1->setValue(1);
     Fenetres::placer(Slider1, gaucheCurseur, hautCurseur, 450, hauteurCurseur);
 
     for (int i = 0; i < C15::nombreTemps; ++i) {
@@ -122,21 +120,22 @@ exercice15::exercice15(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
 
     connect(Slider1, &QSlider::valueChanged, this, [this](int) {
         if (enQuestion()) {
-            bouj_ = Slider1->value();
-            montrerSelection();
+            deplacer(Slider1->value());
         } else {
             // After the correction the slider stays on the right time.
-            const QSignalBlocker bloque(Slider1);
-            Slider1->setValue(TtpS_ + 1);
+            Slider1->montrerPosition(TtpS_ + 1);
         }
+    });
+    connect(Slider1, &CurseurTemps::marqueDesignee, this, [this](int position) {
+        if (enQuestion()) deplacer(position);
     });
     auto* haut = new QShortcut(QKeySequence(Qt::Key_Up), this);
     connect(haut, &QShortcut::activated, this, [this] {
-        if (enQuestion()) deplacer(C15::monter(Slider1->value()));
+        if (enQuestion()) deplacer(C15::monter(Slider1->position()));
     });
     auto* bas = new QShortcut(QKeySequence(Qt::Key_Down), this);
     connect(bas, &QShortcut::activated, this, [this] {
-        if (enQuestion()) deplacer(C15::descendre(Slider1->value()));
+        if (enQuestion()) deplacer(C15::descendre(Slider1->position()));
     });
 }
 
@@ -146,15 +145,12 @@ bool exercice15::enQuestion() const {
 
 void exercice15::deplacer(int position) {
     bouj_ = position;
-    {
-        const QSignalBlocker bloque(Slider1);
-        Slider1->setValue(position);
-    }
+    Slider1->montrerPosition(position);
     montrerSelection();
 }
 
 void exercice15::montrerSelection() {
-    const int position = Slider1->value();
+    const int position = Slider1->position();
     const QColor surligne = ctx().etat.reponseFausse == 0 ? QColor(0, 255, 0) : QColor(255, 0, 0);
     for (int i = 0; i < C15::nombreTemps; ++i) {
         ZoneCliquable* l = label1_[size_t(i)];
@@ -162,29 +158,32 @@ void exercice15::montrerSelection() {
         l->setAutoFillBackground(choisi);
         if (choisi) colorer(l, QPalette::Window, surligne);
     }
-    image_ = C15::image(position);
-    Picture1->setPixmap(Fenetres::image(ctx().etat.cheminAppli, image_, Picture1->size()));
+    // No time chosen yet: no picture either.
+    image_ = position > 0 ? C15::image(position) : QString();
+    if (image_.isEmpty())
+        Picture1->clear();
+    else
+        Picture1->setPixmap(Fenetres::image(ctx().etat.cheminAppli, image_, Picture1->size()));
 }
 
 bool exercice15::reponseDonnee() const {
-    // The slider always has a position.
-    return true;
+    return Slider1->aUnePosition();
 }
 
 QString exercice15::texteRienRepondu() const {
-    return {};
+    return QStringLiteral("Tu as oublié de déplacer le curseur.");
 }
 
 QString exercice15::titreRienRepondu() const {
-    return {};
+    return QStringLiteral("Attention !");
 }
 
 bool exercice15::juger() {
-    return C15::estJuste(Slider1->value(), TtpS_);
+    return C15::estJuste(Slider1->position(), TtpS_);
 }
 
 QList<CadreExercice::LigneErreur> exercice15::lignesErreur() const {
-    const QString tempo = C15::reponse(Slider1->value());
+    const QString tempo = C15::reponse(Slider1->position());
     return {
         {consigne->text() + QStringLiteral(" ") + verbe_->text(), 0, 1},
         {QStringLiteral("Ta réponse :        ") + tempo, 1, 1},
@@ -193,13 +192,10 @@ QList<CadreExercice::LigneErreur> exercice15::lignesErreur() const {
 }
 
 void exercice15::montrerCorrection() {
-    tempo_ = C15::reponse(Slider1->value());
+    tempo_ = C15::reponse(Slider1->position());
     colorerTexte(consigne, QColor(255, 0, 0));
     consigne->setText(QStringLiteral("    Voici la correction. "));
-    {
-        const QSignalBlocker bloque(Slider1);
-        Slider1->setValue(TtpS_ + 1);
-    }
+    Slider1->montrerPosition(TtpS_ + 1);
     montrerSelection();
 }
 
@@ -216,7 +212,7 @@ CadreExercice::Reponse exercice15::reponseJuste() const {
 }
 
 void exercice15::donnerReponse(const Reponse& reponse) {
-    if (reponse.choix.isEmpty()) return; // the slider always shows a time
+    if (reponse.choix.isEmpty()) return; // a time shown cannot be taken back
     const int i = reponse.choix.last();
     if (i >= 0 && i < int(label1_.size())) appuyerSur(label1_[size_t(i)]);
 }

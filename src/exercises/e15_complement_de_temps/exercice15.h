@@ -6,12 +6,13 @@
 
 class QFrame;
 class QLabel;
-class QSlider;
+class CurseurTemps;
 class ZoneCliquable;
 
 // Exercise 15: a time complement ("hier", "demain", "en ce moment"...) and a three-position
 // slider on which the pupil shows the time it speaks of: the past, the present or the
-// future. The complements come from the exercise's own lists.
+// future. The complements come from the exercise's own lists. The slider starts on no time:
+// checking before one is chosen asks for one.
 class exercice15 : public CadreExercice {
     Q_OBJECT
 public:
@@ -22,14 +23,14 @@ public:
 
     QLabel* consigne = nullptr;
     QLabel* verbe(int i) const { return i == 0 ? verbe_ : nullptr; } // the complement
-    QSlider* Slider1 = nullptr;
+    CurseurTemps* Slider1 = nullptr; // position() 0 until a time is chosen
     ZoneCliquable* Label1(int i) const { return label1_.at(size_t(i)); }
     QLabel* Picture1 = nullptr; // the picture of the chosen time
     QFrame* Line1 = nullptr;
     QFrame* Line2 = nullptr;
 
     int tempsJuste() const { return TtpS_; } // 0 past, 1 present, 2 future
-    // The picture Picture1 shows ("temps0.wmf".."temps2.wmf").
+    // The picture Picture1 shows ("temps0.wmf".."temps2.wmf"; none before a time is chosen).
     QString imageAffichee() const { return image_; }
 
     QStringList choixProposes() const override;
@@ -54,6 +55,6 @@ private:
     QString valer_;
     QString copoi_;
     QString tempo_;
-    int bouj_ = 1;
+    int bouj_ = 0;
     QString image_;
 };

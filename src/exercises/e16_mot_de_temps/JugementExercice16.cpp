@@ -1,5 +1,6 @@
 #include "exercises/e16_mot_de_temps/JugementExercice16.h"
 
+#include "exercises/cadre/HabillageExercice.h"
 #include "exercises/cadre/MilieuDeLigne.h"
 #include "state/Question.h"
 
@@ -44,10 +45,11 @@ QString JugementExercice16::motsDeLaCorrection(const QString& tempsDemande) {
 QString JugementExercice16::phrase(const QString& sujet, const QString& reponseAttendue,
                                    const QString& complement) {
     const QString blanc = QString(26, QLatin1Char(' ')) + QStringLiteral(", ");
-    // No space after an elided subject.
-    const QString apresSujet = sujet.endsWith(QLatin1Char('\'')) ? QString() : QStringLiteral(" ");
-    return blanc + MilieuDeLigne::ecrire(sujet) + apresSujet + reponseAttendue.toLower() +
-           QStringLiteral(" ") + complement;
+    // No space after an elided word: the subject ("j'ai") nor the reflexive pronoun the
+    // engine's pieces leave apart ("elle s'est enfuie").
+    return blanc + HabillageExercice::accoleApresApostrophe(
+                       MilieuDeLigne::ecrire(sujet) + QStringLiteral(" ") +
+                       reponseAttendue.toLower() + QStringLiteral(" ") + complement);
 }
 
 QString JugementExercice16::raison(const QString& infinitif, const QString& tempsDemande) {

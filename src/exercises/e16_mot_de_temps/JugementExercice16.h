@@ -18,8 +18,8 @@ QString motsDeLaCorrection(const QString& tempsDemande);
 
 // The sentence: 26 spaces (where the list stands), ", ", then the subject, the verb and
 // the complement. A subject that is a name keeps its capital; one opened by a common
-// word loses it, and the verb is in lower case. An elided subject ("J'") is joined to
-// its verb without a space: "j'ai mangé".
+// word loses it, and the verb is in lower case. An elided word is joined to the next
+// without a space: "j'ai mangé", "elle s'est enfuie".
 QString phrase(const QString& sujet, const QString& reponseAttendue, const QString& complement);
 
 // "le verbe MANGER est conjugué au FUTUR"; at the passé composé it adds that both words

@@ -12,20 +12,22 @@ struct Ligne {
     int juste;
 };
 
-// One row per sentence. "sœur" keeps its ligature and "marathon" is a common noun.
+// One row per sentence. "sœur" keeps its ligature and "marathon" is a common noun. Every
+// choice begins with a capital, as it would begin the sentence in the pronoun's place: a
+// lone small letter would tell the right one apart.
 // clang-format off
 constexpr Ligne lignes[PhrasesExercice18::nombre] = {
-    {"Il",    " brille le jour et se couche le soir.",        "le soleil",            "la lune",           "les étoiles",             0},
-    {"Il",    " mange les souris.",                           "les chats",            "le chat",           "la chatte",               1},
-    {"Elle",  " coule sous les ponts.",                       "un ruisseau",          "les rivières",      "la rivière",              2},
-    {"Ils",   " vont à l'école pour apprendre.",              "l'élève",              "l'écolière",        "les enfants",             2},
+    {"Il",    " brille le jour et se couche le soir.",        "Le soleil",            "La lune",           "Les étoiles",             0},
+    {"Il",    " mange les souris.",                           "Les chats",            "Le chat",           "La chatte",               1},
+    {"Elle",  " coule sous les ponts.",                       "Un ruisseau",          "Les rivières",      "La rivière",              2},
+    {"Ils",   " vont à l'école pour apprendre.",              "L'élève",              "L'écolière",        "Les enfants",             2},
     {"Il",    " est le plus grand de sa classe.",             "Pierre",               "Martine",           "Pierre et Martine",       0},
     {"Il",    " a très soif après la course.",                "Pauline",              "Marc",              "Marc et Pauline",         1},
     {"Elle",  " va au cinéma ce soir.",                       "Papa",                 "Papa et maman",     "Maman",                   2},
-    {"Il",    " finit la frise avec les enfants.",            "la maîtresse",         "les employés",      "le maître",               2},
-    {"Ils",   " mangent des légumes.",                        "les cochons",          "les truies",        "le porc",                 0},
-    {"Elles", " jaunissent en automne.",                      "Les arbres",           "les feuilles",      "La feuille",              1},
-    {"Elle",  " vient de le recevoir à l'instant.",           "les voisins",          "Le cadeau",         "La voisine",              2},
+    {"Il",    " finit la frise avec les enfants.",            "La maîtresse",         "Les employés",      "Le maître",               2},
+    {"Ils",   " mangent des légumes.",                        "Les cochons",          "Les truies",        "Le porc",                 0},
+    {"Elles", " jaunissent en automne.",                      "Les arbres",           "Les feuilles",      "La feuille",              1},
+    {"Elle",  " vient de le recevoir à l'instant.",           "Les voisins",          "Le cadeau",         "La voisine",              2},
     {"Il",    " tient à lui demander pardon.",                "Mes cousins",          "Ma grand-mère",     "Mon père",                2},
     {"Elle",  " veut être la plus belle.",                    "Ma sœur",              "Mon ami",           "Ce mannequin",            0},
     {"Il",    " doit essuyer la table.",                      "Ma meilleure amie",    "Mon frère",         "Mes amis",                1},
@@ -37,8 +39,8 @@ constexpr Ligne lignes[PhrasesExercice18::nombre] = {
     {"Il",    " rougit parce qu'il est timide.",              "Pauline",              "Paul et Pauline",   "Paul",                    2},
     {"Elle",  " peut courir très rapidement.",                "Ma voisine de classe", "Mes sœurs",         "Mon ami",                 0},
     {"Ils",   " doivent parcourir un long chemin.",           "Les coureuses du marathon", "Les cosmonautes", "Les aviatrices",       1},
-    {"Elles", " reviennent en France.",                       "Les réfugiés",         "les réfugiées",     "Les footballeurs",        1},
-    {"Il",    " dort comme un loir.",                         "ma petite chienne",    "Mes amis",          "Mon petit frère",         2},
+    {"Elles", " reviennent en France.",                       "Les réfugiés",         "Les réfugiées",     "Les footballeurs",        1},
+    {"Il",    " dort comme un loir.",                         "Ma petite chienne",    "Mes amis",          "Mon petit frère",         2},
 };
 // clang-format on
 

@@ -298,8 +298,9 @@ void TstExercice2::subjonctifEnRouge() {
     QCOMPARE(w.etape(), CadreExercice::Etape::Corrigee);
     for (int k = 1; k <= w.nombreDeMots(); ++k)
         QCOMPARE(w.estColorie(k), k == 3);
+    // The record writes the elided "Qu'" against its subject.
     QCOMPARE(lignesDuRecord(*m.erreurs).value(2).texte, QString(12, QLatin1Char(' ')) +
-                                                            QStringLiteral("Qu' elle dorme ") +
+                                                            QStringLiteral("Qu'elle dorme ") +
                                                             m.q.complement + QStringLiteral(" "));
     w.done(0);
 }

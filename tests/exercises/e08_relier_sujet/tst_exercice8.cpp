@@ -51,6 +51,9 @@ private Q_SLOTS:
     void convient_data();
     void convient();
     void toutesLesFamilles();
+    void sujetDevant_data();
+    void sujetDevant();
+    void sujetsEcritsDevantLeVerbe();
     void aucunAutreSujetNeConvient_data();
     void aucunAutreSujetNeConvient();
     void sujetsQuiConviennentAussi_data();
@@ -141,6 +144,65 @@ void TstExercice8::toutesLesFamilles() {
                 QCOMPARE(m.q.garderTemps, 1);
             }
         }
+}
+
+void TstExercice8::sujetDevant_data() {
+    QTest::addColumn<QString>("sujet");
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QString>("ecrit");
+    // A "Je" drawn with another verb showed "Je" beside "auront dirigé", "J'" beside
+    // "dirigeront": written for the sentence's verb now.
+    QTest::newRow("Je devant une voyelle") << "Je" << "auront dirigé" << "J'";
+    QTest::newRow("J' devant une consonne") << "J'" << "dirigeront" << "Je";
+    QTest::newRow("J' devant é") << "J'" << "écoutai" << "J'";
+    QTest::newRow("Je devant un pronom") << "Je" << "m' aperçus" << "Je";
+    QTest::newRow("J' devant un pronom") << "J'" << "me lave" << "Je";
+    QTest::newRow("Tu reste Tu") << "Tu" << "as dormi" << "Tu";
+    QTest::newRow("un nom reste") << "Alizé" << "eut saisi" << "Alizé";
+}
+
+void TstExercice8::sujetDevant() {
+    QFETCH(QString, sujet);
+    QFETCH(QString, forme);
+    QFETCH(QString, ecrit);
+    QCOMPARE(CandidatsExercice8::sujetDevant(sujet, forme), ecrit);
+}
+
+// Exercise 8's sentence and its four boxes over draws of every family in every tense: the
+// sentence joins its elided words, and a box holding "Je" is written as before the
+// sentence's verb, the right box's way, so that no box is told apart by its elision.
+void TstExercice8::sujetsEcritsDevantLeVerbe() {
+    const QString voyelles = QStringLiteral("aeiouyéèêâîô");
+    BalayageVerbes::HasardReel p(BalayageVerbes::graine());
+    QStringList fautes;
+    int boitesJe = 0;
+    for (const BalayageVerbes::Famille& f : BalayageVerbes::familles())
+        for (int tour = 0; tour < 12; ++tour) {
+            EtatJeu etat = BalayageVerbes::etatPour(f.groupe, f.code, QChar(), 8);
+            etat.tempsJoueur[1] = QStringLiteral("adefghijk");
+            // Niveau I's twelve subjects give "Je" more often.
+            if (tour % 2) etat.difficulteJoueur[1] = Difficulte::NiveauI;
+            Question q;
+            Moteur moteur{etat, q, p};
+            const CandidatsExercice8::Tirage t = CandidatsExercice8::tirer(moteur);
+            const QString nom = QStringLiteral("graine %1, %2/%3, %4 : ")
+                                    .arg(BalayageVerbes::graine())
+                                    .arg(f.groupe)
+                                    .arg(f.code)
+                                    .arg(t.phrase);
+            if (t.phrase.contains(QStringLiteral("' "))) fautes << nom + QStringLiteral("blanc après l'élision");
+            // "J'" before a vowel, as the sentence begins.
+            const QString je = !t.phrase.isEmpty() && voyelles.contains(t.phrase.at(0))
+                                   ? QStringLiteral("J'")
+                                   : QStringLiteral("Je");
+            for (const CandidatExercice8& c : t.candidats) {
+                if (c.personne != 1) continue;
+                ++boitesJe;
+                if (c.sujet != je) fautes << nom + c.sujet + QStringLiteral(" au lieu de ") + je;
+            }
+        }
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(boitesJe > 100);
 }
 
 void TstExercice8::aucunAutreSujetNeConvient_data() {

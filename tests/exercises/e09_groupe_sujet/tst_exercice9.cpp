@@ -8,6 +8,7 @@
 #include "exercises/cadre/PrefixeSubjonctif.h"
 #include "exercises/e09_groupe_sujet/PhraseExercice9.h"
 #include "exercises/e09_groupe_sujet/exercice9.h"
+#include "state/ui/Fenetres.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void jugement_data();
     void jugement();
     void disposition();
+    void dispositionDesElisions_data();
+    void dispositionDesElisions();
     void bonneReponse();
     void mauvaiseReponse();
     void rienColorie();
@@ -88,6 +91,10 @@ void TstExercice9::jugement_data() {
     QTest::addColumn<QString>("choisis");
     QTest::addColumn<QString>("sujet");
     QTest::addColumn<bool>("juste");
+    QTest::newRow("J' seul") << "J'"
+                             << "J'" << true;
+    QTest::newRow("J' et le verbe") << "J'|eus"
+                                    << "J'" << false;
     QTest::newRow("un groupe de mots") << "Mon père|et|ma|mère"
                                        << "Mon père et ma mère" << true;
     QTest::newRow("Ton père et ta mère") << "Ton|père|et|ta|mère"
@@ -123,6 +130,32 @@ void TstExercice9::disposition() {
     QCOMPARE(c.value(4), QPoint(80, 1645));
     const QList<QPoint> d = PhraseExercice9::disposition({1000, 6900}, 8000);
     QCOMPARE(d.value(1), QPoint(80, 1645));
+}
+
+void TstExercice9::dispositionDesElisions_data() {
+    QTest::addColumn<QStringList>("mots");
+    QTest::addColumn<QList<int>>("largeurs");
+    QTest::addColumn<QList<QPoint>>("coins");
+    // "J' eus" and "s' aperçut" were 80 twips apart, a blank after the apostrophe.
+    QTest::newRow("J'eus") << QStringList{"J'", "eus", "saisi"} << QList<int>{300, 600, 900}
+                           << QList<QPoint>{{820, 1245}, {1120, 1245}, {1800, 1245}};
+    QTest::newRow("La foule s'aperçut")
+        << QStringList{"La", "foule", "s'", "aperçut"} << QList<int>{400, 900, 300, 1200}
+        << QList<QPoint>{{820, 1245}, {1300, 1245}, {2280, 1245}, {2580, 1245}};
+    // The word after "s'" does not fit: "s'" goes to the new line with it.
+    QTest::newRow("s' à la ligne avec son mot")
+        << QStringList{"La", "foule", "s'", "aperçut"} << QList<int>{400, 900, 300, 5000}
+        << QList<QPoint>{{820, 1245}, {1300, 1245}, {80, 1645}, {380, 1645}};
+    // Without the words, as before: 80 apart.
+    QTest::newRow("sans les mots") << QStringList{} << QList<int>{300, 600}
+                                   << QList<QPoint>{{820, 1245}, {1200, 1245}};
+}
+
+void TstExercice9::dispositionDesElisions() {
+    QFETCH(QStringList, mots);
+    QFETCH(QList<int>, largeurs);
+    QFETCH(QList<QPoint>, coins);
+    QCOMPARE(PhraseExercice9::disposition(largeurs, 6000, mots), coins);
 }
 
 void TstExercice9::bonneReponse() {
@@ -232,13 +265,14 @@ void TstExercice9::subjonctif_data() {
     QTest::addColumn<int>("sujet");
     QTest::addColumn<QString>("prefixe");
     QTest::addColumn<QString>("premier");
-    QTest::newRow("Il") << 3 << " Il faut qu' "
+    // The prefix stands before the subject on the sentence's line, "qu'" against it.
+    QTest::newRow("Il") << 3 << "Il faut qu'"
                         << "il";
-    QTest::newRow("Alizé") << 11 << " Il faut qu' "
+    QTest::newRow("Alizé") << 11 << "Il faut qu'"
                            << "Alizé";
-    QTest::newRow("Les enfants") << 12 << "Que "
+    QTest::newRow("Les enfants") << 12 << "Que"
                                  << "les";
-    QTest::newRow("Michaël") << 10 << "Que "
+    QTest::newRow("Michaël") << 10 << "Que"
                              << "Michaël";
 }
 
@@ -253,6 +287,14 @@ void TstExercice9::subjonctif() {
     QCOMPARE(m.q.tempsDemande, QStringLiteral("au SUBJONCTIF PRÉSENT"));
     QCOMPARE(w.ifque->text(), prefixe);
     QCOMPARE(w.labeler(1)->text(), premier);
+    QVERIFY(w.ifque->isVisible());
+    QCOMPARE(w.ifque->y(), w.labeler(1)->y());
+    // From the end of the prefix's letters (its label is a little wider, for the italic).
+    const int ecart = w.labeler(1)->x() -
+                      (w.ifque->x() + QFontMetrics(w.ifque->font()).horizontalAdvance(prefixe));
+    QVERIFY2(prefixe.endsWith(QLatin1Char('\'')) ? qAbs(ecart) <= 1
+                                                 : qAbs(ecart - Fenetres::enPixels(80)) <= 1,
+             qPrintable(QString::number(ecart)));
     // The subject to find is the one shown.
     QVERIFY(m.q.sujet.startsWith(premier));
     const int n = w.NombredeMotdanspron();

@@ -1,11 +1,16 @@
 // Exercise 10, the odd one out: the sets and their ranges by verb group, then the real
 // window offscreen for a right answer, a wrong one and no click at all.
 #include "exercises/Monde8a13.h"
+#include "engine/Catalogue.h"
 #include "exercises/e10_intrus/IntrusExercice10.h"
 #include "exercises/e10_intrus/exercice10.h"
 
 #include <QLabel>
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
 #include <QtTest>
 
 namespace {
@@ -15,6 +20,56 @@ QColor texte(const QWidget* w) {
 QColor fondDe(const QWidget* w) {
     return w->palette().color(QPalette::Window);
 }
+// The French word list of the Debian package wfrench, one word a line; empty when it is
+// not installed.
+const QString cheminListe = QStringLiteral("/usr/share/dict/french");
+const QSet<QString>& listeFrancaise() {
+    static const QSet<QString> mots = [] {
+        QSet<QString> m;
+        QFile f(cheminListe);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return m;
+        QTextStream in(&f);
+        in.setEncoding(QStringConverter::Utf8);
+        while (!in.atEnd())
+            m.insert(in.readLine().trimmed());
+        return m;
+    }();
+    return mots;
+}
+
+// The group (1..3) of the verb whose infinitive the word is, 0 when it is no infinitive:
+// by the program's catalogue, or by the word list, which knows a verb when it has the
+// word and its past participle (boulanger and boulangé; léger but no "légé"). Second group:
+// the participle in -i and the "-issons" of finir.
+int groupeDuVerbe(const QString& mot) {
+    const QList<VerbeCatalogue> verbes = Catalogue::chercher(mot);
+    if (!verbes.isEmpty()) return verbes.first().groupe.unicode() - u'a' + 1;
+    QString m = mot;
+    for (const QString& pronom : {QStringLiteral("se "), QStringLiteral("s'")})
+        if (m.startsWith(pronom)) m = m.mid(pronom.size());
+    const QSet<QString>& l = listeFrancaise();
+    if (!l.contains(m)) return 0;
+    if (m.endsWith(QLatin1String("er")))
+        return l.contains(m.chopped(2) + QStringLiteral("é")) ? (m == QLatin1String("aller") ? 3 : 1) : 0;
+    if (m.endsWith(QLatin1String("oir"))) return l.contains(m.chopped(3) + QStringLiteral("u")) ? 3 : 0;
+    if (m.endsWith(QLatin1String("ir"))) {
+        const QString r = m.chopped(2);
+        if (l.contains(r + QStringLiteral("i")) && l.contains(r + QStringLiteral("issons"))) return 2;
+        return l.contains(r + QStringLiteral("i")) || l.contains(r + QStringLiteral("u")) ||
+                       l.contains(r + QStringLiteral("ert"))
+                   ? 3
+                   : 0;
+    }
+    if (m.endsWith(QLatin1String("re"))) {
+        const QString r = m.chopped(2);
+        return l.contains(r + QStringLiteral("u")) || l.contains(r + QStringLiteral("it")) ||
+                       l.contains(r + QStringLiteral("is"))
+                   ? 3
+                   : 0;
+    }
+    return 0;
+}
+
 const QColor rouge(255, 0, 0);
 const QColor blanc(255, 255, 255);
 const QColor noir(0, 0, 0);
@@ -34,6 +89,9 @@ private Q_SLOTS:
     void plages_data();
     void plages();
     void series();
+    void groupeDuVerbe_data();
+    void groupeDuVerbe();
+    void intrusVerifies();
     void fenetre();
     void bonneReponse();
     void mauvaiseReponse();
@@ -79,6 +137,69 @@ void TstExercice10::series() {
     QCOMPARE(IntrusExercice10::serie(8).texteExplication(),
              QStringLiteral("le mot léger n'est pas un verbe mais un adjectif"));
     QCOMPARE(IntrusExercice10::texteMot(QStringLiteral("aller")), QStringLiteral(" aller "));
+}
+
+void TstExercice10::groupeDuVerbe_data() {
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<int>("groupe");
+    QTest::newRow("boulanger, un verbe aussi") << "boulanger" << 1;
+    QTest::newRow("épicier") << "épicier" << 0;
+    QTest::newRow("léger") << "léger" << 0;
+    QTest::newRow("arrosoir") << "arrosoir" << 0;
+    QTest::newRow("bougé") << "bougé" << 0;
+    QTest::newRow("alunir") << "alunir" << 2;
+    QTest::newRow("aller") << "aller" << 3;
+    QTest::newRow("se souvenir") << "se souvenir" << 3;
+    QTest::newRow("parcourir") << "parcourir" << 3;
+}
+
+void TstExercice10::groupeDuVerbe() {
+    if (listeFrancaise().isEmpty())
+        QFAIL(qPrintable(cheminListe + QStringLiteral(" is missing: install the Debian package wfrench")));
+    QFETCH(QString, mot);
+    QFETCH(int, groupe);
+    QCOMPARE(::groupeDuVerbe(mot), groupe);
+}
+
+// Every set against the catalogue and the word list, by what its explanation says: an odd
+// word that is "no verb" or "not at the infinitive" is the infinitive of no verb at all
+// (boulanger was), and the three others are infinitives; the only infinitive is one and
+// the others are not; a verb of another group is of the group named, the others all of one
+// other group.
+void TstExercice10::intrusVerifies() {
+    if (listeFrancaise().isEmpty())
+        QFAIL(qPrintable(cheminListe + QStringLiteral(" is missing: install the Debian package wfrench")));
+    static const QRegularExpression groupeNomme(QStringLiteral("du (\\d)ème groupe"));
+    QStringList fautes;
+    for (int n = 1; n <= IntrusExercice10::nombreSeries; ++n) {
+        const SerieIntrus& s = IntrusExercice10::serie(n);
+        const QString explication = s.texteExplication();
+        const QString intrus = s.mot(s.intrus);
+        QList<int> groupesAutres;
+        for (int i = 0; i < 4; ++i)
+            if (i != s.intrus) groupesAutres << ::groupeDuVerbe(s.mot(i));
+        const int groupeIntrus = ::groupeDuVerbe(intrus);
+        const QString nom = QStringLiteral("série %1 (%2) : ").arg(n).arg(intrus);
+        const QRegularExpressionMatch groupe = groupeNomme.match(explication);
+        if (explication.contains(QStringLiteral("n'est pas un verbe")) ||
+            explication.contains(QStringLiteral("n'est pas à l'infinitif"))) {
+            if (groupeIntrus != 0) fautes << nom + QStringLiteral("c'est l'infinitif d'un verbe");
+            if (groupesAutres.contains(0)) fautes << nom + QStringLiteral("un autre mot n'est pas un verbe");
+        } else if (explication.contains(QStringLiteral("seul à être à l'infinitif"))) {
+            if (groupeIntrus == 0) fautes << nom + QStringLiteral("ce n'est pas un infinitif");
+            if (groupesAutres != QList<int>{0, 0, 0})
+                fautes << nom + QStringLiteral("un autre mot est un infinitif");
+        } else if (groupe.hasMatch()) {
+            const int nomme = groupe.captured(1).toInt();
+            if (groupeIntrus != nomme) fautes << nom + QStringLiteral("groupe %1").arg(groupeIntrus);
+            if (groupesAutres.contains(0) || groupesAutres.contains(nomme) ||
+                groupesAutres.count(groupesAutres.first()) != 3)
+                fautes << nom + QStringLiteral("groupes des autres mots");
+        } else {
+            fautes << nom + QStringLiteral("explication inconnue");
+        }
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
 }
 
 void TstExercice10::fenetre() {

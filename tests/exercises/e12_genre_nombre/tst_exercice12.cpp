@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
+#include <iterator>
 
 using JugementExercice12::Cases;
 
@@ -40,6 +42,10 @@ class TstExercice12 : public QObject {
 private Q_SLOTS:
     void jugement_data();
     void jugement();
+    void sujetsDemandes_data();
+    void sujetsDemandes();
+    void fenetresSansPrenom();
+    void prenomTireDeNouveau();
     void balayageDuJugement_data();
     void balayageDuJugement();
     void motsDuRecord();
@@ -89,6 +95,13 @@ void TstExercice12::jugement_data() {
                                 << "mfp" << false;
     QTest::newRow("Marie et Joanna: f p") << 37 << "fp"
                                           << "fp" << true;
+    // "On" is masculine singular in school grammar: féminin was accepted before.
+    QTest::newRow("On: m s") << 9 << "ms"
+                             << "ms" << true;
+    QTest::newRow("On: f s") << 9 << "ms"
+                             << "fs" << false;
+    QTest::newRow("On: m f s") << 9 << "ms"
+                               << "mfs" << false;
     QTest::newRow("Elles: m p") << 8 << "fp"
                                 << "mp" << false;
     QTest::newRow("Nous: m f p") << 5 << "mfp"
@@ -106,9 +119,82 @@ void TstExercice12::jugement() {
     QFETCH(QString, admis);
     QFETCH(QString, coche);
     QFETCH(bool, juste);
-    QCOMPARE(JugementExercice12::ecrire(JugementExercice12::admises(accords(sujet))).lettres,
-             admis);
-    QCOMPARE(JugementExercice12::estJuste(cases(coche), accords(sujet)), juste);
+    const JugementExercice12::Accords a = JugementExercice12::accordsEnseignes(sujet, accords(sujet));
+    QCOMPARE(JugementExercice12::ecrire(JugementExercice12::admises(a)).lettres, admis);
+    QCOMPARE(JugementExercice12::estJuste(cases(coche), a), juste);
+}
+
+void TstExercice12::sujetsDemandes_data() {
+    QTest::addColumn<int>("sujet");
+    QTest::addColumn<bool>("demande");
+    QTest::addColumn<QString>("admis"); // the genders and numbers taught, "mfsp" order
+    // Every subject of the table. A first name shows its gender only to whoever knows the
+    // name: such a subject is not asked ("Alizé" was).
+    const struct {
+        int sujet;
+        bool demande;
+        const char* admis;
+    } lignes[] = {
+        {1, true, "mfs"},   {2, true, "mfs"},   {3, true, "ms"},    {4, true, "fs"},
+        {5, true, "mfp"},   {6, true, "mfp"},   {7, true, "mp"},    {8, true, "fp"},
+        {9, true, "ms"},    {10, false, "ms"},  {11, false, "fs"},  {12, true, "mfp"},
+        {13, true, "mfp"},  {14, true, "mfp"},  {15, true, "mp"},   {16, false, "mp"},
+        {17, true, "mp"},   {18, true, "mp"},   {19, true, "mp"},   {20, true, "mp"},
+        {21, true, "mfp"},  {22, true, "fp"},   {23, true, "ms"},   {24, true, "mp"},
+        {25, true, "fp"},   {26, true, "mp"},   {27, true, "ms"},   {28, true, "fs"},
+        {29, false, "mp"},  {30, false, "fp"},  {31, true, "ms"},   {32, true, "fs"},
+        {33, true, "mp"},   {34, true, "ms"},   {35, true, "mp"},   {36, true, "fp"},
+        {37, false, "fp"},
+    };
+    static_assert(std::size(lignes) == Sujets::nombre);
+    for (const auto& l : lignes)
+        QTest::newRow(qPrintable(Sujets::texte(l.sujet)))
+            << l.sujet << l.demande << QString::fromLatin1(l.admis);
+}
+
+void TstExercice12::sujetsDemandes() {
+    QFETCH(int, sujet);
+    QFETCH(bool, demande);
+    QFETCH(QString, admis);
+    QCOMPARE(JugementExercice12::sujetDemande(sujet), demande);
+    const JugementExercice12::Accords a = JugementExercice12::accordsEnseignes(sujet, accords(sujet));
+    QCOMPARE(JugementExercice12::ecrire(JugementExercice12::admises(a)).lettres, admis);
+}
+
+// Windows drawn at both levels with the game's random source: every subject shown is one
+// the exercise asks, and every subject it asks comes up.
+void TstExercice12::fenetresSansPrenom() {
+    QSet<QString> vus;
+    for (int tour = 0; tour < 600; ++tour) {
+        Monde8a13 m;
+        m.etat.difficulteJoueur[1] = tour % 2 ? Difficulte::NiveauI : Difficulte::NiveauII;
+        for (int i = 0; i < tour; ++i)
+            m.p.aleatoire();
+        exercice12 w(*m.ctx);
+        QVERIFY2(JugementExercice12::sujetDemande(m.q.numSujet), qPrintable(w.pronom->text()));
+        QCOMPARE(w.pronom->text(), Sujets::texte(m.q.numSujet));
+        vus.insert(w.pronom->text());
+        w.done(0);
+    }
+    for (int n = 1; n <= Sujets::nombre; ++n)
+        if (JugementExercice12::sujetDemande(n)) QVERIFY2(vus.contains(Sujets::texte(n)), qPrintable(Sujets::texte(n)));
+}
+
+// A first name drawn is drawn again; "On" ticked feminine is corrected to masculine
+// singular.
+void TstExercice12::prenomTireDeNouveau() {
+    Monde8a13 m;
+    m.p.forcer({{11, 37}, {9, 37}}); // Alizé, then On
+    exercice12 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QCOMPARE(w.pronom->text(), QStringLiteral("On"));
+    cocher(&w, QStringLiteral("fs"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(m.etat.reponseFausse, 1);
+    QCOMPARE(lignesVues(m.erreurs->rtb(1)).value(4).texte,
+             QStringLiteral("Correction:         masculin singulier "));
+    QVERIFY(w.Check1(0)->isChecked() && !w.Check1(1)->isChecked());
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
 }
 
 void TstExercice12::balayageDuJugement_data() {
@@ -153,13 +239,13 @@ void TstExercice12::motsDuRecord() {
 void TstExercice12::fenetre() {
     Monde8a13 m;
     m.q.tempsDemande = Temps::imperatif;
-    m.p.forcer(30, 37);
+    m.p.forcer(36, 37);
     exercice12 w(*m.ctx);
     w.show();
     // The subject is drawn in the present, so that the imperative's subjects never replace
-    // it: "Annie, Corinne et Jeanne" stays itself.
+    // it: "Toutes" stays itself.
     QCOMPARE(m.q.tempsDemande, QStringLiteral("au PRÉSENT"));
-    QCOMPARE(w.pronom->text(), QStringLiteral("Annie, Corinne et Jeanne"));
+    QCOMPARE(w.pronom->text(), QStringLiteral("Toutes"));
     QCOMPARE(texte(w.pronom), QColor(0, 0, 255));
     QCOMPARE(w.consigne(0)->text(),
              QStringLiteral("Coche le genre et le nombre de ce groupe sujet."));

@@ -5,6 +5,7 @@
 #include "exercises/Monde14a19.h"
 #include "exercises/cadre/CadreExercice.h"
 #include "exercises/e15_complement_de_temps/ComplementsExercice15.h"
+#include "exercises/e15_complement_de_temps/CurseurTemps.h"
 #include "exercises/e15_complement_de_temps/exercice15.h"
 #include "exercises/OuvertureExercice.h"
 #include "state/ui/Fenetres.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void tirage();
     void fenetre();
     void deplacements();
+    void rienChoisi_data();
+    void rienChoisi();
     void bonneReponse();
     void mauvaiseReponse();
     void toutesLesComplementsTiennent();
@@ -164,6 +167,9 @@ void TstExercice15::textes() {
 }
 
 void TstExercice15::bornes() {
+    // From no position, either key shows the top one.
+    QCOMPARE(C15::monter(0), 1);
+    QCOMPARE(C15::descendre(0), 1);
     QCOMPARE(C15::monter(1), 1);
     QCOMPARE(C15::monter(3), 2);
     QCOMPARE(C15::descendre(3), 3);
@@ -219,13 +225,15 @@ void TstExercice15::fenetre() {
     QCOMPARE(w.Slider1->orientation(), Qt::Vertical);
     QCOMPARE(w.Slider1->minimum(), 1);
     QCOMPARE(w.Slider1->maximum(), 3);
-    QCOMPARE(w.Slider1->value(), 1);
-    // Position 1 shows: "le passé " in green and the picture of the past.
-    QCOMPARE(surligne(w), 0);
-    QCOMPARE(fondDe(w.Label1(0)), QColor(0, 255, 0));
-    QCOMPARE(w.imageAffichee(), QStringLiteral("temps0.wmf"));
-    QVERIFY(montre(w, QStringLiteral("temps0.wmf"), m));
-    QVERIFY(!montre(w, QStringLiteral("temps2.wmf"), m));
+    // No time is shown before the pupil chooses one (the past was, and counted as an
+    // answer): no handle, no label highlighted, no picture.
+    QCOMPARE(w.Slider1->position(), 0);
+    QVERIFY(!w.Slider1->aUnePosition());
+    QCOMPARE(surligne(w), -1);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!w.Label1(i)->autoFillBackground());
+    QCOMPARE(w.imageAffichee(), QString());
+    QVERIFY(w.Picture1->pixmap().isNull());
     // Two lines, not the separator frame.
     QVERIFY(!w.Frame1->isVisible());
     QVERIFY(w.Line1->isVisible() && w.Line2->isVisible());
@@ -267,6 +275,57 @@ void TstExercice15::deplacements() {
     w.done(0);
 }
 
+void TstExercice15::rienChoisi_data() {
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<int>("position"); // 0: nothing chosen, the pupil is asked for a time
+    QTest::newRow("rien") << "" << 0;
+    QTest::newRow("flèche vers le bas") << "bas" << 1;
+    QTest::newRow("flèche vers le haut") << "haut" << 1;
+    QTest::newRow("libellé du futur") << "futur" << 3;
+    QTest::newRow("clic en haut du curseur") << "clic 0" << 1;
+    QTest::newRow("clic au milieu du curseur") << "clic 1" << 2;
+    QTest::newRow("clic en bas du curseur") << "clic 2" << 3;
+}
+
+// Checking before a time is chosen asks for one, as the other kinds do; any way of choosing
+// one makes it an answer.
+void TstExercice15::rienChoisi() {
+    QFETCH(QString, geste);
+    QFETCH(int, position);
+    Monde m;
+    tirer(m, 1, 1);
+    exercice15 w(*m.ctx, nullptr, m.statut());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (geste == QLatin1String("bas")) QTest::keyClick(&w, Qt::Key_Down);
+    if (geste == QLatin1String("haut")) QTest::keyClick(&w, Qt::Key_Up);
+    if (geste == QLatin1String("futur")) QTest::mouseClick(w.Label1(2), Qt::LeftButton);
+    if (geste.startsWith(QLatin1String("clic"))) {
+        // The height of the mark: a quarter, half, three quarters of the way down.
+        const int k = geste.back().digitValue();
+        const int y = w.Slider1->height() * (1 + 2 * k) / 6;
+        QTest::mouseClick(w.Slider1, Qt::LeftButton, {}, QPoint(w.Slider1->width() / 2, y));
+    }
+    QCOMPARE(w.Slider1->position(), position);
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    if (position == 0) {
+        QCOMPARE(m.p.messages.size(), 1);
+        QCOMPARE(m.p.messages[0].texte, QStringLiteral("Tu as oublié de déplacer le curseur."));
+        QCOMPARE(m.p.messages[0].titre, QStringLiteral("Attention !"));
+        QCOMPARE(m.p.messages[0].icone, Plateforme::Icone::Question);
+        QCOMPARE(w.etape(), CadreExercice::Etape::Question);
+        QVERIFY(m.erreurs->rtb(1)->toPlainText().isEmpty());
+        QVERIFY(m.p.sons.isEmpty());
+        QCOMPARE(m.etat.reponseFausse, 0);
+    } else {
+        QVERIFY(m.p.messages.isEmpty());
+        QCOMPARE(m.etat.reponseFausse, position == 2 ? 0 : 1);
+        QCOMPARE(w.etape(), position == 2 ? CadreExercice::Etape::Fermeture
+                                          : CadreExercice::Etape::Corrigee);
+    }
+    w.done(0);
+}
+
 void TstExercice15::bonneReponse() {
     Monde m;
     tirer(m, 1, indice(1, "en ce moment"));
@@ -289,7 +348,8 @@ void TstExercice15::mauvaiseReponse() {
     exercice15 w(*m.ctx, nullptr, m.statut());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    // The slider left at position 1: the past.
+    // The past chosen.
+    QTest::mouseClick(w.Label1(0), Qt::LeftButton);
     QTest::mouseClick(w.Command1, Qt::LeftButton);
 
     QCOMPARE(m.p.sons, QStringList{QStringLiteral("w.wav")});
@@ -359,6 +419,7 @@ void TstExercice15::ouvertureParLePlateau() {
     QTimer::singleShot(0, &portee, [&] {
         auto* w = qobject_cast<exercice15*>(QApplication::activeModalWidget());
         if (!w) return;
+        QTest::mouseClick(w->Label1(0), Qt::LeftButton);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
     });
     OuvertureExercice::ouvrir(*m.ctx, 15, nullptr, m.statut());

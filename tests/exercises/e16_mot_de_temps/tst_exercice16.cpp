@@ -1,6 +1,7 @@
 // Exercise 16, the time word of a sentence: the word of each tense, the sentence with its
-// blank (names keep their capital, an elided "J'" is joined to its verb), and the real
-// window offscreen with a right and a wrong choice, the four-tense flag put back after.
+// blank (names keep their capital, an elided word is joined to the next), no complement
+// with a time of its own (every complement of the tables, and drawn sentences), and the
+// real window offscreen with a right and a wrong choice, the four-tense flag put back after.
 #include "exercises/Monde14a19.h"
 #include "exercises/BalayageVerbes.h"
 #include "engine/FamillesGroupe1.h"
@@ -10,16 +11,42 @@
 #include "exercises/e16_mot_de_temps/exercice16.h"
 #include "exercises/e16_mot_de_temps/JugementExercice16.h"
 #include "exercises/OuvertureExercice.h"
+#include "engine/Catalogue.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 using namespace Essais14a19;
 
 namespace {
 const QString blanc = QString(26, QLatin1Char(' ')) + QStringLiteral(", ");
+
+// Words and phrases that place what is told in time by themselves, whatever the verb's
+// tense: a day said from today ("ce soir", "demain", "cet hiver"), a named day, month or
+// year, "now" and "soon" and "long ago", a habit ("chaque soir", "cinq fois par jour") or
+// a "depuis": any of them can clash with the word the pupil has to choose.
+bool aUnTempsASoi(const QString& texte) {
+    static const QRegularExpression re(
+        QStringLiteral(
+            "\\b(aujourd'hui|avant-hier|hier|après-demain|demain|maintenant|actuellement|"
+            "à présent|en ce moment|tout de suite|aussitôt|immédiatement|bientôt|"
+            "tout à l'heure|autrefois|jadis|naguère|désormais|dorénavant|récemment|"
+            "prochainement|tantôt|ce matin|ce midi|cet après-midi|ce soir|cette nuit|ce jour|"
+            "cette semaine|ce week-end|ce mois|cette année|cet hiver|cet été|cet automne|"
+            "ce printemps|(tous|toutes) les (jours|soirs|matins|nuits|semaines|mois|ans|années)|"
+            "chaque (jour|soir|matin|nuit|semaine|mois|an|année)|par (jour|nuit|semaine|mois|an)|"
+            "la veille|le lendemain|il y a|depuis|lundi|mardi|mercredi|jeudi|vendredi|samedi|"
+            "dimanche|janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|"
+            "novembre|décembre|(semaine|année|an|mois|été|hiver|automne|printemps|soir|nuit|"
+            "fois) (dernier|dernière|passée?|prochaine?)|à noël|à pâques|\\d{4})\\b"),
+        QRegularExpression::CaseInsensitiveOption |
+            QRegularExpression::UseUnicodePropertiesOption);
+    return re.match(texte).hasMatch();
+}
 
 // The player plays dormir (third group, family g) with the tenses `temps`; the window's
 // question takes tense k of "defg" (présent, futur, imparfait, passé composé) and
@@ -37,6 +64,10 @@ private Q_SLOTS:
     void jugement();
     void phrase_data();
     void phrase();
+    void tempsASoi_data();
+    void tempsASoi();
+    void complementsSansTempsASoi();
+    void phrasesSansTempsASoi();
     void fenetre();
     void rienChoisi();
     void bonneReponse();
@@ -93,6 +124,11 @@ void TstExercice16::phrase_data() {
                               << "ai dormi" << blanc + "j'ai dormi au soleil.";
     QTest::newRow("Elle") << "Elle"
                           << "a dormi" << blanc + "elle a dormi au soleil.";
+    // The engine's pieces leave a blank after an elided reflexive pronoun.
+    QTest::newRow("s' élidé") << "Elle"
+                              << "s' est enfuie" << blanc + "elle s'est enfuie au soleil.";
+    QTest::newRow("m' élidé") << "Je"
+                              << "m' étais endormi" << blanc + "je m'étais endormi au soleil.";
 }
 
 void TstExercice16::phrase() {
@@ -100,6 +136,75 @@ void TstExercice16::phrase() {
     QFETCH(QString, verbe);
     QFETCH(QString, phrase);
     QCOMPARE(JugementExercice16::phrase(sujet, verbe, QStringLiteral("au soleil.")), phrase);
+}
+
+void TstExercice16::tempsASoi_data() {
+    QTest::addColumn<QString>("complement");
+    QTest::addColumn<bool>("tempsASoi");
+    // Complements the verb tables had: each ruled out one of the three words.
+    QTest::newRow("ce soir") << "la pièce proposée ce soir au théâtre." << true;
+    QTest::newRow("le dimanche soir") << "tôt le dimanche soir." << true;
+    QTest::newRow("chaque soir") << "à réviser chaque soir." << true;
+    QTest::newRow("chaque samedi soir") << "du noir chaque samedi soir." << true;
+    QTest::newRow("depuis") << "le père de Martin depuis quelques jours." << true;
+    QTest::newRow("par jour") << "le bébé cinq fois par jour." << true;
+    QTest::newRow("cet hiver") << "du froid cet hiver." << true;
+    QTest::newRow("aussitôt") << "aussitôt après un cauchemar effrayant." << true;
+    QTest::newRow("tout de suite") << "partir d'ici tout de suite." << true;
+    QTest::newRow("du dimanche") << "les habits du dimanche." << true;
+    QTest::newRow("une année") << "au bord de la mer en 1998." << true;
+    QTest::newRow("aujourd'hui") << "Aujourd'hui il pleut." << true;
+    // A time that belongs to the action, not to the calendar.
+    QTest::newRow("pendant les vacances") << "au moins douze heures pendant les vacances." << false;
+    QTest::newRow("toute la nuit") << "toute la nuit." << false;
+    QTest::newRow("le dernier défenseur") << "le dernier défenseur avant de tirer au but." << false;
+    QTest::newRow("dès votre arrivée") << "la maison de campagne, dès votre arrivée." << false;
+    QTest::newRow("le repas de Noël") << "le gros repas de Noël." << false;
+    QTest::newRow("maison") << "dans cette nouvelle maison." << false;
+}
+
+void TstExercice16::tempsASoi() {
+    QFETCH(QString, complement);
+    QFETCH(bool, tempsASoi);
+    QCOMPARE(aUnTempsASoi(complement), tempsASoi);
+}
+
+// Every complement of every verb table (the exercise draws any verb of the player's
+// families): none carries a time of its own, which would make one of "Hier",
+// "Aujourd'hui" and "Demain" wrong whatever the tense.
+void TstExercice16::complementsSansTempsASoi() {
+    QStringList fautes;
+    int complements = 0;
+    for (const BalayageVerbes::Famille& f : BalayageVerbes::familles())
+        for (const VerbeCatalogue& v : Catalogue::verbesDeLaFamille(f.groupe, f.code)) {
+            ++complements;
+            if (aUnTempsASoi(v.complement)) fautes << v.infinitif + QStringLiteral(" ") + v.complement;
+        }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+    QVERIFY(complements > 500);
+}
+
+// Sentences as the window draws them (its four tenses, every family, seeded): each
+// complement is one of the tables' (so the sweep above saw it) and no sentence holds a
+// time of its own.
+void TstExercice16::phrasesSansTempsASoi() {
+    QSet<QString> desTables;
+    for (const BalayageVerbes::Famille& f : BalayageVerbes::familles())
+        for (const VerbeCatalogue& v : Catalogue::verbesDeLaFamille(f.groupe, f.code))
+            desTables.insert(v.complement);
+    QStringList fautes;
+    int phrases = 0;
+    BalayageVerbes::balayer(
+        16, QStringLiteral("defg"), 6,
+        [&](const EtatJeu&, const Question& q, const QString& nom) {
+            ++phrases;
+            const QString phrase = JugementExercice16::phrase(q.sujet, q.reponseAttendue, q.complement);
+            if (!desTables.contains(q.complement)) fautes << nom + QStringLiteral("hors des tables : ") + q.complement;
+            if (aUnTempsASoi(phrase)) fautes << nom + phrase;
+        },
+        [](Question& q) { q.quatreTemps = 1; });
+    QVERIFY2(fautes.isEmpty(), BalayageVerbes::message(fautes).constData());
+    QVERIFY(phrases > 1500);
 }
 
 void TstExercice16::fenetre() {

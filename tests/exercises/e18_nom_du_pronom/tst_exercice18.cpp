@@ -21,6 +21,7 @@ private Q_SLOTS:
     void table_data();
     void table();
     void toutesLesPhrases();
+    void choixEcritsDeMeme();
     void suivante_data();
     void suivante();
     void choixEnLigne_data();
@@ -40,10 +41,10 @@ void TstExercice18::table_data() {
     QTest::addColumn<QString>("juste");
     QTest::newRow("1") << 1 << "Il"
                        << " brille le jour et se couche le soir."
-                       << "le soleil";
+                       << "Le soleil";
     QTest::newRow("3") << 3 << "Elle"
                        << " coule sous les ponts."
-                       << "la rivière";
+                       << "La rivière";
     QTest::newRow("13, sœur") << 13 << "Elle"
                               << " veut être la plus belle."
                               << "Ma sœur";
@@ -55,7 +56,7 @@ void TstExercice18::table_data() {
                         << "Les cosmonautes";
     QTest::newRow("23, féminin pluriel") << 23 << "Elles"
                                          << " reviennent en France."
-                                         << "les réfugiées";
+                                         << "Les réfugiées";
     QTest::newRow("24") << 24 << "Il"
                         << " dort comme un loir."
                         << "Mon petit frère";
@@ -89,6 +90,18 @@ void TstExercice18::toutesLesPhrases() {
     }
     QCOMPARE(P18::phrase(23).choix[0], QStringLiteral("Les réfugiés"));
     QCOMPARE(P18::phrase(23).juste, 1);
+}
+
+// Every item: the three choices begin alike, with a capital, as each would begin the
+// sentence in the pronoun's place; the way a choice is written never tells it apart.
+void TstExercice18::choixEcritsDeMeme() {
+    QStringList fautes;
+    for (int n = 1; n <= P18::nombre; ++n) {
+        const P18::Phrase p = P18::phrase(n);
+        for (const QString& c : p.choix)
+            if (!c.at(0).isUpper()) fautes << QStringLiteral("%1 : %2").arg(n).arg(c);
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
 }
 
 void TstExercice18::suivante_data() {
@@ -134,7 +147,8 @@ void TstExercice18::fenetre() {
     QCOMPARE(w.consigne->text(),
              QStringLiteral("Quel nom peut remplacer le pronom personnel  : Elles"));
     QCOMPARE(w.Option1(0)->text(), QStringLiteral("Les arbres"));
-    QCOMPARE(w.Option1(1)->text(), QStringLiteral("les feuilles"));
+    // Written as the other two: a small letter gave the right one away.
+    QCOMPARE(w.Option1(1)->text(), QStringLiteral("Les feuilles"));
     QCOMPARE(w.Option1(2)->text(), QStringLiteral("La feuille"));
     for (int i = 0; i < 3; ++i) {
         QVERIFY(!w.Option1(i)->isChecked());
@@ -218,7 +232,7 @@ void TstExercice18::mauvaiseReponse() {
         {QStringLiteral("Dans la phrase    :        Elles  reviennent en France."), noir, false},
         {QStringLiteral("les réfugiés,  les réfugiées   ou   les footballeurs"), noir, false},
         {QStringLiteral("Ta réponse :        Les réfugiés"), rouge, true},
-        {QStringLiteral("Correction :         les réfugiées"), bleu, false},
+        {QStringLiteral("Correction :         Les réfugiées"), bleu, false},
     };
     const QList<Ligne> vues = lignes(m.erreurs->rtb(1));
     QCOMPARE(vues.value(0).texte, QString());
