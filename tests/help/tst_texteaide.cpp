@@ -98,7 +98,7 @@ void TstTexteAide::miseEnPage() {
 
 void TstTexteAide::fenetreDuTemps() {
     Monde monde;
-    const bool vu = ouvrir(*monde.ctx, QStringLiteral("\\15.doc"), 7695, 3510, [](texteaide* v) {
+    const bool vu = ouvrir(*monde.ctx, QStringLiteral("\\15.doc"), 7695, 3510, [&monde](texteaide* v) {
         QCOMPARE(v->objectName(), QStringLiteral("texteaide"));
         QCOMPARE(v->windowTitle(), QStringLiteral("Aide"));
         QVERIFY(v->isModal());
