@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/ui/Fenetres.h"
+
 #include <QSize>
 
 struct Contexte;
@@ -12,7 +14,7 @@ namespace Affichage {
 // The board at the design size, menu bar included, in pixels; and the room a title bar
 // takes, which does not grow with the factor.
 QSize tailleDeConception();
-constexpr int hauteurBarreDeTitre = 32;
+constexpr int hauteurBarreDeTitre = Fenetres::hauteurBarreDeTitre;
 
 // "Automatique": the largest offered factor (percent) at which the board fits the area.
 int zoomAutomatique(QSize disponible);

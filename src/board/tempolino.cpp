@@ -377,12 +377,13 @@ void tempolino::montrerPleinEcran(bool oui) {
     if (oui == (cadrePleinEcran_ != nullptr)) {
         if (!oui) {
             adjustSize();
-            Fenetres::centrerFenetre(this, ctx_.p);
+            Fenetres::centrerFenetre(this, ctx_.p, hautFenetre);
         }
         return;
     }
     if (oui) {
         // The board at the size that fills the screen, centred on a dark surround.
+        Fenetres::retirerDefilement(this);
         takeCentralWidget();
         cadrePleinEcran_ = new QWidget(this);
         cadrePleinEcran_->setObjectName(QStringLiteral("cadrePleinEcran"));
@@ -403,8 +404,11 @@ void tempolino::montrerPleinEcran(bool oui) {
         cadrePleinEcran_ = nullptr;
         showNormal();
         adjustSize();
-        Fenetres::centrerFenetre(this, ctx_.p);
-        move(x(), Fenetres::enPixels(hautFenetre));
+        Fenetres::centrerFenetre(this, ctx_.p, hautFenetre);
+        // Some desktops give the window its size from before full screen back a moment later.
+        QTimer::singleShot(0, this, [this] {
+            if (!cadrePleinEcran_) Fenetres::centrerFenetre(this, ctx_.p, hautFenetre);
+        });
     }
 }
 
@@ -417,8 +421,7 @@ void tempolino::charger() {
     etat.reglagesFaits[1] = 1;
     etat.reglagesFaits[2] = 1;
     adjustSize();
-    Fenetres::centrerFenetre(this, ctx_.p);
-    move(x(), Fenetres::enPixels(hautFenetre));
+    Fenetres::centrerFenetre(this, ctx_.p, hautFenetre);
 
     nouvellePartie();
     Fenetres::legende(this, QStringLiteral("tempolino"));

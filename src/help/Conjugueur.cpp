@@ -185,12 +185,12 @@ Conjugueur::Conjugueur(Contexte& ctx, QWidget* parent)
     messageLb->setText(RechercheVerbe::texteVide);
     messageLb->show();
     resize(Fenetres::enPixels(largeurFenetre), Fenetres::enPixels(hauteurFenetre));
+    Fenetres::centrerFenetre(this, ctx_.p);
     verbeTxt->setFocus();
 }
 
 void Conjugueur::ouvrir(Contexte& ctx, QWidget* parent) {
     Conjugueur fenetre(ctx, parent);
-    Fenetres::centrerFenetre(&fenetre, ctx.p);
     fenetre.exec();
 }
 

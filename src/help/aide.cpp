@@ -135,8 +135,7 @@ void aide::construire() {
     Fenetres::placer(Command1, t.largeur - tailleBoutonQuitter - bord, bord, tailleBoutonQuitter,
                      tailleBoutonQuitter);
 
-    const int ecranTwips = Fenetres::enTwips(ctx_.p.tailleEcran().width());
-    move(Fenetres::enPixels(ecranTwips / 2 - t.largeur / 2), Fenetres::enPixels(hautFenetre));
+    Fenetres::centrerFenetre(this, ctx_.p, hautFenetre);
 }
 
 void aide::fermer() {

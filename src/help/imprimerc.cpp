@@ -88,6 +88,7 @@ void imprimerc::construire() {
 
     // Sized with its contents, at the display size chosen by then.
     Fenetres::fixerTaille(this, largeurRecord, hautBoutons + 1290);
+    Fenetres::centrerFenetre(this, plateforme_);
 }
 
 void imprimerc::setVisible(bool visible) {

@@ -53,7 +53,8 @@ texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int
     // A missing or unreadable document leaves the view empty; the viewer still works.
     documentCharge_ =
         RichTextBox1->chargerFichier(Ressources::cheminRessource(ctx.etat.cheminAppli, docAide));
-    Fenetres::centrerFenetre(this, ctx.p);
+    // The document is read from the top of the screen's free area.
+    Fenetres::centrerFenetre(this, ctx.p, 0);
 
     // The speaker, left of "Quitter": the document read paragraph by paragraph.
     boutonLecture = new QToolButton(this);
@@ -84,8 +85,6 @@ texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int
 
 void texteaide::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // The document is read from the top left corner of the screen.
-    move(0, 0);
     Command1->setFocus();
 }
 

@@ -136,6 +136,7 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
     // The pupil of the game on, when the book knows them.
     remplirEleves(ctx_.etat.nomJoueur(ctx_.etat.joueurCourant == 2 ? 2 : 1).trimmed());
     resize(Fenetres::pixels(QSize(1000, 760)));
+    Fenetres::centrerFenetre(this, ctx_.p);
 }
 
 void SuiviEleves::ouvrir(Contexte& ctx, QWidget* parent) {

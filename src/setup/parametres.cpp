@@ -114,6 +114,7 @@ void parametres::unJoueur() {
     fixerTaille(this, 3420, 3635 - 405);
     Text1[1]->clear();
     Text1[1]->setEnabled(false);
+    if (isVisible()) centrerFenetre(this, ctx_.p);
 }
 
 void parametres::deuxJoueurs() {
@@ -124,6 +125,8 @@ void parametres::deuxJoueurs() {
     fixerTaille(this, 3420, 4635 - 405);
     Text1[1]->setEnabled(true);
     ctx_.etat.nbJoueurs = 2;
+    // Taller now: still whole on the screen.
+    if (isVisible()) centrerFenetre(this, ctx_.p);
 }
 
 void parametres::showEvent(QShowEvent* e) {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,8 @@ public:
     virtual QSize tailleEcran() = 0;
     // The part of the screen a window may take (without the desktop's panels), in pixels.
     virtual QSize zoneDisponible() { return tailleEcran(); }
+    // The same part with its place on the screen (a panel at the top moves it down).
+    virtual QRect rectangleDisponible() { return QRect(QPoint(0, 0), zoneDisponible()); }
 
     // Reading aloud, for pupils who read slowly. True when a French voice can speak; false
     // too while that is not known yet.

@@ -30,6 +30,8 @@ public:
     // The screen less the desktop's panels: by default the 800 x 600 the windows were drawn
     // for, so that a test plays at the design size unless it says otherwise.
     QSize disponible{800, 600};
+    // Where that part begins, for a desktop with a panel at the top or on the left.
+    QPoint origineDisponible{0, 0};
     // A French voice is there; every reading asked for, piece by piece.
     bool voix = true;
     QList<QStringList> lectures;
@@ -76,6 +78,7 @@ public:
     bool imprimerPages(const DessinPages& dessiner) override;
     QSize tailleEcran() override { return ecran; }
     QSize zoneDisponible() override { return disponible; }
+    QRect rectangleDisponible() override { return QRect(origineDisponible, disponible); }
     bool voixFrancaise() override { return voix && !voixEnAttente; }
     void quandVoixConnue(QObject* garde, std::function<void(bool)> suite) override;
     void preparerLecture() override { ++preparationsLecture; }

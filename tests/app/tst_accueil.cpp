@@ -116,8 +116,9 @@ void TestAccueil::textesDeLAccueil()
     QCOMPARE(f.Command2->text(), QString("Suivi des élèves"));
     QCOMPARE(f.size(), QSize(358, 384));
     QVERIFY(!f.Picture2->pixmap().isNull());
-    // Centred on the scripted 1024 x 768 screen, 250 twips lower.
-    QCOMPARE(f.pos(), QPoint((1024 - 358) / 2, (768 - 384) / 2 + 16));
+    // Centred on the part of the scripted screen the desktop leaves free (800 x 600), its
+    // title bar counted, 250 twips lower.
+    QCOMPARE(f.pos(), QPoint((800 - 358) / 2, (600 - 384 - Fenetres::hauteurBarreDeTitre) / 2 + 16));
 }
 
 void TestAccueil::debutDeRun()

@@ -4,15 +4,22 @@
 
 #include "board/Affichage.h"
 #include "board/DessinPlateau.h"
+#include "exercises/e08_relier_sujet/exercice8.h"
+#include "exercises/e18_nom_du_pronom/exercice18.h"
 #include "state/Preferences.h"
 #include "state/ui/Fenetres.h"
 #include "state/ui/FeuilleDeStyle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QDir>
 #include <QtTest>
@@ -62,6 +69,9 @@ QSize tailleA(int rang, double facteur, QStringList* coupes = nullptr) {
     Fenetres::definirZoom(facteur);
     BancDEssai b;
     FenetresDuJeu::preparerJoueurs(b);
+    // A screen on which every window fits at every size: measured here is the window
+    // itself, not the room a smaller screen leaves it.
+    b.p.ecran = b.p.disponible = QSize(3840, 2160);
     // The classroom's choice, which the board reads when it opens.
     Preferences::ecrireZoom(*b.magasin, int(std::lround(facteur * 100)));
     std::unique_ptr<QWidget> propre = FenetresDuJeu::fenetres()[rang].fabrique(b);
@@ -85,6 +95,68 @@ QSize tailleA(int rang, double facteur, QStringList* coupes = nullptr) {
     fenetre->hide();
     return t;
 }
+// What a window leaves out of the screen's free area, title bar counted (the offscreen
+// platform draws none; a desktop adds one above the window's client area), and the widgets
+// it cuts: outside the window, or outside the scrolled content it was given.
+QStringList horsDeLEcran(QWidget* fenetre, const QRect& zone) {
+    QStringList fautes;
+    // The title bar a desktop puts above the client area, where the platform's frame is
+    // thinner than one.
+    const QRect client = fenetre->geometry();
+    QRect cadre = fenetre->frameGeometry();
+    cadre.setTop(std::min(cadre.top(), client.top() - Fenetres::hauteurBarreDeTitre));
+    if (!zone.contains(cadre))
+        fautes << QStringLiteral("fenêtre %1,%2 %3x%4 hors de %5,%6 %7x%8")
+                      .arg(cadre.x()).arg(cadre.y()).arg(cadre.width()).arg(cadre.height())
+                      .arg(zone.x()).arg(zone.y()).arg(zone.width()).arg(zone.height());
+    // The surface the window's widgets lie on: the window, or the scrolled content, which
+    // must then be reachable whole through its scroll bars.
+    QWidget* surface = fenetre;
+    if (auto* defilement = fenetre->findChild<QScrollArea*>(QStringLiteral("tempolino_defilement"))) {
+        surface = defilement->widget();
+        const QSize vue = defilement->viewport()->size();
+        const int horizontal = defilement->horizontalScrollBar()->maximum();
+        const int vertical = defilement->verticalScrollBar()->maximum();
+        if (vue.width() + horizontal < surface->width() || vue.height() + vertical < surface->height())
+            fautes << QStringLiteral("défilement %1x%2 de %3x%4 (barres %5, %6): le coin n'est pas atteint")
+                          .arg(vue.width()).arg(vue.height())
+                          .arg(surface->width()).arg(surface->height())
+                          .arg(horizontal).arg(vertical);
+    }
+    // The content of a scrolled window is still laid out as designed (the texts of each
+    // window at each size are checked above).
+    for (QWidget* w : surface == fenetre ? QList<QWidget*>() : surface->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(surface) || w->size().isEmpty()) continue;
+        // What a pupil uses: buttons, boxes, lists (texts come and go with animations).
+        if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
+            !qobject_cast<QComboBox*>(w) && !qobject_cast<QGroupBox*>(w))
+            continue;
+        // A scrolled list or text shows its own content through its own bars.
+        bool defile = false;
+        for (QWidget* a = w->parentWidget(); a && a != surface; a = a->parentWidget())
+            defile = defile || qobject_cast<QAbstractScrollArea*>(a);
+        if (defile) continue;
+        const QRect r(w->mapTo(surface, QPoint(0, 0)), w->size());
+        if (!surface->rect().adjusted(-1, -1, 1, 1).contains(r))
+            fautes << QStringLiteral("%1 (%2) %3,%4 %5x%6 hors de %7x%8")
+                          .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                          .arg(surface->width()).arg(surface->height());
+    }
+    return fautes;
+}
+
+// The screens of the sweep, each with the desktop's panel taking a strip of it.
+struct EcranDeClasse {
+    const char* nom;
+    QSize taille;
+};
+constexpr EcranDeClasse ecransDeClasse[] = {
+    {"1024x768", {1024, 768}},
+    {"1366x768", {1366, 768}},
+    {"1920x1080", {1920, 1080}},
+    {"3840x2160", {3840, 2160}},
+};
 } // namespace
 
 class TestAffichage : public QObject {
@@ -191,6 +263,109 @@ private Q_SLOTS:
                                 .arg(t.width())
                                 .arg(t.height())));
         QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral("; "))));
+    }
+
+    // Every window inside the screen's free area at every display size, whatever the screen:
+    // a panel at the top with "Automatique", on the left with a chosen size.
+    void dansLEcran_data() {
+        QTest::addColumn<int>("rang");
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QRect>("zone");
+        QTest::addColumn<int>("zoom");
+        const QList<FenetresDuJeu::Ligne> l = FenetresDuJeu::fenetres();
+        for (int i = 0; i < l.size(); ++i)
+            for (const EcranDeClasse& e : ecransDeClasse)
+                for (const int z : {100, 125, 150, 200, 0}) {
+                    const QRect zone = z == 0 ? QRect(0, 28, e.taille.width(), e.taille.height() - 28)
+                                              : QRect(48, 0, e.taille.width() - 48, e.taille.height());
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3")
+                                                 .arg(QLatin1String(l[i].nom), QLatin1String(e.nom),
+                                                      z ? QStringLiteral("%1 %").arg(z)
+                                                        : QStringLiteral("Automatique"))))
+                        << i << e.taille << zone << z;
+                }
+    }
+    void dansLEcran() {
+        QFETCH(int, rang);
+        QFETCH(QSize, ecran);
+        QFETCH(QRect, zone);
+        QFETCH(int, zoom);
+        BancDEssai b;
+        FenetresDuJeu::preparerJoueurs(b);
+        b.p.ecran = ecran;
+        b.p.origineDisponible = zone.topLeft();
+        b.p.disponible = zone.size();
+        Preferences::ecrireZoom(*b.magasin, zoom);
+        Affichage::appliquer(*b.ctx);
+        std::unique_ptr<QWidget> propre = FenetresDuJeu::fenetres()[rang].fabrique(b);
+        QWidget* fenetre = FenetresDuJeu::fenetreDe(b, propre);
+        fenetre->show();
+        QCoreApplication::processEvents();
+        const QStringList fautes = horsDeLEcran(fenetre, zone);
+        fenetre->hide();
+        QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("à %1 %: ").arg(std::lround(Fenetres::zoom() * 100)) +
+                                              fautes.join(QStringLiteral("; "))));
+    }
+
+    // What exercises draw between their widgets follows the display size: exercise 8's dots
+    // stand by their boxes and by the sentence, and its link joins the box clicked to the
+    // sentence; exercise 18's arrow leaves from under the pronoun and points at the choices.
+    void dessinsAuZoom_data() {
+        QTest::addColumn<int>("zoom");
+        for (const int z : Fenetres::zooms)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(z))) << z;
+    }
+    void dessinsAuZoom() {
+        QFETCH(int, zoom);
+        Fenetres::definirZoom(zoom / 100.0);
+        const qreal pres = Fenetres::pixels(4);
+        {
+            BancDEssai b;
+            FenetresDuJeu::preparerJoueurs(b);
+            b.etat.exosJoueur[1] = QStringLiteral("h");
+            TirageExercice::tirer(b.etat, b.q, b.p, [](int) { return true; });
+            exercice8 w(*b.ctx);
+            w.show();
+            QCoreApplication::processEvents();
+            const exercice8::Dessin d = w.dessin();
+            for (int k = 0; k < 4; ++k) {
+                // The dot of the box's position, just right of the box, at its height.
+                const QRect boite = w.pronom(k)->geometry();
+                int position = -1;
+                for (int p = 0; p < 4; ++p)
+                    if (boite.contains(boite.left() + 1, int(d.marques[size_t(p)].center().y())))
+                        position = p;
+                QVERIFY2(position >= 0, qPrintable(QStringLiteral("boîte %1 (%2,%3 %4x%5): aucun point à sa hauteur")
+                                                       .arg(k).arg(boite.x()).arg(boite.y()).arg(boite.width()).arg(boite.height())));
+                const qreal ecart = d.marques[size_t(position)].left() - (boite.right() + 1);
+                QVERIFY2(ecart >= -1 && ecart <= pres, qPrintable(QString::number(ecart)));
+                // The link from that dot to the sentence's.
+                QTest::mouseClick(w.pronom(k), Qt::LeftButton);
+                QVERIFY(w.ligneVisible());
+                const QLineF lien = w.dessin().lien;
+                QVERIFY(d.marques[size_t(position)].contains(lien.p1()));
+                QVERIFY(d.marques[4].adjusted(-1, -1, 1, 1).contains(lien.p2()));
+            }
+            // The sentence's dot, just left of the sentence, at its height.
+            const QRect phrase = w.phrase->geometry();
+            QVERIFY(phrase.top() <= d.marques[4].center().y() && d.marques[4].center().y() <= phrase.bottom());
+            const qreal avant = phrase.left() - d.marques[4].right();
+            QVERIFY2(avant >= 0 && avant <= 3 * pres, qPrintable(QString::number(avant)));
+        }
+        {
+            BancDEssai b;
+            FenetresDuJeu::preparerJoueurs(b);
+            exercice18 w(*b.ctx);
+            w.show();
+            QCoreApplication::processEvents();
+            const QPolygonF f = w.fleche();
+            const QRect pronom = w.promo->geometry();
+            const QRect choix = w.cadreChoix->geometry();
+            QVERIFY(pronom.left() <= f.first().x() && f.first().x() <= pronom.right());
+            QVERIFY(f.first().y() > pronom.bottom() && f.first().y() <= pronom.bottom() + 1 + 2 * pres);
+            QVERIFY(f.last().x() < choix.left() && f.last().x() >= choix.left() - 2 * pres);
+            QVERIFY(choix.top() <= f.last().y() && f.last().y() <= choix.bottom());
+        }
     }
 
     // Full screen: the board fills a 1920 x 1080 screen at the largest factor that keeps its

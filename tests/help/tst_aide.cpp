@@ -330,8 +330,9 @@ void TstAide::tableau() {
     // Sizes and place, twips turned into pixels.
     QCOMPARE(table.size(), QSize(enPixels(largeur), enPixels(hauteur)));
     QCOMPARE(table.y(), enPixels(200));
-    const int ecran = monde.p.ecran.width() * 15;
-    QCOMPARE(table.x(), enPixels(ecran / 2 - largeur / 2));
+    // Centred on the part of the screen the desktop leaves free.
+    const QRect zone = monde.p.rectangleDisponible();
+    QVERIFY(std::abs(table.x() - (zone.left() + (zone.width() - table.width()) / 2)) <= 1);
 
     // The rows shown, with their colours.
     QStringList lus;

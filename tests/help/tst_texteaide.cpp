@@ -98,12 +98,15 @@ void TstTexteAide::miseEnPage() {
 
 void TstTexteAide::fenetreDuTemps() {
     Monde monde;
-    const bool vu = ouvrir(*monde.ctx, QStringLiteral("\\15.doc"), 7695, 3510, [](texteaide* v) {
+    const bool vu = ouvrir(*monde.ctx, QStringLiteral("\\15.doc"), 7695, 3510, [&monde](texteaide* v) {
         QCOMPARE(v->objectName(), QStringLiteral("texteaide"));
         QCOMPARE(v->windowTitle(), QStringLiteral("Aide"));
         QVERIFY(v->isModal());
         QCOMPARE(v->size(), QSize(enPixels(8055), enPixels(4610)));
-        QCOMPARE(v->pos(), QPoint(0, 0));
+        // At the top of the screen's free area, its title bar counted, centred across it.
+        const QRect zone = monde.p.rectangleDisponible();
+        QCOMPARE(v->geometry().top() - Fenetres::hauteurBarreDeTitre, zone.top());
+        QVERIFY(std::abs(v->frameGeometry().center().x() - zone.center().x()) <= 1);
         QCOMPARE(v->Command1->pos(), QPoint(enPixels(2527), enPixels(3730)));
         QCOMPARE(v->Command1->text(), QStringLiteral("Quitter"));
         QVERIFY(v->Command1->isDefault());

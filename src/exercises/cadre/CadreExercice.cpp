@@ -355,7 +355,7 @@ void CadreExercice::corrigerParLaTable() {
     if (genre_.sonErreur) ctx_.p.sonErreur();
     ctx_.etat.reponseFausse = 1;
     Command1->hide();
-    move(x(), Fenetres::enPixels(hautSousLaTable()));
+    Fenetres::centrerFenetre(this, ctx_.p, hautSousLaTable());
     aide::montrer(ctx_, this);
     finirCorrection();
     Command1->show();
@@ -396,8 +396,11 @@ void CadreExercice::donnerFocus() {
 
 void CadreExercice::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // The speaker stands in the top right corner, over nothing the window shows there.
-    boutonLecture->move(width() - boutonLecture->width() - Fenetres::pixels(2), Fenetres::pixels(2));
+    // The speaker stands in the top right corner, over nothing the window shows there (of
+    // the scrolled content when the window is larger than the screen).
+    boutonLecture->move(boutonLecture->parentWidget()->width() - boutonLecture->width() -
+                            Fenetres::pixels(2),
+                        Fenetres::pixels(2));
     boutonLecture->raise();
     if (etape_ == Etape::Question) donnerFocus();
     lireALOuverture();

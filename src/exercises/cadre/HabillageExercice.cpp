@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <algorithm>
 using Fenetres::enPixels;
 
 QString HabillageExercice::accoleApresApostrophe(QString texte) {
@@ -70,7 +71,10 @@ QSize tailleNaturelle(const QLabel* l) {
     // Italic letters lean past their advance, and a framed label needs air inside its
     // frame: a few pixels keep the last letter whole.
     const int marge = (l->font().italic() ? 4 : 0) + (l->frameWidth() ? 4 : 0);
-    return {m.horizontalAdvance(l->text()) + cadre + marge, m.height() + cadre};
+    // Some letters reach past the pen's advance ("t" or "r" last in bold): the label takes
+    // the wider of the two.
+    const int texte = std::max(m.horizontalAdvance(l->text()), m.boundingRect(l->text()).width());
+    return {texte + cadre + marge, m.height() + cadre};
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "exercises/e08_relier_sujet/exercice8.h"
 
+#include "exercises/cadre/CalqueDessin.h"
 #include "exercises/cadre/HabillageExercice.h"
 #include "help/Contexte.h"
 #include "state/ui/Fenetres.h"
@@ -80,6 +81,8 @@ exercice8::exercice8(Contexte& ctx, QWidget* parent, AfficheurStatut afficherSta
     placer(sourire, 7560, hautBoutons - 300, 870, 870);
     placer(Command1, 8700, hautBoutons, 735, 615);
 
+    calque_ = new CalqueDessin(this, [this](QPainter& p) { dessiner(p); });
+
     // Loading.
     ligneVisible_ = false;
     couleurLigne_ = Fenetres::couleurBGR(grisFonce);
@@ -114,7 +117,7 @@ QLabel* exercice8::pronom(int k) const {
 void exercice8::relier(int position) {
     ligneVisible_ = true;
     departLigne_ = CandidatsExercice8::departLien(position);
-    update();
+    calque_->update();
 }
 
 void exercice8::cliquer(int i) {
@@ -171,23 +174,37 @@ void exercice8::finirCorrection() {
     colorerTexte(consigne, blancPur());
     colorerTexte(pronom(0), noirPur());
     couleurLigne_ = noirPur();
-    update();
+    calque_->update();
 }
 
-void exercice8::paintEvent(QPaintEvent* e) {
-    CadreExercice::paintEvent(e);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const Marque& m : marques) {
-        const QColor c = Fenetres::couleurBGR(m.couleur);
-        p.setPen(QPen(c.darker(130), 1));
+namespace {
+// Twips to pixels at the display factor, without rounding: a drawing, not a widget.
+qreal px(int twips) {
+    return twips * Fenetres::zoom() / Fenetres::twipsParPixel;
+}
+} // namespace
+
+exercice8::Dessin exercice8::dessin() const {
+    Dessin d;
+    for (size_t k = 0; k < d.marques.size(); ++k) {
+        const Marque& m = marques[k];
+        d.marques[k] = QRectF(px(m.gauche), px(m.haut), px(m.diametre), px(m.diametre));
+    }
+    d.lien = QLineF(px(lienGauche), px(departLigne_), px(lienDroite), px(lienBas));
+    return d;
+}
+
+void exercice8::dessiner(QPainter& p) const {
+    const Dessin d = dessin();
+    for (size_t k = 0; k < d.marques.size(); ++k) {
+        const QColor c = Fenetres::couleurBGR(marques[k].couleur);
+        p.setPen(QPen(c.darker(130), Fenetres::pixels(1)));
         p.setBrush(c);
-        p.drawEllipse(QRectF(m.gauche / 15.0, m.haut / 15.0, m.diametre / 15.0, m.diametre / 15.0));
+        p.drawEllipse(d.marques[k]);
     }
     if (!ligneVisible_) return;
-    p.setPen(QPen(couleurLigne_, 2));
-    p.drawLine(QPointF(lienGauche / 15.0, departLigne_ / 15.0),
-               QPointF(lienDroite / 15.0, lienBas / 15.0));
+    p.setPen(QPen(couleurLigne_, Fenetres::pixels(2)));
+    p.drawLine(d.lien);
 }
 
 QStringList exercice8::choixProposes() const {

@@ -3,9 +3,13 @@
 #include "exercises/cadre/CadreExercice.h"
 #include "exercises/e08_relier_sujet/CandidatsExercice8.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <array>
 
+class CalqueDessin;
 class QLabel;
+class QPainter;
 class ZoneCliquable;
 
 // Exercise 8: a sentence without its subject, and four subjects in boxes on the left. The
@@ -35,6 +39,15 @@ public:
     QColor couleurLigne() const { return couleurLigne_; }
     int departLigne() const { return departLigne_; } // twips
 
+    // What the window draws over itself, in pixels at the display factor: the coloured dot by
+    // each box position (0 to 3) and the one by the sentence (4), and the link, from the dot
+    // of the box chosen to the one of the sentence.
+    struct Dessin {
+        std::array<QRectF, 5> marques;
+        QLineF lien;
+    };
+    Dessin dessin() const;
+
     QStringList choixProposes() const override;
     Reponse reponseJuste() const override;
     void donnerReponse(const Reponse& reponse) override;
@@ -46,11 +59,11 @@ protected:
     QList<LigneErreur> lignesErreur() const override;
     void montrerCorrection() override;
     void finirCorrection() override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void cliquer(int i);
     void relier(int position);
+    void dessiner(QPainter& p) const;
 
     std::array<ZoneCliquable*, CandidatsExercice8::nombre> pronom_{};
     CandidatsExercice8::Tirage tirage_;
@@ -59,4 +72,5 @@ private:
     bool ligneVisible_ = false;
     QColor couleurLigne_;
     int departLigne_ = 0;
+    CalqueDessin* calque_ = nullptr;
 };

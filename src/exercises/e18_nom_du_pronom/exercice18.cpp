@@ -1,5 +1,6 @@
 #include "exercises/e18_nom_du_pronom/exercice18.h"
 
+#include "exercises/cadre/CalqueDessin.h"
 #include "exercises/cadre/HabillageExercice.h"
 #include "help/Contexte.h"
 #include "state/ui/Fenetres.h"
@@ -88,22 +89,27 @@ exercice18::exercice18(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
         o->resize(o->sizeHint().width(), o->height());
     }
     bono_ = item_.juste;
+    new CalqueDessin(this, [this](QPainter& p) { dessinerFleche(p); });
 }
 
-void exercice18::paintEvent(QPaintEvent* e) {
-    CadreExercice::paintEvent(e);
+QPolygonF exercice18::fleche() const {
+    const qreal x = promo->geometry().center().x();
+    const qreal haut = promo->geometry().bottom() + Fenetres::pixels(4);
+    const qreal y = cadreChoix->geometry().center().y();
+    const qreal pointe = cadreChoix->x() - Fenetres::pixels(3);
+    return QPolygonF({QPointF(x, haut), QPointF(x, y), QPointF(pointe, y)});
+}
+
+void exercice18::dessinerFleche(QPainter& p) const {
     // Line1 to Line4: a red arrow from the pronoun down to the choices.
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    const int x = promo->geometry().center().x();
-    const int haut = promo->geometry().bottom() + 4;
-    const int y = cadreChoix->geometry().center().y();
-    const int pointe = cadreChoix->x() - 3;
-    p.drawLine(x, haut, x, y);
-    p.drawLine(x, y, pointe, y);
-    p.drawLine(pointe - 8, y - 6, pointe, y);
-    p.drawLine(pointe - 8, y + 6, pointe, y);
+    const QPolygonF f = fleche();
+    p.setPen(QPen(QColor(255, 0, 0), Fenetres::pixels(2)));
+    p.drawPolyline(f);
+    const QPointF pointe = f.last();
+    const qreal recul = Fenetres::pixels(8);
+    const qreal ecart = Fenetres::pixels(6);
+    p.drawLine(pointe - QPointF(recul, ecart), pointe);
+    p.drawLine(pointe - QPointF(recul, -ecart), pointe);
 }
 
 bool exercice18::reponseDonnee() const {

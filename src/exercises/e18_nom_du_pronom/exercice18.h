@@ -3,9 +3,11 @@
 #include "exercises/cadre/CadreExercice.h"
 #include "exercises/e18_nom_du_pronom/PhrasesExercice18.h"
 
+#include <QPolygonF>
 #include <array>
 
 class QGroupBox;
+class QPainter;
 class QLabel;
 class QRadioButton;
 
@@ -27,6 +29,9 @@ public:
     QRadioButton* Option1(int i) const { return option1_.at(size_t(i)); }
 
     int bono() const { return bono_; }
+    // The red arrow's line, in pixels: from under the pronoun, down, then right to its
+    // point just before the choices.
+    QPolygonF fleche() const;
 
     QStringList choixProposes() const override;
     Reponse reponseJuste() const override;
@@ -39,7 +44,7 @@ protected:
     QList<LigneErreur> lignesErreur() const override;
     void montrerCorrection() override;
     void finirCorrection() override;
-    void paintEvent(QPaintEvent* e) override;
+    void dessinerFleche(QPainter& p) const;
 
 private:
     PhrasesExercice18::Phrase item_;

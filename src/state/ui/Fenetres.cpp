@@ -8,8 +8,13 @@
 #include "state/ui/StyleLisible.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QStyle>
 #include <QPointer>
 #include <cmath>
 #include <QPainter>
@@ -143,13 +148,234 @@ QPoint Fenetres::positionCentree(QSize ecran, QSize fenetre)
                   (ecran.height() - fenetre.height()) / 2 + 250);
 }
 
-void Fenetres::centrerFenetre(QWidget* fenetre, Plateforme& plateforme)
+namespace {
+const QString nomDefilement = QStringLiteral("tempolino_defilement");
+const char* const proprieteTaille = "tempolino_tailleContenu";
+const char* const proprieteAjustee = "tempolino_tailleAjustee";
+const char* const proprieteFixe = "tempolino_tailleFixe";
+
+bool tailleFixe(const QWidget* w)
+{
+    return w->minimumSize() == w->maximumSize();
+}
+
+void donnerTaille(QWidget* w, QSize taille, bool fixe)
+{
+    if (fixe)
+        w->setFixedSize(taille);
+    else
+        w->resize(taille);
+}
+
+// What the window manager adds around the client area: the real frame once there is one,
+// and at least a title bar before.
+QMargins cadreDe(const QWidget* fenetre)
+{
+    const QRect client = fenetre->geometry();
+    const QRect cadre = fenetre->frameGeometry();
+    QMargins m(client.left() - cadre.left(), client.top() - cadre.top(),
+               cadre.right() - client.right(), cadre.bottom() - client.bottom());
+    if (!(fenetre->windowFlags() & Qt::FramelessWindowHint))
+        m.setTop(std::max(m.top(), Fenetres::hauteurBarreDeTitre));
+    return m;
+}
+
+// Direct children that belong to the window's surface (not its menu bar, not the dialogs
+// and menus that only have it as their owner).
+QList<QWidget*> enfantsDeSurface(QWidget* parent)
+{
+    QList<QWidget*> l;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow())
+            l << w;
+    return l;
+}
+
+// Moves a surface's widgets, and its layout if it has one, to another, each where it was
+// and shown or hidden as it was.
+void deplacerEnfants(QWidget* de, QWidget* vers)
+{
+    struct Enfant {
+        QWidget* w;
+        QRect geometrie;
+        bool cache;
+    };
+    QList<Enfant> enfants;
+    for (QWidget* w : enfantsDeSurface(de))
+        enfants.append({w, w->geometry(), w->isHidden()});
+    if (QLayout* l = de->layout())
+        vers->setLayout(l);
+    for (const Enfant& e : enfants) {
+        if (e.w->parentWidget() != vers)
+            e.w->setParent(vers);
+        e.w->setGeometry(e.geometrie);
+        e.w->setVisible(!e.cache);
+    }
+}
+
+QScrollArea* defilementDe(QWidget* fenetre)
+{
+    if (auto* principale = qobject_cast<QMainWindow*>(fenetre)) {
+        auto* d = qobject_cast<QScrollArea*>(principale->centralWidget());
+        return d && d->objectName() == nomDefilement ? d : nullptr;
+    }
+    return fenetre->findChild<QScrollArea*>(nomDefilement, Qt::FindDirectChildrenOnly);
+}
+
+// Puts the window's content, at its full size, in a scrolled area that fills the room.
+void envelopper(QWidget* fenetre, QSize taille, QSize place)
+{
+    auto* defilement = new QScrollArea;
+    defilement->setObjectName(nomDefilement);
+    defilement->setFrameShape(QFrame::NoFrame);
+    // Scroll bars where the content does not fit, each taking room from the other side.
+    const int barre = defilement->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, defilement);
+    bool large = taille.width() > place.width();
+    bool haut = taille.height() > place.height();
+    large = large || (haut && taille.width() + barre > place.width());
+    haut = haut || (large && taille.height() + barre > place.height());
+    const QSize ajustee(std::min(taille.width() + (haut ? barre : 0), place.width()),
+                        std::min(taille.height() + (large ? barre : 0), place.height()));
+
+    const bool fixe = tailleFixe(fenetre);
+    if (auto* principale = qobject_cast<QMainWindow*>(fenetre)) {
+        QWidget* contenu = principale->takeCentralWidget();
+        defilement->setWidget(contenu);
+        principale->setCentralWidget(defilement);
+        defilement->show();
+    } else {
+        auto* contenu = new QWidget;
+        contenu->setObjectName(QStringLiteral("tempolino_contenu"));
+        deplacerEnfants(fenetre, contenu);
+        if (fixe)
+            contenu->setFixedSize(taille);
+        else
+            contenu->resize(taille);
+        defilement->setWidget(contenu);
+        auto* colonne = new QVBoxLayout(fenetre);
+        colonne->setContentsMargins(0, 0, 0, 0);
+        colonne->addWidget(defilement);
+        defilement->show();
+    }
+    defilement->setProperty(proprieteTaille, taille);
+    defilement->setProperty(proprieteFixe, fixe);
+    fenetre->setProperty(proprieteAjustee, ajustee);
+    if (fixe)
+        fenetre->setFixedSize(ajustee);
+    else {
+        fenetre->setMinimumSize(0, 0);
+        fenetre->resize(ajustee);
+    }
+}
+} // namespace
+
+void Fenetres::retirerDefilement(QWidget* fenetre)
+{
+    QScrollArea* defilement = defilementDe(fenetre);
+    if (!defilement)
+        return;
+    const QSize taille = defilement->property(proprieteTaille).toSize();
+    const bool fixe = defilement->property(proprieteFixe).toBool();
+    // A window given a new size since keeps that one: its program changed its design.
+    const bool redimensionnee = fenetre->size() != fenetre->property(proprieteAjustee).toSize();
+    const QSize actuelle = fenetre->size();
+    QWidget* contenu = defilement->takeWidget();
+    if (auto* principale = qobject_cast<QMainWindow*>(fenetre)) {
+        principale->takeCentralWidget(); // the scrolled area, deleted here and now
+        principale->setCentralWidget(contenu);
+        contenu->show();
+        delete defilement;
+        if (fixe)
+            fenetre->setFixedSize(redimensionnee ? actuelle : taille);
+        principale->adjustSize();
+        return;
+    }
+    delete fenetre->layout();
+    delete defilement;
+    deplacerEnfants(contenu, fenetre);
+    delete contenu;
+    donnerTaille(fenetre, redimensionnee ? actuelle : taille, fixe);
+}
+
+namespace {
+void placerDans(QWidget* fenetre, const QRect& zone, int hautTwips)
+{
+    // A board filling the screen is placed by the window manager.
+    if (fenetre->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
+        return;
+    Fenetres::retirerDefilement(fenetre);
+    const QMargins cadre = cadreDe(fenetre);
+    const QSize place = zone.size().shrunkBy(cadre);
+    QSize taille = fenetre->size();
+    if (taille.width() > place.width() || taille.height() > place.height()) {
+        const QSize minimum = fenetre->minimumSizeHint().expandedTo(fenetre->minimumSize());
+        if (fenetre->layout() && !tailleFixe(fenetre) && minimum.width() <= place.width() &&
+            minimum.height() <= place.height()) {
+            fenetre->resize(taille.boundedTo(place));
+            taille = fenetre->size();
+        } else if (fenetre->isVisible()) {
+            envelopper(fenetre, taille, place);
+            taille = fenetre->size();
+        } else {
+            // Wrapped when it shows, once its program has finished laying it out; placed
+            // now as it will be then.
+            taille = taille.boundedTo(place);
+        }
+    }
+    const QSize encombrement = taille.grownBy(cadre);
+    const QPoint centre = Fenetres::positionCentree(
+        QSize(Fenetres::enTwips(zone.width()), Fenetres::enTwips(zone.height())),
+        QSize(Fenetres::enTwips(encombrement.width()), Fenetres::enTwips(encombrement.height())));
+    const int x = zone.left() + Fenetres::enPixels(centre.x());
+    const int y = zone.top() + Fenetres::enPixels(hautTwips >= 0 ? hautTwips : centre.y());
+    // Kept inside the area, the title bar first when the window only just fits.
+    const int xMax = zone.left() + zone.width() - encombrement.width();
+    const int yMax = zone.top() + zone.height() - encombrement.height();
+    // A window moves by its frame's corner; a frame already there but thinner than a title
+    // bar leaves the difference above it.
+    const int fin = fenetre->geometry().top() - fenetre->frameGeometry().top();
+    const int dessus = fin > 0 ? cadre.top() - fin : 0;
+    fenetre->move(std::max(zone.left(), std::min(x, xMax)),
+                  std::max(zone.top(), std::min(y, yMax)) + dessus);
+}
+
+// Places its window again each time it shows: its size may have changed since it was built
+// (a longer sentence, a second player), and a window hidden and shown again is placed anew.
+class Placement final : public QObject {
+public:
+    Placement(QWidget* fenetre, Plateforme& plateforme)
+        : QObject(fenetre), fenetre_(fenetre), plateforme_(plateforme)
+    {
+        setObjectName(QStringLiteral("tempolino_placement"));
+        fenetre->installEventFilter(this);
+    }
+    int hautTwips = -1;
+    void placer() { placerDans(fenetre_, plateforme_.rectangleDisponible(), hautTwips); }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (objet == fenetre_ && e->type() == QEvent::Show && !e->spontaneous())
+            placer();
+        return false;
+    }
+
+private:
+    QWidget* fenetre_;
+    Plateforme& plateforme_;
+};
+} // namespace
+
+void Fenetres::centrerFenetre(QWidget* fenetre, Plateforme& plateforme, int hautTwips)
 {
     StyleLisible::installer();
-    const QSize ecran = plateforme.tailleEcran() * twipsParPixel;
-    const QSize taille = fenetre->frameGeometry().size() * twipsParPixel;
-    const QPoint p = positionCentree(ecran, taille);
-    fenetre->move(enPixels(p.x()), enPixels(p.y()));
+    auto* placement = dynamic_cast<Placement*>(
+        fenetre->findChild<QObject*>(QStringLiteral("tempolino_placement"),
+                                     Qt::FindDirectChildrenOnly));
+    if (!placement)
+        placement = new Placement(fenetre, plateforme);
+    placement->hautTwips = hautTwips;
+    placement->placer();
 }
 
 void Fenetres::legende(QWidget* fenetre, const QString& titre)

@@ -43,7 +43,20 @@ QColor couleurBGR(quint32 bgr);
 // Top-left corner (twips) of a window of the given size centred on the screen and
 // 250 twips lower.
 QPoint positionCentree(QSize ecranTwips, QSize fenetreTwips);
-void centrerFenetre(QWidget* fenetre, Plateforme& plateforme);
+// The height a title bar takes above a window, which does not grow with the factor; counted
+// for a window the window manager has not framed yet.
+constexpr int hauteurBarreDeTitre = 32;
+// The one place where windows are put on the screen. Places the window, title bar included,
+// inside the part of the screen the desktop leaves free: centred and 250 twips lower, or
+// with its top at hautTwips when one is given (the board, what opens under the correction
+// table), moved back inside when that would leave the area. A window larger than the area
+// at the display factor is made smaller: a resizable one when its layout allows, any other
+// one keeps its content at full size in a scrolled area, never cut. Call it again after a
+// window changes its size; it starts from the window's own size each time.
+void centrerFenetre(QWidget* fenetre, Plateforme& plateforme, int hautTwips = -1);
+// The scrolled area centrerFenetre put around a window's content taken away again, the
+// content back in the window at its own size (the board does it before filling the screen).
+void retirerDefilement(QWidget* fenetre);
 
 // A window's caption as the window manager shows it: without outer blanks, which title bars
 // would otherwise cut into "…étrages". Also makes sure the program draws with its readable

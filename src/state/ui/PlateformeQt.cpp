@@ -189,6 +189,13 @@ QSize PlateformeQt::zoneDisponible()
     return QSize(800, 600);
 }
 
+QRect PlateformeQt::rectangleDisponible()
+{
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        return ecran->availableGeometry();
+    return QRect(0, 0, 800, 600);
+}
+
 #ifdef TEMPOLINO_PAROLE
 namespace {
 // Qt's speech engine, set to a French voice.

@@ -28,6 +28,7 @@ public:
     bool imprimerPages(const DessinPages& dessiner) override;
     QSize tailleEcran() override;
     QSize zoneDisponible() override;
+    QRect rectangleDisponible() override;
     bool voixFrancaise() override;
     void quandVoixConnue(QObject* garde, std::function<void(bool)> suite) override;
     void preparerLecture() override;
