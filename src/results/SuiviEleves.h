@@ -22,7 +22,6 @@ public:
     static const QString texteRapportPdf;
     static const QString texteEffacer;
     static const QString texteFermer;
-    static const QString texteEchecFichier;
     static const QString texteEchecEffacer;
 
     explicit SuiviEleves(Contexte& ctx, QWidget* parent = nullptr);
@@ -50,7 +49,7 @@ private:
     void effacerHistorique();
     QString eleve() const;
     QString periode() const;
-    // The file name offered: the pupil's name without the characters a file name refuses.
+    // The file name offered: "suivi-Zoé.csv" (see state/NomFichierPropose).
     QString nomPropose(const QString& extension) const;
     void signalerEchec(const QString& texte);
 

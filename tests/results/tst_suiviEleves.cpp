@@ -124,11 +124,16 @@ private Q_SLOTS:
         QCOMPARE(texte.count(QLatin1Char('\n')), 6);
         QVERIFY(texte.contains(QStringLiteral("Zoé;CE2;07/12/2026;09:01:00;1;aller;;;au PRÉSENT;;;faux;alons;?;5,0\n")));
 
-        // A place that cannot be written is reported.
-        b.p.fichiersChoisis = {b.dossier.filePath(QStringLiteral("zoe.csv/dedans.csv"))};
+        // A place that cannot be written is reported, with why.
+        const QString dedans = b.dossier.filePath(QStringLiteral("zoe.csv/dedans.csv"));
+        b.p.fichiersChoisis = {dedans};
         QTest::mouseClick(w.exporterCsv, Qt::LeftButton);
         QCOMPARE(b.p.messages.size(), 1);
-        QCOMPARE(b.p.messages[0].texte, SuiviEleves::texteEchecFichier);
+        QCOMPARE(b.p.messages[0].titre, QStringLiteral("Attention"));
+        QCOMPARE(b.p.messages[0].texte,
+                 QStringLiteral("Le fichier n'a pas pu être écrit :\r\n") + dedans +
+                     QStringLiteral("\r\n\r\n« ") + chemin +
+                     QStringLiteral(" » est un fichier, pas un dossier."));
     }
 
     void rapportPdfLisible() {
