@@ -1,9 +1,9 @@
 #include "imprimerc.h"
 
 #include "help/EnregistrementPdf.h"
-#include "state/EnregistrementDocument.h"
 #include "help/Pictogrammes.h"
 #include "help/TexteRiche.h"
+#include "state/EnregistrementDocument.h"
 #include "state/EtatJeu.h"
 #include "state/Plateforme.h"
 #include "state/ui/Fenetres.h"
