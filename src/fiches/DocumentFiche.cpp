@@ -2,10 +2,11 @@
 
 #include "fiches/RedactionFiche.h"
 #include "help/PagesEntieres.h"
+#include "state/NomFichierPropose.h"
+#include "state/ui/PdfEnMemoire.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -84,8 +85,10 @@ QString DocumentFiche::numeroDePage(int page, int pages) {
 QString DocumentFiche::nomPropose(int genre, const QDate& date) {
     QString titre = RedactionFiche::titre(genre);
     titre.replace(QLatin1Char('\''), QLatin1Char(' '));
-    return QStringLiteral("Fiche - ") + titre + QStringLiteral(" - ") +
-           date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(".pdf");
+    return NomFichierPropose::composer(QStringLiteral("Fiche - "), titre,
+                                       QStringLiteral(" - ") +
+                                           date.toString(QStringLiteral("dd-MM-yyyy")) +
+                                           QStringLiteral(".pdf"));
 }
 
 std::unique_ptr<QTextDocument> DocumentFiche::composer(QPagedPaintDevice& support) const {
@@ -184,16 +187,8 @@ bool DocumentFiche::peindre(QPagedPaintDevice& support) const {
     return peintre.end();
 }
 
-bool DocumentFiche::ecrirePdf(const QString& chemin) const {
-    // The PDF writer says nothing when it cannot open its file: try it first.
-    {
-        QFile essai(chemin);
-        if (!essai.open(QIODevice::WriteOnly)) return false;
-    }
-    QPdfWriter pdf(chemin);
-    pdf.setTitle(QStringLiteral("Fiche d'exercices - ") + RedactionFiche::titre(genre_));
-    pdf.setCreator(QStringLiteral("Tempolino"));
-    pdf.setResolution(300);
-    if (!peindre(pdf)) return false;
-    return QFile(chemin).size() > 0;
+QByteArray DocumentFiche::pdf() const {
+    return PdfEnMemoire::fabriquer(
+        QStringLiteral("Fiche d'exercices - ") + RedactionFiche::titre(genre_), 300,
+        [this](QPdfWriter& pdf) { return peindre(pdf); });
 }

@@ -2,6 +2,7 @@
 
 #include "state/Question.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -39,8 +40,8 @@ public:
     // Sets A4 and the margins on the device and paints every page; false when the device
     // refuses (a printer gone off line, a file that cannot be written).
     bool peindre(QPagedPaintDevice& support) const;
-    // Writes the sheet as a PDF file; false when it cannot be written.
-    bool ecrirePdf(const QString& chemin) const;
+    // The sheet as a PDF, for state/EnregistrementDocument; empty when it cannot be drawn.
+    QByteArray pdf() const;
 
     // "Page 2 sur 3".
     static QString numeroDePage(int page, int pages);

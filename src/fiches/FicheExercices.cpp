@@ -5,6 +5,7 @@
 #include "help/Contexte.h"
 #include "setup/Familles.h"
 #include "setup/Notions.h"
+#include "state/EnregistrementDocument.h"
 #include "state/ui/Fenetres.h"
 
 #include <QCheckBox>
@@ -325,22 +326,10 @@ void FicheExercices::imprimer() {
 void FicheExercices::enregistrerPdf() {
     const DocumentFiche* document = fiche();
     if (!document) return;
-    QString chemin = ctx_.p.choisirFichierAEnregistrer(
-        QStringLiteral("Enregistrer la fiche en PDF"),
-        DocumentFiche::nomPropose(genre(), ctx_.p.maintenant().date()),
-        QStringLiteral("Document PDF (*.pdf)"));
-    if (chemin.isEmpty()) return; // given up
-    if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        chemin += QLatin1String(".pdf");
-    if (document->ecrirePdf(chemin)) {
-        ctx_.p.afficherMessage(QStringLiteral("La fiche est enregistrée dans :\r\n") + chemin,
-                               QStringLiteral("Enregistrer en PDF"),
-                               Plateforme::Icone::Information);
-        return;
-    }
-    ctx_.p.afficherMessage(QStringLiteral("La fiche n'a pas pu être enregistrée dans :\r\n") +
-                               chemin +
-                               QStringLiteral("\r\n\r\n Choisissez un autre dossier, ou vérifiez "
-                                              "qu'il reste de la place sur le disque."),
-                           QStringLiteral("Attention"), Plateforme::Icone::Exclamation);
+    EnregistrementDocument::enregistrerSous(
+        ctx_.p,
+        EnregistrementDocument::pdf(QStringLiteral("Enregistrer la fiche en PDF"),
+                                    DocumentFiche::nomPropose(genre(), ctx_.p.maintenant().date()),
+                                    QStringLiteral("La fiche est enregistrée dans :\r\n")),
+        [document] { return document->pdf(); });
 }

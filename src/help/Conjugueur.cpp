@@ -4,6 +4,7 @@
 #include "help/DocumentConjugaison.h"
 #include "help/EnregistrementPdf.h"
 #include "help/RechercheVerbe.h"
+#include "state/EnregistrementDocument.h"
 #include "state/Plateforme.h"
 #include "state/ui/Contraste.h"
 #include "state/ui/Fenetres.h"
@@ -367,21 +368,14 @@ void Conjugueur::imprimer() {
 void Conjugueur::enregistrerPdf() {
     if (!tables_) return;
     const QString infinitif = tables_->verbe.infinitif;
-    QString chemin = ctx_.p.choisirFichierAEnregistrer(
-        QStringLiteral("Enregistrer la conjugaison en PDF"),
-        DocumentConjugaison::nomPropose(tables_->verbe), QStringLiteral("Document PDF (*.pdf)"));
-    if (chemin.isEmpty()) return; // given up
-    if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) chemin += QLatin1String(".pdf");
-    const auto document = DocumentConjugaison::construire(*tables_);
-    if (EnregistrementPdf::ecrire(*document, chemin, QStringLiteral("Conjugaison de ") + infinitif)) {
-        ctx_.p.afficherMessage(QStringLiteral("La conjugaison de « ") + infinitif +
-                                   QStringLiteral(" » est enregistrée dans :\r\n") + chemin,
-                               QStringLiteral("Enregistrer en PDF"), Plateforme::Icone::Information);
-        return;
-    }
-    ctx_.p.afficherMessage(QStringLiteral("La conjugaison de « ") + infinitif +
-                               QStringLiteral(" » n'a pas pu être enregistrée dans :\r\n") + chemin +
-                               QStringLiteral("\r\n\r\n Choisis un autre dossier, ou vérifie qu'il "
-                                              "reste de la place sur le disque."),
-                           QStringLiteral("Attention"), Plateforme::Icone::Exclamation);
+    EnregistrementDocument::enregistrerSous(
+        ctx_.p,
+        EnregistrementDocument::pdf(QStringLiteral("Enregistrer la conjugaison en PDF"),
+                                    DocumentConjugaison::nomPropose(tables_->verbe),
+                                    QStringLiteral("La conjugaison de « ") + infinitif +
+                                        QStringLiteral(" » est enregistrée dans :\r\n")),
+        [&] {
+            return EnregistrementPdf::pdf(*DocumentConjugaison::construire(*tables_),
+                                          QStringLiteral("Conjugaison de ") + infinitif);
+        });
 }

@@ -1,5 +1,6 @@
 #include "help/DocumentConjugaison.h"
 
+#include "state/NomFichierPropose.h"
 #include "state/ui/Contraste.h"
 #include "state/ui/Fenetres.h"
 
@@ -141,5 +142,6 @@ std::unique_ptr<QTextDocument> DocumentConjugaison::construire(const TablesConju
 }
 
 QString DocumentConjugaison::nomPropose(const VerbeCatalogue& verbe) {
-    return QStringLiteral("Conjugaison de ") + verbe.infinitif + QStringLiteral(".pdf");
+    return NomFichierPropose::composer(QStringLiteral("Conjugaison de "), verbe.infinitif,
+                                       QStringLiteral(".pdf"));
 }

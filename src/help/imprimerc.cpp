@@ -3,6 +3,7 @@
 #include "help/EnregistrementPdf.h"
 #include "help/Pictogrammes.h"
 #include "help/TexteRiche.h"
+#include "state/EnregistrementDocument.h"
 #include "state/EtatJeu.h"
 #include "state/Plateforme.h"
 #include "state/ui/Fenetres.h"
@@ -160,27 +161,14 @@ void imprimerc::imprimer() {
 
 void imprimerc::enregistrerPdf() {
     const QString nom = noms_[size_t(coco_)];
-    QString chemin = plateforme_.choisirFichierAEnregistrer(
-        QStringLiteral("Enregistrer les erreurs en PDF"),
-        EnregistrementPdf::nomPropose(nom, plateforme_.maintenant().date()),
-        QStringLiteral("Document PDF (*.pdf)"));
-    if (chemin.isEmpty()) return; // given up
-    if (!chemin.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        chemin += QLatin1String(".pdf");
-    if (EnregistrementPdf::ecrire(*texteRiche(coco_)->document(), chemin,
-                                  QStringLiteral("Erreurs de ") + nom)) {
-        plateforme_.afficherMessage(QStringLiteral("Les erreurs de ") + nom +
-                                        QStringLiteral(" sont enregistrées dans :\r\n") + chemin,
-                                    QStringLiteral("Enregistrer en PDF"),
-                                    Plateforme::Icone::Information);
-        return;
-    }
-    plateforme_.afficherMessage(QStringLiteral("Les erreurs de ") + nom +
-                                    QStringLiteral(" n'ont pas pu être enregistrées dans :\r\n") +
-                                    chemin +
-                                    QStringLiteral("\r\n\r\n Choisis un autre dossier, ou "
-                                                   "vérifie qu'il reste de la place sur le disque."),
-                                QStringLiteral("Attention"), Plateforme::Icone::Exclamation);
+    const QTextDocument& record = *texteRiche(coco_)->document();
+    EnregistrementDocument::enregistrerSous(
+        plateforme_,
+        EnregistrementDocument::pdf(
+            QStringLiteral("Enregistrer les erreurs en PDF"),
+            EnregistrementPdf::nomPropose(nom, plateforme_.maintenant().date()),
+            QStringLiteral("Les erreurs de ") + nom + QStringLiteral(" sont enregistrées dans :\r\n")),
+        [&] { return EnregistrementPdf::pdf(record, QStringLiteral("Erreurs de ") + nom); });
 }
 
 void imprimerc::reject() {

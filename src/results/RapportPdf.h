@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class StatistiquesSuivi;
@@ -7,7 +8,6 @@ class StatistiquesSuivi;
 // The progress page as a PDF for the pupil's notebook: one A4 page, landscape, the same
 // picture as the window, with the name and the span.
 namespace RapportPdf {
-// False when the file could not be written.
-bool ecrire(const QString& chemin, const StatistiquesSuivi& stats, const QString& eleve,
-            const QString& periode);
+// The PDF, or an empty array when it could not be drawn.
+QByteArray pdf(const StatistiquesSuivi& stats, const QString& eleve, const QString& periode);
 } // namespace RapportPdf

@@ -4,6 +4,8 @@
 #include "help/Contexte.h"
 #include "results/RapportPdf.h"
 #include "results/VueSuivi.h"
+#include "state/EnregistrementDocument.h"
+#include "state/NomFichierPropose.h"
 #include "suivi/CalculStatistiques.h"
 #include "suivi/CarnetSuivi.h"
 #include "suivi/ExportCsv.h"
@@ -16,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 const QString SuiviEleves::titre = QStringLiteral("Suivi des élèves");
@@ -24,8 +25,6 @@ const QString SuiviEleves::texteExporterCsv = QStringLiteral("Exporter en CSV");
 const QString SuiviEleves::texteRapportPdf = QStringLiteral("Rapport PDF");
 const QString SuiviEleves::texteEffacer = QStringLiteral("Effacer l'historique");
 const QString SuiviEleves::texteFermer = QStringLiteral("Fermer");
-const QString SuiviEleves::texteEchecFichier =
-    QStringLiteral("Le fichier n'a pas pu être enregistré.");
 const QString SuiviEleves::texteEchecEffacer =
     QStringLiteral("L'historique n'a pas pu être effacé : le carnet de suivi ne peut pas être "
                    "écrit pour le moment.");
@@ -209,10 +208,8 @@ void SuiviEleves::montrerEtatDuCarnet() {
 }
 
 QString SuiviEleves::nomPropose(const QString& extension) const {
-    QString nom = eleve();
-    nom.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")),
-                QStringLiteral("_"));
-    return QStringLiteral("suivi-") + nom + QLatin1Char('.') + extension;
+    return NomFichierPropose::composer(QStringLiteral("suivi-"), eleve(),
+                                       QLatin1Char('.') + extension);
 }
 
 void SuiviEleves::signalerEchec(const QString& texte) {
@@ -221,22 +218,25 @@ void SuiviEleves::signalerEchec(const QString& texte) {
 }
 
 void SuiviEleves::exporterEnCsv() {
-    const QString chemin = ctx_.p.choisirFichierAEnregistrer(
-        QStringLiteral("Exporter les réponses"), nomPropose(QStringLiteral("csv")),
-        QStringLiteral("Fichier CSV (*.csv)"));
-    if (chemin.isEmpty()) return;
-    // The answers are read again from the book, one at a time, as they go to the file.
-    if (!ctx_.carnet || !ExportCsv::ecrire(chemin, *ctx_.carnet, eleve(), debutPeriode()))
-        signalerEchec(texteEchecFichier);
+    // The answers are read again from the book, one at a time, as the file's text is made.
+    EnregistrementDocument::enregistrerSous(
+        ctx_.p,
+        {.titre = QStringLiteral("Exporter les réponses"),
+         .nomPropose = nomPropose(QStringLiteral("csv")),
+         .filtre = QStringLiteral("Fichier CSV (*.csv)"),
+         .extension = QStringLiteral(".csv")},
+        [this] {
+            return ctx_.carnet ? ExportCsv::octets(*ctx_.carnet, eleve(), debutPeriode())
+                               : QByteArray();
+        });
 }
 
 void SuiviEleves::exporterEnPdf() {
-    const QString chemin = ctx_.p.choisirFichierAEnregistrer(
-        QStringLiteral("Enregistrer le rapport"), nomPropose(QStringLiteral("pdf")),
-        QStringLiteral("Document PDF (*.pdf)"));
-    if (chemin.isEmpty()) return;
-    if (!RapportPdf::ecrire(chemin, vue->statistiques(), eleve(), periode()))
-        signalerEchec(texteEchecFichier);
+    EnregistrementDocument::enregistrerSous(
+        ctx_.p,
+        EnregistrementDocument::pdf(QStringLiteral("Enregistrer le rapport"),
+                                    nomPropose(QStringLiteral("pdf")), QString()),
+        [this] { return RapportPdf::pdf(vue->statistiques(), eleve(), periode()); });
 }
 
 void SuiviEleves::effacerHistorique() {

@@ -26,7 +26,6 @@ public:
     static const QString texteRapportPdf;
     static const QString texteEffacer;
     static const QString texteFermer;
-    static const QString texteEchecFichier;
     static const QString texteEchecEffacer;
     static const QString texteCarnetPlusRecent;
     // The books set aside because they were damaged (full paths, all in one folder).
@@ -66,7 +65,7 @@ private:
     void effacerHistorique();
     QString eleve() const;
     QString periode() const;
-    // The file name offered: the pupil's name without the characters a file name refuses.
+    // The file name offered: "suivi-Zoé.csv" (see state/NomFichierPropose).
     QString nomPropose(const QString& extension) const;
     void signalerEchec(const QString& texte);
 

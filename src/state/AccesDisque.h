@@ -4,14 +4,15 @@
 
 class QSaveFile;
 
-// The store's way to the disk, one step per call, so that a test can make one step fail
-// as a full disk, a write-protected file or folder would (tests run with rights that no
-// file permission stops). The program uses this class as it is.
+// The way to the disk of everything the program writes whole (the settings store, the
+// documents the user saves), one step per call, so that a test can make one step fail as
+// a full disk, a write-protected file or folder would (tests run with rights that no file
+// permission stops). The program uses this class as it is.
 class AccesDisque {
 public:
     virtual ~AccesDisque() = default;
 
-    // Opens the temporary file that will replace the store.
+    // Opens the temporary file that will replace the target.
     virtual bool ouvrir(QSaveFile& fichier);
     // Writes the whole text; false when any byte could not be written.
     virtual bool ecrire(QSaveFile& fichier, const QByteArray& octets);

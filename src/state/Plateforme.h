@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccesDisque.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -10,14 +12,16 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QObject;
 class QPagedPaintDevice;
 
 // Everything the program needs from outside itself goes through this seam: chance,
-// the clock, pauses, sounds, message boxes, web and mail addresses, printing and the
-// screen. The game uses PlateformeQt; tests use PlateformeScriptee.
+// the clock, pauses, sounds, message boxes, web and mail addresses, printing, the disk
+// the user's documents go to, and the screen. The game uses PlateformeQt; tests use
+// PlateformeScriptee.
 class Plateforme {
 public:
     enum class Icone { Aucune, Question, Information, Exclamation };
@@ -90,6 +94,9 @@ public:
     // (*.csv)"). The chosen path, or an empty text when the user cancels.
     virtual QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
                                                const QString& filtre) = 0;
+    // The way to the disk of the documents the user saves (state/EnregistrementDocument);
+    // a test puts one here that fails as a full disk or a protected file would.
+    std::shared_ptr<AccesDisque> disque = std::make_shared<AccesDisque>();
 
     // Draws k = floor(r * n) + 1, a value 1..n (0 when n <= 0).
     int tirage(int n);

@@ -450,12 +450,16 @@ void TstImprimerc::enregistrementPdf() {
 
 void TstImprimerc::enregistrementPdfImpossible_data() {
     QTest::addColumn<QString>("chemin"); // inside a fresh temporary folder
-    QTest::newRow("dossier absent") << QStringLiteral("absent/erreurs.pdf");
-    QTest::newRow("un dossier porte ce nom") << QStringLiteral("pris.pdf");
+    QTest::addColumn<QString>("raison"); // "%1": the temporary folder
+    QTest::newRow("dossier absent") << QStringLiteral("absent/erreurs.pdf")
+                                    << QStringLiteral("Le dossier « %1/absent » n'existe pas.");
+    QTest::newRow("un dossier porte ce nom") << QStringLiteral("pris.pdf")
+                                             << QStringLiteral("Ce nom est celui d'un dossier.");
 }
 
 void TstImprimerc::enregistrementPdfImpossible() {
     QFETCH(QString, chemin);
+    QFETCH(QString, raison);
     PlateformeScriptee p;
     imprimerc f(p);
     const EtatJeu etat = deuxJoueurs();
@@ -466,11 +470,10 @@ void TstImprimerc::enregistrementPdfImpossible() {
     p.fichiersChoisis.push_back(fichier);
     QVERIFY(pendantAffichage(f, etat, 1, [&] { QTest::mouseClick(f.Command7, Qt::LeftButton); }));
     QCOMPARE(p.messages.size(), 1);
-    QCOMPARE(p.messages.first().texte,
-             QStringLiteral("Les erreurs de Léa n'ont pas pu être enregistrées dans :\r\n") +
-                 fichier +
-                 QStringLiteral("\r\n\r\n Choisis un autre dossier, ou vérifie qu'il reste de "
-                                "la place sur le disque."));
+    // Why, in words a pupil can act on, and never "enregistrées" for a file not written.
+    QCOMPARE(p.messages.first().texte, QStringLiteral("Le fichier n'a pas pu être écrit :\r\n") +
+                                           fichier + QStringLiteral("\r\n\r\n") +
+                                           raison.arg(dossier.path()));
     QCOMPARE(p.messages.first().titre, QStringLiteral("Attention"));
     QCOMPARE(p.messages.first().icone, Plateforme::Icone::Exclamation);
     QVERIFY(!QFileInfo(fichier).isFile());
@@ -495,6 +498,14 @@ void TstImprimerc::nomPropose_data() {
     QTest::newRow("barre et deux-points") << "A/B:C" << "Erreurs de A-B-C du 03-01-2027.pdf";
     QTest::newRow("blancs autour") << "  Tom " << "Erreurs de Tom du 03-01-2027.pdf";
     QTest::newRow("vide") << "" << "Erreurs de joueur du 03-01-2027.pdf";
+    // Seven letters each carrying sixty accents (847 bytes): only what fits the 255 bytes of
+    // a file name, whole letters, date and extension kept.
+    QString lettre(QLatin1Char('e'));
+    for (int i = 0; i < 60; ++i)
+        lettre += QChar(0x0300 + i % 8);
+    QTest::newRow("accents en nombre") << QString(lettre).repeated(7)
+                                       << QStringLiteral("Erreurs de ") + lettre +
+                                              QStringLiteral(" du 03-01-2027.pdf");
 }
 
 void TstImprimerc::nomPropose() {

@@ -149,11 +149,16 @@ private Q_SLOTS:
         QCOMPARE(texte.count(QLatin1Char('\n')), 6);
         QVERIFY(texte.contains(QStringLiteral("Zoé;CE2;07/12/2026;09:01:00;1;aller;;;au PRÉSENT;;;faux;alons;?;5,0\n")));
 
-        // A place that cannot be written is reported.
-        b.p.fichiersChoisis = {b.dossier.filePath(QStringLiteral("zoe.csv/dedans.csv"))};
+        // A place that cannot be written is reported, with why.
+        const QString dedans = b.dossier.filePath(QStringLiteral("zoe.csv/dedans.csv"));
+        b.p.fichiersChoisis = {dedans};
         QTest::mouseClick(w.exporterCsv, Qt::LeftButton);
         QCOMPARE(b.p.messages.size(), 1);
-        QCOMPARE(b.p.messages[0].texte, SuiviEleves::texteEchecFichier);
+        QCOMPARE(b.p.messages[0].titre, QStringLiteral("Attention"));
+        QCOMPARE(b.p.messages[0].texte,
+                 QStringLiteral("Le fichier n'a pas pu être écrit :\r\n") + dedans +
+                     QStringLiteral("\r\n\r\n« ") + chemin +
+                     QStringLiteral(" » est un fichier, pas un dossier."));
     }
 
     void rapportPdfLisible() {
@@ -309,7 +314,8 @@ private Q_SLOTS:
                 QVERIFY(avis.contains(QStringLiteral("version plus récente de Tempolino")));
                 // The history is shown all the same: Zoé's week.
                 QCOMPARE(w.eleveCb->currentText(), QStringLiteral("Zoé"));
-                QCOMPARE(w.reponses().size(), 4);
+                QVERIFY(pageMontree(w));
+                QCOMPARE(w.vue->statistiques().total(), 4);
                 QCOMPARE(b.p.messages.size(), 1);
                 QCOMPARE(b.p.messages[0].texte, CarnetSuivi::textePlusRecent);
             }

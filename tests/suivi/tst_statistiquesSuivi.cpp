@@ -267,12 +267,7 @@ private Q_SLOTS:
             "Zoé;CE2;07/12/2026;09:01:30;1;finir;;;au FUTUR;;;faux;\"il; \"\"finira\"\"\";;5,3\n");
         QCOMPARE(ExportCsv::texte(l), attendu);
 
-        QTemporaryDir dossier;
-        const QString chemin = dossier.filePath(QStringLiteral("zoe.csv"));
-        QVERIFY(ExportCsv::ecrire(chemin, l));
-        QFile f(chemin);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF") + attendu.toUtf8());
+        QCOMPARE(ExportCsv::octets(l), QByteArray("\xEF\xBB\xBF") + attendu.toUtf8());
     }
 };
 
