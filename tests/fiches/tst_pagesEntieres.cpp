@@ -153,7 +153,13 @@ private Q_SLOTS:
         const std::unique_ptr<QTextDocument> document = DocumentConjugaison::construire(tables);
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("conjugaison.pdf"));
-        QVERIFY(EnregistrementPdf::ecrire(*document, chemin, verbe));
+        {
+            QFile fichier(chemin);
+            QVERIFY(fichier.open(QIODevice::WriteOnly));
+            const QByteArray pdf = EnregistrementPdf::pdf(*document, verbe);
+            QVERIFY(!pdf.isEmpty());
+            QCOMPARE(fichier.write(pdf), pdf.size());
+        }
         const QList<QStringList> lues = pagesDuPdf(chemin, 15, 15);
         QCOMPARE(lues.size(), pages);
 
