@@ -540,7 +540,17 @@ private Q_SLOTS:
         a->trigger();
         QVERIFY(charge);
         const texteaide::MiseEnPage mise = texteaide::miseEnPage(largeur, hauteur);
-        QCOMPARE(taille, QSize(Fenetres::enPixels(mise.largeur), Fenetres::enPixels(mise.hauteur)));
+        const QSize prevue(Fenetres::enPixels(mise.largeur), Fenetres::enPixels(mise.hauteur));
+        const QSize libre = partie.p.zoneDisponible();
+        // Its own size where it fits under a title bar in the free part of the screen;
+        // otherwise it is brought inside it (and its page scrolls).
+        if (prevue.width() <= libre.width() &&
+            prevue.height() + Fenetres::hauteurBarreDeTitre <= libre.height())
+            QCOMPARE(taille, prevue);
+        else
+            QVERIFY2(taille.width() <= libre.width() &&
+                         taille.height() + Fenetres::hauteurBarreDeTitre <= libre.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height())));
     }
 
     void sousMenusDAide() {

@@ -74,7 +74,8 @@ void enregistrer(Banc& b, Document d) {
         SuiviEleves w(*b.ctx);
         w.show();
         QPushButton* bouton = d == Csv ? w.exporterCsv : w.rapportPdf;
-        QVERIFY(bouton->isEnabled());
+        // The figures are summed on their own thread; the exports wait for them.
+        QVERIFY(QTest::qWaitFor([bouton] { return bouton->isEnabled(); }, 30000));
         QTest::mouseClick(bouton, Qt::LeftButton);
         break;
     }

@@ -288,8 +288,11 @@ void TstElisions::fenetres() {
                         fautes << nom + QStringLiteral("hors de la fenêtre : ") + l->text();
             if (b.q.sujet.contains(QLatin1Char('\'')) || b.q.reponseAttendue.contains(QLatin1Char('\'')))
                 ++elisions;
-            if (w->genre().style == StyleCorrection::DansLaFenetre) {
-                w->donnerReponse(reponseFausse(*w));
+            const CadreExercice::Reponse fausse = reponseFausse(*w);
+            // A verb taking both auxiliaries leaves exercise 5 no wrong choice.
+            const bool aucuneFausse = fausse.texte.isEmpty() && fausse.choix.isEmpty();
+            if (w->genre().style == StyleCorrection::DansLaFenetre && !aucuneFausse) {
+                w->donnerReponse(fausse);
                 w->Command1->click();
                 if (w->etape() != CadreExercice::Etape::Corrigee)
                     fautes << nom + QStringLiteral("la réponse fausse n'a pas été corrigée");

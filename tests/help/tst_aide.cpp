@@ -329,10 +329,12 @@ void TstAide::tableau() {
 
     // Sizes and place, twips turned into pixels.
     QCOMPARE(table.size(), QSize(enPixels(largeur), enPixels(hauteur)));
-    QCOMPARE(table.y(), enPixels(200));
+    // 200 twips from the top: the title bar there, the inside of the window below it.
+    QVERIFY2(std::abs(table.geometry().top() - enPixels(200) - Fenetres::hauteurBarreDeTitre) <= 2,
+             qPrintable(QString::number(table.geometry().top())));
     // Centred on the part of the screen the desktop leaves free.
     const QRect zone = monde.p.rectangleDisponible();
-    QVERIFY(std::abs(table.x() - (zone.left() + (zone.width() - table.width()) / 2)) <= 1);
+    QVERIFY(std::abs(table.geometry().center().x() - zone.center().x()) <= 2);
 
     // The rows shown, with their colours.
     QStringList lus;

@@ -134,7 +134,9 @@ int exercice4::hautSousLaTable() const {
     Question copie = ctx().q;
     Moteur m{ctx().etat, copie, ctx().p};
     const TableCorrection t = TableCorrection::construire(m);
-    return hautTable + t.hauteur + ecartSousLaTable;
+    // The table's own title bar stands above its rows: the window goes under both.
+    return hautTable + Fenetres::enTwips(Fenetres::hauteurBarreDeTitre) + t.hauteur +
+           ecartSousLaTable;
 }
 
 QStringList exercice4::choixProposes() const {

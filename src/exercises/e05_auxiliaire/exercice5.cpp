@@ -164,6 +164,16 @@ CadreExercice::Reponse exercice5::reponseJuste() const {
     return r;
 }
 
+// The other auxiliary, where the verb takes both and the participle agrees with it.
+QList<CadreExercice::Reponse> exercice5::autresReponsesJustes() const {
+    const Reponse juste = reponseJuste();
+    QList<Reponse> autres;
+    for (int i = 0; i < choixAux->count(); ++i)
+        if (!juste.choix.contains(i) && JugementExercice5::estJuste(ctx().q, i))
+            autres << Reponse{{}, {i}};
+    return autres;
+}
+
 void exercice5::donnerReponse(const Reponse& reponse) {
     choisirDansListe(choixAux, reponse);
 }

@@ -25,6 +25,7 @@ public:
 
     QStringList choixProposes() const override;
     Reponse reponseJuste() const override;
+    QList<Reponse> autresReponsesJustes() const override;
     void donnerReponse(const Reponse& reponse) override;
 protected:
     bool reponseDonnee() const override;

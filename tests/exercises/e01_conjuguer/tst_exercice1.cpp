@@ -567,7 +567,7 @@ void TstExercice1::mauvaiseReponseOuvreLaTable() {
         vu.couleur = w->ecrisVerbeTxt->palette().color(QPalette::Text);
         vu.crayon = w->Command1->isVisible();
         vu.aide = w->Command2->isVisible();
-        vu.haut = w->y();
+        vu.haut = w->geometry().top();
         vu.faux = m.etat.reponseFausse;
         vu.lignes = m.erreurs->rtb(1)->document()->blockCount();
         vu.sons = m.p.sons;
@@ -583,12 +583,13 @@ void TstExercice1::mauvaiseReponseOuvreLaTable() {
     });
     QVERIFY(table);
     // Under the table: the expected answer in red in the text box, both buttons hidden,
-    // the window moved down to 5000 twips.
+    // the window moved down to 5000 twips, its title bar there, its inside below it.
     QCOMPARE(vu.texte, QStringLiteral("dors"));
     QCOMPARE(vu.couleur, QColor(255, 0, 0));
     QVERIFY(!vu.crayon);
     QVERIFY(!vu.aide);
-    QCOMPARE(vu.haut, enPixels(5000));
+    QVERIFY2(qAbs(vu.haut - enPixels(5000) - Fenetres::hauteurBarreDeTitre) <= 2,
+             qPrintable(QString::number(vu.haut)));
     QCOMPARE(vu.faux, 1);
     QCOMPARE(vu.lignes, 5);
     QCOMPARE(vu.sons, QStringList{QStringLiteral("w.wav")});

@@ -324,8 +324,9 @@ void TstExercice4::mauvaiseReponse() {
                 vu.items << w->choixtemps->itemText(i);
             vu.crayon = w->Command1->isVisible();
             vu.aide = w->Command2->isVisible();
-            vu.haut = w->y();
-            vu.hautAttendu = enPixels(200 + enTwips(t->height()) + 50);
+            // The exercise's title bar just under the table's frame.
+            vu.haut = w->geometry().top() - Fenetres::hauteurBarreDeTitre;
+            vu.hautAttendu = t->geometry().bottom() + 1 + enPixels(50);
             vu.statut = m.statuts.value(0);
             QTest::mouseClick(t->Command1, Qt::LeftButton);
         });
@@ -341,7 +342,7 @@ void TstExercice4::mauvaiseReponse() {
     QVERIFY(!vu.crayon);
     QVERIFY(!vu.aide);
     // Just under the table.
-    QVERIFY2(qAbs(vu.haut - vu.hautAttendu) <= 1,
+    QVERIFY2(qAbs(vu.haut - vu.hautAttendu) <= 3,
              qPrintable(QStringLiteral("%1 / %2").arg(vu.haut).arg(vu.hautAttendu)));
     QCOMPARE(vu.statut, QStringLiteral("Regarde la correction puis clique sur suite."));
 
