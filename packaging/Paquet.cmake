@@ -76,4 +76,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tempolino.fr)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN TEMPOLINO_PAQUET_DEPENDANCES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# The Conjugueur conjugates regular verbs it has no table for when the French word list
+# says they are verbs; without it, it knows the game's verbs only.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS wfrench)
 include(CPack)

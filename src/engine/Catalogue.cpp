@@ -249,8 +249,22 @@ bool ConjugaisonDuTemps::conjuguerLesMorceaux(int numSujet, QChar accord)
     viderPiecesDeLaForme(q);
     q.personneImperatif.clear();
     poserLeSujet(q, numSujet, imperatif_);
-    if (!famille_->conjuguer(q, etat_.exoCourant, verbe_.ligne, true))
+    if (verbe_.ligne < 0) {
+        // A verb on a model: its stem goes into the record as a correction's would, and
+        // the family's rules do the rest.
+        if (verbe_.codeAuxiliaire.isEmpty())
+            return false;
+        fixerAuxiliaire(q, verbe_.codeAuxiliaire.front());
+        poser(q.radical, verbe_.radical);
+        poser(q.finRadical, verbe_.finRadical);
+        poser(q.syllabeDoublable, verbe_.syllabeDoublable);
+        q.consonneDoublee = verbe_.syllabeDoublable.right(1);
+        q.complement.clear();
+        if (!famille_->conjuguer(q, etat_.exoCourant, -1, false))
+            return false;
+    } else if (!famille_->conjuguer(q, etat_.exoCourant, verbe_.ligne, true)) {
         return false;
+    }
     if (accordAChoisir(q)) {
         const QString candidats = candidatsAccord(q);
         q.codeAccord = !accord.isNull() && candidats.contains(accord) ? lettre(accord)

@@ -238,6 +238,13 @@ FormesDeLigne formesDeLigne(const FamilleG1& f, const VerbeG1& v) {
     return r;
 }
 
+// appeler, jeter and their compounds, told by their stem when no row says it (a verb
+// conjugated on the model of jeter).
+bool doublementSeul(const Question& q) {
+    const QString tige = q.radical + q.syllabeDoublable;
+    return tige.endsWith(QLatin1String("jet")) || tige.endsWith(QLatin1String("appel"));
+}
+
 bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool nouveau,
                const FormesDeLigne* formes) {
     q.pronomReflechi.clear();
@@ -333,7 +340,7 @@ bool conjuguer(Question& q, int exoCourant, const FamilleG1& f, int ligne, bool 
             q.terminaison = q.syllabeDoublable + (double_ ? q.consonneDoublee : QString()) + fin;
             // Apart from appeler, jeter and their compounds, the 1990 spelling writes è and
             // one consonant where the consonant doubles: il ficèle beside il ficelle.
-            if (double_ && v && !v->doublementSeul) {
+            if (double_ && !(v ? v->doublementSeul : doublementSeul(q))) {
                 q.autreTerminaison = QStringLiteral("è") + q.consonneDoublee + fin;
                 q.deuxReponses = 1;
             }

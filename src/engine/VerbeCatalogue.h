@@ -26,6 +26,12 @@ struct VerbeCatalogue {
     int rang = 0;
     int tailleSousListe = 0;
 
+    // A verb conjugated on a family's model without being one of its rows (ligne -1):
+    // the stem pieces the family's rules are given instead of a row's.
+    QString radical;
+    QString finRadical;       // what follows the variable vowel (lever: "v")
+    QString syllabeDoublable; // the syllable whose consonant doubles (jeter: "et")
+
     bool operator==(const VerbeCatalogue&) const = default;
     // The same verb: a row repeated in a family's table (agrandir) names it again.
     bool memeVerbe(const VerbeCatalogue& autre) const

@@ -1,6 +1,7 @@
 #include "help/RechercheVerbe.h"
 
 #include "engine/Catalogue.h"
+#include "engine/VerbeSurModele.h"
 
 #include <algorithm>
 #include <vector>
@@ -163,6 +164,11 @@ int RechercheVerbe::distance(const QString& a, const QString& b, int plafond) {
 }
 
 RechercheVerbe::Resultat RechercheVerbe::chercher(const QString& texte) {
+    return chercher(texte, ListeDeMots());
+}
+
+RechercheVerbe::Resultat RechercheVerbe::chercher(const QString& texte,
+                                                  const ListeDeMots& listeDeMots) {
     Resultat r;
     const QString t = normaliser(texte);
     if (t.isEmpty()) {
@@ -206,6 +212,22 @@ RechercheVerbe::Resultat RechercheVerbe::chercher(const QString& texte) {
             r.message = QStringLiteral("Tempolino ne connaît pas « ") + cite(texte) +
                         QStringLiteral(" » : voici « ") + montre.infinitif + QStringLiteral(" ».");
         return r;
+    }
+
+    // A regular verb of the language that the program has no table for.
+    if (!pronominal && nuPlie.endsWith(QLatin1String("er")) && t.size() <= longueurMaximale) {
+        const QString infinitif = listeDeMots.commeEcrit(nu);
+        const std::optional<VerbeSurModele> m =
+            infinitif.isEmpty() ? std::nullopt : VerbeSurModele::construire(infinitif);
+        if (m && listeDeMots.contientUnDe(m->formesTemoins())) {
+            r.verbes = {m->verbe};
+            r.variantes = {m->verbe};
+            r.message = QStringLiteral("« ") + infinitif +
+                        QStringLiteral(" » n'est pas un verbe de Tempolino : il est conjugué sur "
+                                       "le modèle de « ") +
+                        m->modele + QStringLiteral(" ».");
+            return r;
+        }
     }
 
     // Unknown: the closest infinitives, a little further apart for a long word.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/VerbeCatalogue.h"
+#include "help/ListeDeMots.h"
 
 #include <QList>
 #include <QString>
@@ -29,7 +30,11 @@ public:
         bool trouve() const { return !verbes.isEmpty(); }
     };
 
+    // A word in -er the program does not know but the word list knows as a verb (its
+    // infinitive and one of its conjugated forms are words of the list) is conjugated on
+    // the model its ending gives, and the message names the model.
     static Resultat chercher(const QString& texte);
+    static Resultat chercher(const QString& texte, const ListeDeMots& listeDeMots);
 
     // The infinitives offered while typing: those that begin as the text does, accents
     // and pronoun optional, in French order.

@@ -6,6 +6,7 @@
 
 #include "engine/Catalogue.h"
 #include "help/Conjugueur.h"
+#include "help/ListeDeMots.h"
 #include "help/TablesConjugaison.h"
 #include "state/ui/Contraste.h"
 #include "state/ui/Fenetres.h"
@@ -225,6 +226,25 @@ private Q_SLOTS:
         QVERIFY(w.messageLb->isVisible());
         QCOMPARE(w.messageLb->text(),
                  QStringLiteral("Tempolino ne connaît pas « se lever » : voici « lever »."));
+    }
+
+    // A regular verb of the language that the program has no table for, with the
+    // system's word list.
+    void verbeSurUnModele() {
+        if (!QFile::exists(ListeDeMots::cheminParDefaut()))
+            QSKIP("the French word list (wfrench) is not installed");
+        BancDEssai b;
+        Conjugueur w(*b.ctx);
+        w.show();
+        taper(w, QStringLiteral("telecharger"));
+        QCOMPARE(w.infinitifLb->text(), QStringLiteral("TÉLÉCHARGER"));
+        QVERIFY(w.messageLb->isVisible());
+        QCOMPARE(w.messageLb->text(), QStringLiteral("« télécharger » n'est pas un verbe de Tempolino : "
+                                                     "il est conjugué sur le modèle de « manger »."));
+        QVERIFY(w.tables().has_value());
+        QVERIFY(w.tables()->texteBrut().contains(QStringLiteral("Nous téléchargeons")));
+        QVERIFY(w.imprimerBtn->isEnabled());
+        QVERIFY(!w.suggestionsZone->isVisible());
     }
 
     void motInconnu() {

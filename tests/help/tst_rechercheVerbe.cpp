@@ -323,6 +323,78 @@ private Q_SLOTS:
         QVERIFY(texte.contains(QStringLiteral("    Nous payons\r\n")));
         QVERIFY(texte.contains(QStringLiteral("\r\nSUBJONCTIF PRÉSENT")));
     }
+
+    // A word the program has no table for, looked up in a small word list of our own: it
+    // is conjugated only when the list has the infinitive and one of its forms.
+    void verbeSurModele_data() {
+        QTest::addColumn<QString>("liste"); // the words of the list, one a line
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("montre"); // "" when unknown
+        QTest::addColumn<QString>("message");
+        const QString liste = QStringLiteral("bidouiller\nbidouillé\npremier\npremière\n"
+                                             "télécharger\ntélécharge\nchantrer\n");
+        QTest::newRow("infinitif et participe") << liste << "bidouiller" << "bidouiller"
+            << "« bidouiller » n'est pas un verbe de Tempolino : il est conjugué sur le "
+               "modèle de « aimer ».";
+        QTest::newRow("sans accents") << liste << "telecharger" << "télécharger"
+            << "« télécharger » n'est pas un verbe de Tempolino : il est conjugué sur le "
+               "modèle de « manger ».";
+        QTest::newRow("majuscules") << liste << "TÉLÉCHARGER" << "télécharger" << "modèle de « manger »";
+        QTest::newRow("pas un verbe") << liste << "premier" << "" << "ne connaît pas le verbe « premier »";
+        QTest::newRow("infinitif seul") << liste << "chantrer" << "" << "ne connaît pas le verbe « chantrer »";
+        QTest::newRow("absent de la liste") << liste << "trucmucher" << "" << "ne connaît pas le verbe";
+        QTest::newRow("avec un pronom") << liste << "se bidouiller" << "" << "ne connaît pas le verbe";
+        QTest::newRow("sans liste") << QString() << "bidouiller" << "" << "ne connaît pas le verbe";
+        // The program's own verbs keep their tables.
+        QTest::newRow("verbe du programme") << liste << "chanter" << "chanter" << "";
+    }
+    void verbeSurModele() {
+        QFETCH(QString, liste);
+        QFETCH(QString, texte);
+        QFETCH(QString, montre);
+        QFETCH(QString, message);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("french"));
+        if (!liste.isNull()) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(liste.toUtf8());
+        }
+        const RechercheVerbe::Resultat r = RechercheVerbe::chercher(texte, ListeDeMots(chemin));
+        QCOMPARE(r.trouve() ? r.verbes.first().infinitif : QString(), montre);
+        if (message.isEmpty())
+            QCOMPARE(r.message, QString());
+        else
+            QVERIFY2(r.message.contains(message), qPrintable(r.message));
+        if (!montre.isEmpty()) {
+            // The Conjugueur's tables of it are whole.
+            const TablesConjugaison t = TablesConjugaison::construire(r.verbes.first());
+            QCOMPARE(t.tableaux.size(), TablesConjugaison::ordreDesTemps().size());
+        }
+    }
+
+    // With the system's French word list (Debian's wfrench), as the Conjugueur reads it.
+    void listeDuSysteme_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("montre");
+        QTest::addColumn<QString>("ligne"); // a row of the present tense's table, "" when unknown
+        QTest::newRow("télécharger") << "télécharger" << "télécharger" << "Nous téléchargeons";
+        QTest::newRow("skier") << "skier" << "skier" << "Je skie";
+        QTest::newRow("premier") << "premier" << "" << "";
+        QTest::newRow("cahier") << "cahier" << "" << "";
+    }
+    void listeDuSysteme() {
+        if (!QFile::exists(ListeDeMots::cheminParDefaut()))
+            QSKIP("the French word list (wfrench) is not installed");
+        QFETCH(QString, texte);
+        QFETCH(QString, montre);
+        QFETCH(QString, ligne);
+        const RechercheVerbe::Resultat r = RechercheVerbe::chercher(texte);
+        QCOMPARE(r.trouve() ? r.verbes.first().infinitif : QString(), montre);
+        if (!ligne.isEmpty()) QVERIFY2(lignes(TablesConjugaison::construire(r.verbes.first()),
+                                             Temps::present).contains(ligne),
+                                       qPrintable(r.message));
+    }
 };
 
 QTEST_MAIN(TestRechercheVerbe)
