@@ -1,6 +1,7 @@
 #include "suivi/CarnetSuivi.h"
 
 #include "state/Plateforme.h"
+#include "suivi/DialecteSql.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -95,6 +96,58 @@ bool etapeIndex(QSqlQuery& requete) {
     return true;
 }
 
+// Version 4: the classes of a teacher, their pupils, each pupil's own choices, the work of
+// the week (for the class, or for some of its pupils) and a few settings of the teacher's
+// (the code's hash). A pupil's answers stay in reponses, under the pupil's name in the book
+// (nom_carnet), so that the statistics read a class's pupils as they read any player.
+// Written in the SQL PostgreSQL accepts as well; the type of a row's own number is the one
+// word that differs.
+bool etapeClasses(QSqlQuery& requete) {
+    const QString id = DialecteSql::identifiant(requete.driver());
+    const QString tables[] = {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS classes (id %1, "
+                       "nom TEXT NOT NULL, "
+                       "niveau TEXT NOT NULL DEFAULT '', "
+                       "archivee INTEGER NOT NULL DEFAULT 0, "
+                       "creee TEXT NOT NULL DEFAULT '')")
+            .arg(id),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS eleves (id %1, "
+                       "classe BIGINT NOT NULL REFERENCES classes (id), "
+                       "prenom TEXT NOT NULL, "
+                       "initiale TEXT NOT NULL DEFAULT '', "
+                       "couleur INTEGER NOT NULL DEFAULT 0, "
+                       "nom_carnet TEXT NOT NULL)")
+            .arg(id),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS eleves_classe ON eleves (classe)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS choix_eleves ("
+                       "eleve BIGINT NOT NULL REFERENCES eleves (id), "
+                       "cle TEXT NOT NULL, "
+                       "valeur TEXT NOT NULL DEFAULT '', "
+                       "PRIMARY KEY (eleve, cle))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS travaux (id %1, "
+                       "classe BIGINT NOT NULL REFERENCES classes (id), "
+                       "depuis TEXT NOT NULL, "
+                       "verrouille INTEGER NOT NULL DEFAULT 0)")
+            .arg(id),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS travaux_classe ON travaux (classe, depuis)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS choix_travaux ("
+                       "travail BIGINT NOT NULL REFERENCES travaux (id), "
+                       "cle TEXT NOT NULL, "
+                       "valeur TEXT NOT NULL DEFAULT '', "
+                       "PRIMARY KEY (travail, cle))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS travaux_eleves ("
+                       "travail BIGINT NOT NULL REFERENCES travaux (id), "
+                       "eleve BIGINT NOT NULL REFERENCES eleves (id), "
+                       "PRIMARY KEY (travail, eleve))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS reglages ("
+                       "cle TEXT NOT NULL PRIMARY KEY, "
+                       "valeur TEXT NOT NULL DEFAULT '')"),
+    };
+    for (const QString& sql : tables)
+        if (!requete.exec(sql)) return false;
+    return true;
+}
+
 // Each layout step, from the version before it.
 bool etape(QSqlQuery& requete, int versionAtteinte) {
     switch (versionAtteinte) {
@@ -121,6 +174,8 @@ bool etape(QSqlQuery& requete, int versionAtteinte) {
             "CREATE INDEX IF NOT EXISTS reponses_eleve_instant ON reponses (eleve, instant)"));
     case 3:
         return etapeIndex(requete);
+    case 4:
+        return etapeClasses(requete);
     }
     return false;
 }
@@ -390,7 +445,10 @@ bool CarnetSuivi::migrer(QSqlDatabase& base) {
     requete.finish();
     if (v == versionSchema) return true;
     // A file from a newer program: it is left alone rather than spoiled.
-    if (v > versionSchema || acces_ == Acces::LectureSeule) return false;
+    if (v > versionSchema) return false;
+    // A book opened only to be read is read as it is: an older layout holds the same
+    // answers, only without the later tables and indexes.
+    if (acces_ == Acces::LectureSeule) return true;
     if (!base.transaction()) return false;
     while (v < versionSchema) {
         ++v;

@@ -28,8 +28,10 @@ class QSqlError;
 class CarnetSuivi {
 public:
     // Layout versions: 1 the answers table, 2 the index the statistics read by, 3 the
-    // indexes the statistics' sums and the review list are computed from (etapeIndex).
-    static constexpr int versionSchema = 3;
+    // indexes the statistics' sums and the review list are computed from (etapeIndex), 4 the
+    // classes, their pupils and the teacher's settings (etapeClasses, read and written by
+    // Classes).
+    static constexpr int versionSchema = 4;
     // Answers kept in memory while the file cannot be written; older ones go first.
     static constexpr int attenteMax = 2000;
     // Waiting answers are tried again this often, so that they reach the file even when

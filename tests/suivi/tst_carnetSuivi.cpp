@@ -89,7 +89,8 @@ private Q_SLOTS:
         AutreConnexion autre(chemin);
         QCOMPARE(autre.valeur(QStringLiteral("PRAGMA journal_mode")).toString(),
                  QStringLiteral("wal"));
-        QCOMPARE(autre.valeur(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+        QCOMPARE(autre.valeur(QStringLiteral("PRAGMA user_version")).toInt(),
+                 CarnetSuivi::versionSchema);
     }
 
     // An exercise about no verb and no tense leaves those fields empty: the answer is
