@@ -5,6 +5,9 @@
 #include "app/salutrv.h"
 #include "board/Affichage.h"
 #include "board/tempolino.h"
+#include "classe/BoutonsEleves.h"
+#include "classe/CodeEnseignant.h"
+#include "classe/SeanceClasse.h"
 #include "help/Contexte.h"
 #include "setup/Familles.h"
 #include "setup/Notions.h"
@@ -18,7 +21,11 @@
 #include "setup/parametres.h"
 #include "state/ui/Fenetres.h"
 
-FluxEcrans::FluxEcrans(Contexte& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {}
+FluxEcrans::FluxEcrans(Contexte& ctx, QObject* parent)
+    : QObject(parent), ctx_(ctx), seance_(std::make_unique<SeanceClasse>(ctx)) {
+    // The pupils' choices go back to their records before the program ends.
+    connect(this, &FluxEcrans::fin, this, [this] { seance_->liberer(); });
+}
 
 FluxEcrans::~FluxEcrans() {
     // Every window of the flow works on the context the flow was given: none may outlive
@@ -94,6 +101,38 @@ template <typename Fenetre> Fenetre* FluxEcrans::montrer(Fenetre* fenetre) {
 }
 
 void FluxEcrans::ouvrirNoms() {
+    bool boutons = false;
+    if (const std::optional<Classe> classe = seance_->classeDuPoste()) {
+        const QList<Eleve> eleves = seance_->classes()->eleves(classe->id);
+        if (!eleves.isEmpty()) {
+            ouvrirBoutonsEleves(*classe, eleves);
+            boutons = true;
+        }
+    }
+    if (!boutons) ouvrirNomsTapes();
+    // The board has stored its notions: the pupils who played put their choices away and
+    // the players' places are free again.
+    seance_->liberer();
+    Affichage::appliquer(ctx_);
+}
+
+void FluxEcrans::ouvrirBoutonsEleves(const Classe& classe, const QList<Eleve>& eleves) {
+    auto* boutons = montrer(new BoutonsEleves(ctx_, classe, eleves));
+    connect(boutons, &BoutonsEleves::suite, this, [this, boutons] {
+        seance_->installer(boutons->choisis());
+        // The first pupil's display size and sound.
+        Affichage::appliquer(ctx_);
+        ctx_.etat.caseJoueur[1] = 0;
+        ctx_.etat.caseJoueur[2] = 0;
+        ouvrirNiveaux();
+    });
+    connect(boutons, &BoutonsEleves::visiteur, this, &FluxEcrans::ouvrirNomsTapes);
+    connect(boutons, &BoutonsEleves::retour, this, &FluxEcrans::ouvrirAccueil);
+    if (accueil_) accueil_->close();
+    fermerPlateau();
+}
+
+void FluxEcrans::ouvrirNomsTapes() {
     auto* noms = montrer(new parametres(ctx_));
     connect(noms, &parametres::suite, this, [this] {
         ctx_.etat.caseJoueur[1] = 0;
@@ -117,12 +156,20 @@ void FluxEcrans::fermerPlateau() {
     // Setup starts again: the game on the board is given up (its notions are stored).
     // The next window is already up, so the program keeps a window on the way.
     if (plateau_ && plateau_->isVisible()) plateau_->decharger();
+    seance_->ranger();
 }
 
 void FluxEcrans::ouvrirChoixTemps(int joueur) {
     EtatJeu& etat = ctx_.etat;
     Notions::preparerEnTete(etat, joueur);
     etat.joueurCourant = joueur;
+    // A work of the week the pupils may not change: its tenses, groups and families are
+    // the pupil's, and the window that would change them is not shown.
+    if (seance_->travailVerrouille(joueur)) {
+        seance_->imposerTravail(joueur);
+        apresChoixTemps();
+        return;
+    }
     auto* temps = montrer(new choixtemps(ctx_, niveaux_ && niveaux_->parDefaut()));
     connect(temps, &choixtemps::suite, this, &FluxEcrans::apresChoixTemps);
     connect(temps, &choixtemps::choixVerbes, this, &FluxEcrans::ouvrirFamilles);
@@ -158,6 +205,12 @@ void FluxEcrans::ouvrirPions() {
 }
 
 void FluxEcrans::ouvrirExercices() {
+    if (seance_->unTravailVerrouille() && seance_->classes() &&
+        !CodeEnseignant::demander(ctx_.p, *seance_->classes(),
+                                  QStringLiteral("pour changer les exercices du travail de la semaine"))) {
+        ouvrirPions();
+        return;
+    }
     auto* exercices = montrer(new choixExo(ctx_));
     connect(exercices, &choixExo::suite, this, &FluxEcrans::ouvrirPions);
 }
@@ -180,6 +233,8 @@ void FluxEcrans::lancerPartie() {
     connect(plateau, &tempolino::finDuJeu, this, &FluxEcrans::fin);
     connect(plateau, &tempolino::aPropos, this, &FluxEcrans::ouvrirAPropos);
     plateau->show();
+    // The choices this game is played with are the pupils' from now on.
+    seance_->ranger();
     Q_EMIT partieLancee();
 }
 

@@ -11,6 +11,9 @@
 
 struct Contexte;
 class Parametrage;
+class SeanceClasse;
+struct Classe;
+struct Eleve;
 class tempolino;
 
 // The one owner of the order of the windows: welcome, names, levels, tense window per
@@ -30,8 +33,11 @@ public:
     void ouvrirAccueil();
     // Replaces the welcome window by the credits window.
     void ouvrirCredits();
-    // The start button: the setup of the players, from the names window.
+    // The start button: the setup of the players, from the names window: the class's name
+    // buttons when a class is chosen on this computer, else the names typed.
     void ouvrirNoms();
+    // The names typed (at home, or a visitor in a class).
+    void ouvrirNomsTapes();
     // The levels window, then each playing player's tense window, then the pawns window.
     void ouvrirNiveaux();
     // The pawns window's start button: the draw texts are built, the board opens.
@@ -48,6 +54,8 @@ public:
     QDialog* fenetreReglage() const { return reglage_; }
     // The board while a game is on.
     tempolino* fenetrePlateau() const;
+    // The class pupils playing now.
+    SeanceClasse& seance() { return *seance_; }
 
 Q_SIGNALS:
     // The program must end (a refused screen, No after a victory, "Quitter").
@@ -60,6 +68,7 @@ private:
     // step before it closes, so one window is always up and the program never sees its
     // last window closed in the middle of the setup.
     template <typename Fenetre> Fenetre* montrer(Fenetre* fenetre);
+    void ouvrirBoutonsEleves(const Classe& classe, const QList<Eleve>& eleves);
     void ouvrirChoixTemps(int joueur);
     void apresChoixTemps();
     void ouvrirFamilles(int groupe);
@@ -71,6 +80,7 @@ private:
     template <typename Fenetre> Fenetre* garder(Fenetre* fenetre);
 
     Contexte& ctx_;
+    std::unique_ptr<SeanceClasse> seance_;
     QList<QPointer<QWidget>> fenetres_;
     std::unique_ptr<Parametrage> niveaux_;
     QPointer<QDialog> reglage_;

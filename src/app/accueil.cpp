@@ -7,6 +7,7 @@
 #include "help/Contexte.h"
 #include "help/texteaide.h"
 #include "fiches/FicheExercices.h"
+#include "classe/MaClasse.h"
 #include "results/SuiviEleves.h"
 #include "state/ui/DessinEnFond.h"
 #include "state/ui/Fenetres.h"
@@ -52,8 +53,8 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     setObjectName(QStringLiteral("accueil"));
     setAttribute(Qt::WA_DeleteOnClose);
     Fenetres::legende(this, QStringLiteral("Tempolino"));
-    // 510 twips under the addresses hold the teacher's button.
-    fixerTaille(this, 5370, 5760);
+    // Two rows under the addresses hold the teacher's tools.
+    fixerTaille(this, 5370, 6225);
     setAutoFillBackground(true);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, couleurBGR(0x00804000)); // deep blue
@@ -138,7 +139,11 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     Command4 = new QPushButton(Conjugueur::titre, this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("Tous les temps d'un verbe, à lire ou à imprimer"));
-    placerEnRangee({Command2, Command3, Command4}, 180, 5235, 5010, 390);
+    Command5 = new QPushButton(MaClasse::titre, this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setToolTip(QStringLiteral("Les classes et leurs élèves, le travail de la semaine"));
+    placerEnRangee({Command5, Command2}, 180, 5235, 5010, 390);
+    placerEnRangee({Command3, Command4}, 180, 5700, 5010, 390);
 
     Label5 = etiquette(this, QStringLiteral("Utilisez un affichage en 800 X 600"), Qt::white);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -196,6 +201,7 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, [this] { SuiviEleves::ouvrir(ctx_, this); });
     connect(Command3, &QPushButton::clicked, this, [this] { FicheExercices::ouvrir(ctx_, this); });
     connect(Command4, &QPushButton::clicked, this, [this] { Conjugueur::ouvrir(ctx_, this); });
+    connect(Command5, &QPushButton::clicked, this, [this] { MaClasse::ouvrir(ctx_, this); });
     connect(Label9, &ZoneCliquable::clique, this, [this] {
         ctx_.p.ouvrirAdresse(QUrl(QStringLiteral("mailto:") + Coordonnees::courriel));
     });

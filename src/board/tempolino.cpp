@@ -9,6 +9,7 @@
 #include "help/imprimerc.h"
 #include "help/texteaide.h"
 #include "fiches/FicheExercices.h"
+#include "classe/MaClasse.h"
 #include "results/SuiviEleves.h"
 #include "results/classement.h"
 #include "results/classementTable.h"
@@ -294,6 +295,9 @@ void tempolino::construireMenus() {
     mnsuivi = mnerre->addAction(SuiviEleves::titre);
     mnsuivi->setObjectName(QStringLiteral("mnsuivi"));
     connect(mnsuivi, &QAction::triggered, this, [this] { SuiviEleves::ouvrir(ctx_, this); });
+    mnclasse = mnerre->addAction(MaClasse::titre);
+    mnclasse->setObjectName(QStringLiteral("mnclasse"));
+    connect(mnclasse, &QAction::triggered, this, [this] { MaClasse::ouvrir(ctx_, this); });
 
     construireAffichage();
 

@@ -24,6 +24,7 @@ constexpr DocumentAide documents[] = {
     {"\\13.doc", 8280, 5985},
     {"\\12.doc", 8385, 6405},
     {"\\about.doc", 8280, 5985},
+    {"\\classe.doc", 9000, 7200},
 };
 } // namespace
 

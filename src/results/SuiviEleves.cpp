@@ -1,5 +1,8 @@
 #include "results/SuiviEleves.h"
 
+#include "classe/CodeEnseignant.h"
+#include "suivi/Classes.h"
+
 #include "state/ui/Fenetres.h"
 #include "help/Contexte.h"
 #include "results/RapportPdf.h"
@@ -217,7 +220,14 @@ void SuiviEleves::signalerEchec(const QString& texte) {
                            Plateforme::Icone::Exclamation);
 }
 
+bool SuiviEleves::codeDonne(const QString& pourquoi) {
+    if (!ctx_.carnet) return true;
+    Classes classes(*ctx_.carnet);
+    return CodeEnseignant::demanderSiDefini(ctx_.p, classes, pourquoi);
+}
+
 void SuiviEleves::exporterEnCsv() {
+    if (!codeDonne(QStringLiteral("pour exporter les réponses"))) return;
     // The answers are read again from the book, one at a time, as the file's text is made.
     EnregistrementDocument::enregistrerSous(
         ctx_.p,
@@ -232,6 +242,7 @@ void SuiviEleves::exporterEnCsv() {
 }
 
 void SuiviEleves::exporterEnPdf() {
+    if (!codeDonne(QStringLiteral("pour enregistrer le rapport"))) return;
     EnregistrementDocument::enregistrerSous(
         ctx_.p,
         EnregistrementDocument::pdf(QStringLiteral("Enregistrer le rapport"),
@@ -242,6 +253,7 @@ void SuiviEleves::exporterEnPdf() {
 void SuiviEleves::effacerHistorique() {
     const QString nom = eleve();
     if (nom.isEmpty() || !ctx_.carnet) return;
+    if (!codeDonne(QStringLiteral("pour effacer des réponses"))) return;
     if (!ctx_.p.demanderOuiNon(texteConfirmation(nom), QStringLiteral("Attention !"),
                                Plateforme::Icone::Question))
         return;

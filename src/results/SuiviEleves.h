@@ -55,6 +55,8 @@ Q_SIGNALS:
     void pageMontree();
 
 private:
+    // The teacher's code, when one was chosen, before what pupils must not do alone.
+    bool codeDonne(const QString& pourquoi);
     void remplirEleves(const QString& garder);
     void recharger();
     void montrerStatistiques(const StatistiquesSuivi& stats);

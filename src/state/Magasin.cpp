@@ -218,13 +218,48 @@ void Magasin::avertir(const QString& texte)
 
 QString Magasin::lire(const QString& section, const QString& cle) const
 {
-    return valeurs_.value(nomInterne(section)).value(nomInterne(cle));
+    const QString s = nomInterne(section);
+    const QString c = nomInterne(cle);
+    const auto memoire = enMemoire_.constFind(s);
+    if (memoire != enMemoire_.cend()) {
+        const auto valeur = memoire->constFind(c);
+        if (valeur != memoire->cend())
+            return valeur->value_or(QString());
+    }
+    return valeurs_.value(s).value(c);
+}
+
+void Magasin::garderEnMemoire(const QString& section, const QString& cle,
+                              const std::optional<QString>& valeur)
+{
+    enMemoire_[nomInterne(section)][nomInterne(cle)] = valeur;
+}
+
+void Magasin::rendreAuFichier(const QString& section, const QString& cle)
+{
+    const QString s = nomInterne(section);
+    auto memoire = enMemoire_.find(s);
+    if (memoire == enMemoire_.end())
+        return;
+    memoire->remove(nomInterne(cle));
+    if (memoire->isEmpty())
+        enMemoire_.erase(memoire);
+}
+
+bool Magasin::gardeEnMemoire(const QString& section, const QString& cle) const
+{
+    return enMemoire_.value(nomInterne(section)).contains(nomInterne(cle));
 }
 
 bool Magasin::ecrire(const QString& section, const QString& cle, const QString& valeur)
 {
     const QString s = nomInterne(section);
     const QString c = nomInterne(cle);
+    const auto memoire = enMemoire_.find(s);
+    if (memoire != enMemoire_.end() && memoire->contains(c)) {
+        (*memoire)[c] = valeur;
+        return true;
+    }
     auto existante = valeurs_.constFind(s);
     if (existante == valeurs_.cend() || !existante->contains(c) || existante->value(c) != valeur) {
         valeurs_[s][c] = valeur;
@@ -244,6 +279,11 @@ bool Magasin::effacer(const QString& section, const QString& cle)
 {
     const QString s = nomInterne(section);
     const QString c = nomInterne(cle);
+    const auto memoire = enMemoire_.find(s);
+    if (memoire != enMemoire_.end() && memoire->contains(c)) {
+        (*memoire)[c] = std::nullopt;
+        return true;
+    }
     auto existante = valeurs_.find(s);
     if (existante != valeurs_.end() && existante->remove(c) > 0) {
         vueChangee_ = true;

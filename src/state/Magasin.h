@@ -114,6 +114,16 @@ public:
     // Where a damaged store was moved when this store opened; empty when it was not.
     QString cheminMisDeCote() const { return misDeCote_; }
 
+    // A key kept in memory only: read and written here, never saved, while another's
+    // values stand in for this copy's (a class pupil's own choices in a player's keys).
+    // nullopt: the key reads as absent.
+    void garderEnMemoire(const QString& section, const QString& cle,
+                         const std::optional<QString>& valeur);
+    // The key reads and writes the file's value again; what was written in memory is
+    // forgotten.
+    void rendreAuFichier(const QString& section, const QString& cle);
+    bool gardeEnMemoire(const QString& section, const QString& cle) const;
+
     // Replaces the way to the disk (tests play a full disk or a protected folder).
     void remplacerAccesDisque(std::shared_ptr<AccesDisque> acces);
 
@@ -176,6 +186,7 @@ private:
     TexteIni::Sections valeurs_; // what this copy sees: lu_ with its own changes made on it
     Modifs modifs_;              // keys set or removed since lu_
     QList<Changement> changements_; // changes to make again on the file at the next save
+    Modifs enMemoire_;              // keys kept in memory only, names in lower case
     int lots_ = 0;
     bool dansChangement_ = false; // a Changement is being made: its writes are not keys of modifs_
     bool vueChangee_ = false;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <utility>
 
@@ -94,6 +95,13 @@ public:
     // (*.csv)"). The chosen path, or an empty text when the user cancels.
     virtual QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
                                                const QString& filtre) = 0;
+    // Asks which file to open, from the user's documents folder; the chosen path, or an
+    // empty text when the user cancels.
+    virtual QString choisirFichierAOuvrir(const QString& titre, const QString& filtre) = 0;
+    // Asks the user to type a short text (secret: shown as dots, for a code). nullopt when
+    // the user cancels.
+    virtual std::optional<QString> demanderTexte(const QString& question, const QString& titre,
+                                                 const QString& valeur, bool secret) = 0;
     // The way to the disk of the documents the user saves (state/EnregistrementDocument);
     // a test puts one here that fails as a full disk or a protected file would.
     std::shared_ptr<AccesDisque> disque = std::make_shared<AccesDisque>();

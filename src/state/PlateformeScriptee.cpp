@@ -65,6 +65,26 @@ bool PlateformeScriptee::demanderOuiNon(const QString& texte, const QString& tit
     return r;
 }
 
+QString PlateformeScriptee::choisirFichierAOuvrir(const QString&, const QString&)
+{
+    if (fichiersAOuvrir.empty())
+        return QString();
+    QString chemin = fichiersAOuvrir.front();
+    fichiersAOuvrir.pop_front();
+    return chemin;
+}
+
+std::optional<QString> PlateformeScriptee::demanderTexte(const QString& question, const QString&,
+                                                         const QString&, bool)
+{
+    questionsTexte << question;
+    if (textesTapes.empty())
+        return std::nullopt;
+    std::optional<QString> texte = textesTapes.front();
+    textesTapes.pop_front();
+    return texte;
+}
+
 QString PlateformeScriptee::choisirFichierAEnregistrer(const QString& titre,
                                                       const QString& nomPropose,
                                                       const QString& filtre)

@@ -60,6 +60,12 @@ public:
     };
     QList<DemandeFichier> demandesFichier;
     std::deque<QString> fichiersChoisis;
+    // Files chosen to open, in order; an empty queue is a cancel.
+    std::deque<QString> fichiersAOuvrir;
+    // Texts typed at each demanderTexte, in order (nullopt: cancel); an empty queue is a
+    // cancel. The questions asked, in order.
+    std::deque<std::optional<QString>> textesTapes;
+    QStringList questionsTexte;
     qint64 attenteTotale = 0;
 
     // Queues the draws that give k (1..n) for each pair (k, n): r = (k - 0.5) / n.
@@ -84,6 +90,9 @@ public:
     void preparerLecture() override { ++preparationsLecture; }
     void lireAVoixHaute(const QStringList& morceaux) override { lectures << morceaux; }
     void arreterLecture() override {}
+    QString choisirFichierAOuvrir(const QString& titre, const QString& filtre) override;
+    std::optional<QString> demanderTexte(const QString& question, const QString& titre,
+                                         const QString& valeur, bool secret) override;
     QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
                                        const QString& filtre) override;
 

@@ -10,6 +10,9 @@
 #include "app/salutrv.h"
 #include "board/tempolino.h"
 #include "board/tirageExercice.h"
+#include "classe/BoutonsEleves.h"
+#include "classe/MaClasse.h"
+#include "classe/TravailDeLaSemaine.h"
 #include "fiches/FicheExercices.h"
 #include "exercises/RegistreExercices.h"
 #include "help/Conjugueur.h"
@@ -26,6 +29,8 @@
 #include "setup/groupe30.h"
 #include "setup/param3.h"
 #include "setup/parametres.h"
+#include "suivi/CarnetSuivi.h"
+#include "suivi/Classes.h"
 
 #include <QList>
 #include <functional>
@@ -33,6 +38,24 @@
 
 namespace FenetresDuJeu {
 using Fabrique = std::function<std::unique_ptr<QWidget>(BancDEssai&)>;
+
+// A class of 35 pupils with long names, in a progress book that lives as long as the
+// window it is given to.
+struct ClasseDEssai : QObject {
+    CarnetSuivi carnet;
+    Classes classes{carnet};
+    qint64 classe = 0;
+    explicit ClasseDEssai(BancDEssai& b)
+        : carnet(b.dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr) {
+        classe = classes.creerClasse(QStringLiteral("CM1 de Mme Martin"), QStringLiteral("CM1")).value_or(0);
+        const QStringList prenoms = {
+            QStringLiteral("Marie-Charlotte"), QStringLiteral("Jean-Baptiste"), QStringLiteral("Léa"),
+            QStringLiteral("Maximilien"),      QStringLiteral("Anne-Sophie"),   QStringLiteral("Tom"),
+            QStringLiteral("Gwendoline")};
+        for (int i = 0; i < 35; ++i)
+            classes.ajouterEleve(classe, prenoms.at(i % prenoms.size()), QString(QChar(u'A' + i / 7)));
+    }
+};
 
 // The choices a CE2 player gets by default, so every window has something to show.
 inline void preparerJoueurs(BancDEssai& b) {
@@ -93,6 +116,28 @@ inline QList<Ligne> fenetres() {
         {"classement", [](BancDEssai& b) { return std::make_unique<classement>(*b.ctx); }},
         {"SuiviEleves", [](BancDEssai& b) { return std::make_unique<SuiviEleves>(*b.ctx); }},
         {"FicheExercices", [](BancDEssai& b) { return std::make_unique<FicheExercices>(*b.ctx); }},
+        {"BoutonsEleves",
+         [](BancDEssai& b) {
+             ClasseDEssai donnees(b);
+             return std::make_unique<BoutonsEleves>(*b.ctx, *donnees.classes.classe(donnees.classe),
+                                                    donnees.classes.eleves(donnees.classe));
+         }},
+        {"MaClasse",
+         [](BancDEssai& b) {
+             auto* donnees = new ClasseDEssai(b);
+             auto w = std::make_unique<MaClasse>(*b.ctx, donnees->classes);
+             donnees->setParent(w.get());
+             return w;
+         }},
+        {"TravailDeLaSemaine",
+         [](BancDEssai& b) {
+             auto* donnees = new ClasseDEssai(b);
+             TravailSemaine t;
+             t.classe = donnees->classe;
+             auto w = std::make_unique<TravailDeLaSemaine>(*b.ctx, donnees->classes, t);
+             donnees->setParent(w.get());
+             return w;
+         }},
     };
     static const char* const exercices[] = {
         "exercice 1",  "exercice 2",  "exercice 3",  "exercice 4",  "exercice 5",

@@ -82,6 +82,7 @@ void TstDocuments::documentLisible_data() {
         {"\\13.doc", "13", 8280, {"personne", "singulier", "pluriel", "Attention"}},
         {"\\12.doc", "12", 8385, {"genre", "nombre", "féminin", "Attention"}},
         {"\\about.doc", "about", 8280, {"Tempolino", "57", "dé", "classement"}},
+        {"\\classe.doc", "classe", 9000, {"Ma classe", "Importer", "travail de la semaine", "--oublier-code"}},
     };
     for (const Ligne& l : lignes)
         QTest::newRow(l.fichier) << QString::fromUtf8(l.docAide) << QString::fromUtf8(l.fichier)

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -316,6 +318,24 @@ QSize PlateformeQt::tailleEcran()
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         return ecran->size();
     return QSize(800, 600);
+}
+
+QString PlateformeQt::choisirFichierAOuvrir(const QString& titre, const QString& filtre)
+{
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(dossier).isDir()) dossier = QDir::homePath();
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titre, dossier, filtre);
+}
+
+std::optional<QString> PlateformeQt::demanderTexte(const QString& question, const QString& titre,
+                                                   const QString& valeur, bool secret)
+{
+    bool ok = false;
+    const QString texte = QInputDialog::getText(QApplication::activeWindow(), titre, question,
+                                                secret ? QLineEdit::Password : QLineEdit::Normal,
+                                                valeur, &ok);
+    if (!ok) return std::nullopt;
+    return texte;
 }
 
 QString PlateformeQt::choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,

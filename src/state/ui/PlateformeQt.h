@@ -41,6 +41,9 @@ public:
     // Starts finding out, in the background, whether a French voice can speak: with some
     // speech services that takes seconds, which no window should wait for.
     void chercherVoix();
+    QString choisirFichierAOuvrir(const QString& titre, const QString& filtre) override;
+    std::optional<QString> demanderTexte(const QString& question, const QString& titre,
+                                         const QString& valeur, bool secret) override;
     QString choisirFichierAEnregistrer(const QString& titre, const QString& nomPropose,
                                        const QString& filtre) override;
 
