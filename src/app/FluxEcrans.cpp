@@ -101,23 +101,19 @@ template <typename Fenetre> Fenetre* FluxEcrans::montrer(Fenetre* fenetre) {
 }
 
 void FluxEcrans::ouvrirNoms() {
-    bool boutons = false;
-    if (const std::optional<Classe> classe = seance_->classeDuPoste()) {
-        const QList<Eleve> eleves = seance_->classes()->eleves(classe->id);
-        if (!eleves.isEmpty()) {
-            ouvrirBoutonsEleves(*classe, eleves);
-            boutons = true;
-        }
-    }
-    if (!boutons) ouvrirNomsTapes();
+    if (!ouvrirBoutonsEleves()) ouvrirNomsTapes();
     // The board has stored its notions: the pupils who played put their choices away and
     // the players' places are free again.
     seance_->liberer();
     Affichage::appliquer(ctx_);
 }
 
-void FluxEcrans::ouvrirBoutonsEleves(const Classe& classe, const QList<Eleve>& eleves) {
-    auto* boutons = montrer(new BoutonsEleves(ctx_, classe, eleves));
+bool FluxEcrans::ouvrirBoutonsEleves() {
+    const std::optional<Classe> classe = seance_->classeDuPoste();
+    if (!classe) return false;
+    const QList<Eleve> eleves = seance_->classes()->eleves(classe->id);
+    if (eleves.isEmpty()) return false;
+    auto* boutons = montrer(new BoutonsEleves(ctx_, *classe, eleves));
     connect(boutons, &BoutonsEleves::suite, this, [this, boutons] {
         seance_->installer(boutons->choisis());
         // The first pupil's display size and sound.
@@ -130,6 +126,7 @@ void FluxEcrans::ouvrirBoutonsEleves(const Classe& classe, const QList<Eleve>& e
     connect(boutons, &BoutonsEleves::retour, this, &FluxEcrans::ouvrirAccueil);
     if (accueil_) accueil_->close();
     fermerPlateau();
+    return true;
 }
 
 void FluxEcrans::ouvrirNomsTapes() {

@@ -12,8 +12,6 @@
 struct Contexte;
 class Parametrage;
 class SeanceClasse;
-struct Classe;
-struct Eleve;
 class tempolino;
 
 // The one owner of the order of the windows: welcome, names, levels, tense window per
@@ -68,7 +66,8 @@ private:
     // step before it closes, so one window is always up and the program never sees its
     // last window closed in the middle of the setup.
     template <typename Fenetre> Fenetre* montrer(Fenetre* fenetre);
-    void ouvrirBoutonsEleves(const Classe& classe, const QList<Eleve>& eleves);
+    // The class's name buttons, when a class with pupils is chosen on this computer.
+    bool ouvrirBoutonsEleves();
     void ouvrirChoixTemps(int joueur);
     void apresChoixTemps();
     void ouvrirFamilles(int groupe);

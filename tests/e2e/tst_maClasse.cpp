@@ -15,6 +15,8 @@
 #include "suivi/Classes.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDateEdit>
 #include <QListWidget>
 #include <QtTest>
@@ -61,6 +63,7 @@ private:
 // on this computer.
 void faireLaClasse(Run& r) {
     Classes classes(*r.carnet);
+    QVERIFY(classes.definirCode(QStringLiteral("2468")));
     MaClasse w(r.ctx, classes);
     w.niveauCb->setCurrentText(QStringLiteral("CE1"));
     r.p.textesTapes = {QStringLiteral("CE1 B"), QStringLiteral("Léa B."), QStringLiteral("Léa M"),
@@ -262,6 +265,99 @@ private Q_SLOTS:
         QCOMPARE(r.etat.tempsJoueur[1], QStringLiteral("df"));
         QCOMPARE(r.etat.groupesJoueur[1], QStringLiteral("ab"));
         QCOMPARE(r.etat.exosJoueur[1], QStringLiteral("a"));
+
+        // The exercise choice of a locked work asks the teacher's code: a wrong one leaves
+        // the pupil on the pawns window.
+        QTest::mousePress(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
+        QTest::mouseRelease(r.flux.fenetreAccueil()->Picture2, Qt::LeftButton);
+        auto* boutons = r.fenetre<BoutonsEleves>();
+        QVERIFY(boutons);
+        cliquer(boutons->bouton(QStringLiteral("Tom")));
+        cliquer(boutons->suiteBtn);
+        cliquer(r.flux.fenetreNiveaux()->Command1);
+        auto* pions = r.fenetre<param3>();
+        QVERIFY(pions);
+        r.p.textesTapes = {QStringLiteral("1111"), std::nullopt};
+        cliquer(pions->Command3[0]);
+        QVERIFY(!r.fenetre<choixExo>());
+        QVERIFY(r.fenetre<param3>());
+        QCOMPARE(r.p.messages.last().texte, QStringLiteral("Ce n'est pas le bon code."));
+        r.p.textesTapes = {QStringLiteral("2468")};
+        cliquer(r.fenetre<param3>()->Command3[0]);
+        QVERIFY(r.fenetre<choixExo>());
+    }
+
+    // A class list of 25 pupils from the school's tools: shown before it is applied, then
+    // the class holds them, in French order.
+    void importerUneListe() {
+        Run r;
+        Classes classes(*r.carnet);
+        MaClasse w(r.ctx, classes);
+        r.p.textesTapes = {QStringLiteral("CM1 A")};
+        w.nouvelleClasse();
+        QByteArray csv = "\xEF\xBB\xBFINE;Nom;Pr\xC3\xA9nom;Date de naissance\r\n";
+        const char* const prenoms[] = {"Lucas", "Emma", "Hugo", "Chloé", "Nathan", "Inès", "Louis",
+                                       "Jade", "Gabriel", "Léa", "Arthur", "Manon", "Jules"};
+        for (int i = 0; i < 25; ++i)
+            csv += "123;NOM" + QByteArray::number(i) + ";" + QByteArray(prenoms[i % 13]) +
+                   (i >= 13 ? QByteArray::number(i) : QByteArray()) + ";01/02/2017\r\n";
+        QFile f(r.dossier.filePath(QStringLiteral("classe.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(csv);
+        f.close();
+        r.p.fichiersAOuvrir = {f.fileName()};
+        r.p.reponses = {true};
+        w.importer();
+        QVERIFY(!r.p.messages.isEmpty());
+        QVERIFY2(r.p.messages.last().texte.startsWith(QStringLiteral("25 élèves seront ajoutés")),
+                 qPrintable(r.p.messages.last().texte));
+        QCOMPARE(w.elevesListe->count(), 25);
+        QCOMPARE(w.nombreLb->text(), QStringLiteral("25 élèves"));
+        QCOMPARE(w.elevesListe->item(0)->text(), QStringLiteral("Arthur"));
+        // The same file again adds nobody.
+        r.p.fichiersAOuvrir = {f.fileName()};
+        w.importer();
+        QCOMPARE(w.elevesListe->count(), 25);
+        QVERIFY2(r.p.messages.last().texte.contains(QStringLiteral("25 existent déjà")),
+                 qPrintable(r.p.messages.last().texte));
+    }
+
+    // A store of the version before classes, in the mode without a class: opened and read
+    // as it was, nothing written by opening it, and the player's last choices offered again.
+    void unMagasinDAvantSansClasse() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("zolma.ini"));
+        QVERIFY(QFile::copy(QStringLiteral(TEMPOLINO_FIXTURES "/zolma-sans-classe.ini"), chemin));
+        QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+        QFile avant(chemin);
+        QVERIFY(avant.open(QIODevice::ReadOnly));
+        const QByteArray octets = avant.readAll();
+        avant.close();
+
+        Run r;
+        Magasin m(chemin);
+        Contexte ctx{r.etat, r.q, r.p, m, r.erreurs, r.carnet.get()};
+        FluxEcrans flux(ctx);
+        QVERIFY(flux.demarrer());
+        QTest::mousePress(flux.fenetreAccueil()->Picture2, Qt::LeftButton);
+        QTest::mouseRelease(flux.fenetreAccueil()->Picture2, Qt::LeftButton);
+        auto* noms = qobject_cast<parametres*>(flux.fenetreReglage());
+        QVERIFY(noms && noms->isVisible());
+        QCOMPARE(noms->Text1[0]->text(), QStringLiteral("Zoé"));
+        QFile apres(chemin);
+        QVERIFY(apres.open(QIODevice::ReadOnly));
+        QCOMPARE(apres.readAll(), octets);
+        cliquer(noms->Command1);
+        QVERIFY(flux.fenetreNiveaux() && flux.fenetreNiveaux()->isVisible());
+        QCOMPARE(flux.fenetreNiveaux()->Slider1[1]->value(), 3);
+        cliquer(flux.fenetreNiveaux()->Command1);
+        auto* temps = qobject_cast<choixtemps*>(flux.fenetreReglage());
+        QVERIFY(temps && temps->isVisible());
+        QList<int> cochees;
+        for (int a = 0; a < 18; ++a)
+            if (temps->boite(a)->isChecked()) cochees << a;
+        QCOMPARE(cochees, (QList<int>{0, 1, 5, 6, 8}));
+        QVERIFY(temps->revoirBox->isChecked());
     }
 };
 
