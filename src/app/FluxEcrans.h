@@ -4,7 +4,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "app/accueil.h"
 #include "app/salutrv.h"
@@ -15,7 +17,7 @@ class tempolino;
 
 // The one owner of the order of the windows: welcome, names, levels, tense window per
 // player, exercises and pawns, board, victory, leaderboard. Windows emit signals; this
-// object opens the next one.
+// object opens the next one, or the one before when the pupil goes back.
 class FluxEcrans : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +68,8 @@ private:
     void ouvrirPions();
     void ouvrirExercices();
     void fermerPlateau();
+    // The choices a pupil left unconfirmed by going back are forgotten.
+    void oublierChoixLaisses();
     // The flow owns every window it opens: whatever is still there when the flow goes is
     // destroyed with it, since each works on the context the flow was given.
     template <typename Fenetre> Fenetre* garder(Fenetre* fenetre);
@@ -77,4 +81,8 @@ private:
     QPointer<accueil> accueil_;
     QPointer<salutrv> credits_;
     QPointer<tempolino> plateau_;
+    // Per player (1, 2): the boxes of the tense and exercise windows as the pupil left
+    // them by going back, shown again when the pupil comes forward; never stored.
+    std::array<std::optional<std::array<bool, 18>>, 3> tempsLaisses_;
+    std::array<std::optional<std::array<int, 19>>, 3> exosLaisses_;
 };
