@@ -182,7 +182,7 @@ bool choixExo::eventFilter(QObject* objet, QEvent* e) {
         for (int k = 0; k < 19; ++k)
             if (objet == Check1[size_t(k)] && !Check1[size_t(k)]->isEnabled()) {
                 ctx_.p.afficherMessage(DisponibiliteExos::raison(k + 1),
-                                       QStringLiteral("Exercice pas possible"),
+                                       QStringLiteral("Exercice non disponible"),
                                        Plateforme::Icone::Information);
                 return true;
             }

@@ -369,6 +369,7 @@ void TestRetour::exerciceRefuseDitPourquoi() {
     cliquer(b);
     QCOMPARE(r.p.messages.size(), 1);
     QCOMPARE(r.p.messages[0].texte, message);
+    QCOMPARE(r.p.messages[0].titre, QStringLiteral("Exercice non disponible"));
     QVERIFY(!b->isChecked());
     QCOMPARE(b->toolTip(), message);
     // A box that can be ticked says nothing.
