@@ -136,6 +136,8 @@ void FluxEcrans::ouvrirNomsTapes() {
         ctx_.etat.caseJoueur[2] = 0;
         ouvrirNiveaux();
     });
+    // Leaving the names: the game is not started, back to the welcome window.
+    connect(noms, &parametres::retour, this, &FluxEcrans::ouvrirAccueil);
     if (accueil_) accueil_->close();
     fermerPlateau();
 }
@@ -143,7 +145,12 @@ void FluxEcrans::ouvrirNomsTapes() {
 void FluxEcrans::ouvrirNiveaux() {
     if (!niveaux_) {
         niveaux_ = std::make_unique<Parametrage>(ctx_);
-        connect(niveaux_.get(), &Parametrage::suite, this, [this] { ouvrirChoixTemps(1); });
+        connect(niveaux_.get(), &Parametrage::suite, this, [this] {
+            // New defaults replace whatever was left unconfirmed after this window.
+            if (niveaux_->defautsRecalcules()) oublierChoixLaisses();
+            ouvrirChoixTemps(1);
+        });
+        connect(niveaux_.get(), &Parametrage::retour, this, &FluxEcrans::ouvrirNoms);
     }
     niveaux_->show();
     fermerPlateau();
@@ -167,9 +174,24 @@ void FluxEcrans::ouvrirChoixTemps(int joueur) {
         apresChoixTemps();
         return;
     }
-    auto* temps = montrer(new choixtemps(ctx_, niveaux_ && niveaux_->parDefaut()));
-    connect(temps, &choixtemps::suite, this, &FluxEcrans::apresChoixTemps);
-    connect(temps, &choixtemps::choixVerbes, this, &FluxEcrans::ouvrirFamilles);
+    auto* temps = new choixtemps(ctx_, niveaux_ && niveaux_->parDefaut());
+    if (tempsLaisses_[size_t(joueur)]) temps->reprendre(*tempsLaisses_[size_t(joueur)]);
+    montrer(temps);
+    connect(temps, &choixtemps::suite, this, [this, joueur] {
+        tempsLaisses_[size_t(joueur)].reset();
+        // Exercises ticked for other notions are not brought back.
+        exosLaisses_[size_t(joueur)].reset();
+        apresChoixTemps();
+    });
+    connect(temps, &choixtemps::choixVerbes, this, [this, temps, joueur](int groupe) {
+        tempsLaisses_[size_t(joueur)] = temps->coches();
+        ouvrirFamilles(groupe);
+    });
+    // Back: player 2's tenses lead to player 1's, player 1's to the levels.
+    connect(temps, &choixtemps::retour, this, [this, temps, joueur] {
+        tempsLaisses_[size_t(joueur)] = temps->coches();
+        revenirAuxTemps(joueur - 1);
+    });
 }
 
 void FluxEcrans::apresChoixTemps() {
@@ -197,8 +219,19 @@ void FluxEcrans::ouvrirPions() {
     auto* pions = montrer(new param3(ctx_));
     connect(pions, &param3::choixExercices, this, &FluxEcrans::ouvrirExercices);
     connect(pions, &param3::commencer, this, &FluxEcrans::lancerPartie);
-    // Closing the pawns window leads back to the levels, where everything can be redone.
-    connect(pions, &param3::retour, this, &FluxEcrans::ouvrirNiveaux);
+    // Back to the last playing player's tenses.
+    connect(pions, &param3::retour, this,
+            [this] { revenirAuxTemps(ctx_.etat.nbJoueurs == 2 ? 2 : 1); });
+}
+
+void FluxEcrans::revenirAuxTemps(int joueur) {
+    // A player whose tenses are the locked work of the week has no tense window to go
+    // back to: the one before it.
+    while (joueur >= 1 && seance_->travailVerrouille(joueur)) --joueur;
+    if (joueur >= 1)
+        ouvrirChoixTemps(joueur);
+    else
+        ouvrirNiveaux();
 }
 
 void FluxEcrans::ouvrirExercices() {
@@ -208,12 +241,28 @@ void FluxEcrans::ouvrirExercices() {
         ouvrirPions();
         return;
     }
-    auto* exercices = montrer(new choixExo(ctx_));
-    connect(exercices, &choixExo::suite, this, &FluxEcrans::ouvrirPions);
+    const int joueur = ctx_.etat.joueurCourant == 2 ? 2 : 1;
+    auto* exercices = new choixExo(ctx_);
+    if (exosLaisses_[size_t(joueur)]) exercices->reprendre(*exosLaisses_[size_t(joueur)]);
+    montrer(exercices);
+    connect(exercices, &choixExo::suite, this, [this, joueur] {
+        exosLaisses_[size_t(joueur)].reset();
+        ouvrirPions();
+    });
+    connect(exercices, &choixExo::retour, this, [this, exercices, joueur] {
+        exosLaisses_[size_t(joueur)] = exercices->valeurs();
+        ouvrirPions();
+    });
+}
+
+void FluxEcrans::oublierChoixLaisses() {
+    tempsLaisses_ = {};
+    exosLaisses_ = {};
 }
 
 void FluxEcrans::lancerPartie() {
     reglage_ = nullptr;
+    oublierChoixLaisses();
     EtatJeu& etat = ctx_.etat;
     if (etat.nbJoueurs != 2) etat.joueurCourant = 1;
     // A board left from an earlier game goes before the new one comes.

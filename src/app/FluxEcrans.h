@@ -4,7 +4,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "app/accueil.h"
 #include "app/salutrv.h"
@@ -16,7 +18,7 @@ class tempolino;
 
 // The one owner of the order of the windows: welcome, names, levels, tense window per
 // player, exercises and pawns, board, victory, leaderboard. Windows emit signals; this
-// object opens the next one.
+// object opens the next one, or the one before when the pupil goes back.
 class FluxEcrans : public QObject {
     Q_OBJECT
 public:
@@ -69,11 +71,15 @@ private:
     // The class's name buttons, when a class with pupils is chosen on this computer.
     bool ouvrirBoutonsEleves();
     void ouvrirChoixTemps(int joueur);
+    // Back from a later window to player joueur's tenses (0: the levels).
+    void revenirAuxTemps(int joueur);
     void apresChoixTemps();
     void ouvrirFamilles(int groupe);
     void ouvrirPions();
     void ouvrirExercices();
     void fermerPlateau();
+    // The choices a pupil left unconfirmed by going back are forgotten.
+    void oublierChoixLaisses();
     // The flow owns every window it opens: whatever is still there when the flow goes is
     // destroyed with it, since each works on the context the flow was given.
     template <typename Fenetre> Fenetre* garder(Fenetre* fenetre);
@@ -86,4 +92,8 @@ private:
     QPointer<accueil> accueil_;
     QPointer<salutrv> credits_;
     QPointer<tempolino> plateau_;
+    // Per player (1, 2): the boxes of the tense and exercise windows as the pupil left
+    // them by going back, shown again when the pupil comes forward; never stored.
+    std::array<std::optional<std::array<bool, 18>>, 3> tempsLaisses_;
+    std::array<std::optional<std::array<int, 19>>, 3> exosLaisses_;
 };

@@ -42,6 +42,29 @@ void ChoixFamilles::ajouterLigneTerminaison(const Familles::LigneTerminaison& l,
     placer(exemple, 3780, haut, 2580, 300);
 }
 
+void ChoixFamilles::ajouterLegende(int haut, bool casGeneral) {
+    struct Ligne {
+        const char* texte;
+        quint32 couleur;
+        int gauche;
+        int haut;
+    };
+    const std::array<Ligne, 3> lignes{{
+        {"En rouge : la terminaison", 0x000000FF, 240, haut},
+        {"En bleu : un verbe modèle", 0x00FF0000, 3060, haut},
+        {"Sur jaune : le cas général", 0x00000000, 240, haut + 300},
+    }};
+    for (size_t i = 0; i < (casGeneral ? 3u : 2u); ++i) {
+        auto* l = new QLabel(QString::fromUtf8(lignes[i].texte), this);
+        l->setObjectName(Apparence::nomIndexe("Legende", int(i)));
+        l->setTextFormat(Qt::PlainText);
+        Apparence::couleurTexte(l, couleurBGR(lignes[i].couleur));
+        if (i == 2) Apparence::couleurFond(l, couleurBGR(0x0000FFFF));
+        placer(l, lignes[i].gauche, lignes[i].haut, 2700, 300);
+        Legende[i] = l;
+    }
+}
+
 void ChoixFamilles::ajouterBoutonsTout(const QString& tout, const QString& rien) {
     ToutSelectionner = new QPushButton(tout, this);
     ToutSelectionner->setObjectName(QStringLiteral("ToutSelectionner"));
@@ -91,5 +114,6 @@ void ChoixFamilles::confirmerRetour() {
 }
 
 void ChoixFamilles::reject() {
-    // No close box: "Retour" is the way back to the tense window.
+    // Escape goes back as "Retour" does: the ticks are what the pupil sees, so they hold.
+    confirmerRetour();
 }

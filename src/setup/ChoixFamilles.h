@@ -22,6 +22,9 @@ public:
     QPushButton* Retour = nullptr;
     QPushButton* ToutSelectionner = nullptr;   // absent on the second group's window
     QPushButton* ToutDeselectionner = nullptr; // absent on the second group's window
+    // What the colours of the rows mean: red ending, blue model verb, and on the first
+    // group's window the general case on yellow.
+    std::array<QLabel*, 3> Legende{};
 
 Q_SIGNALS:
     // Flags stored; the window is closed and the tense window comes back.
@@ -37,6 +40,9 @@ protected:
     // in blue (the general case on yellow).
     void ajouterLigneTerminaison(const Familles::LigneTerminaison& l, int haut,
                                  QLabel*& terminaison, QLabel*& exemple);
+    // The legend of the rows' colours from haut (twips): one line, and a second for the
+    // general case.
+    void ajouterLegende(int haut, bool casGeneral);
     void ajouterBoutonsTout(const QString& tout, const QString& rien);
     void toutCocher(bool coche);
     void confirmerRetour();

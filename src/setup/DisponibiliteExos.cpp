@@ -34,6 +34,49 @@ bool DisponibiliteExos::disponible(int numero, const std::array<int, 21>& n, con
     }
 }
 
+QString DisponibiliteExos::raison(int numero) {
+    const QString debut = QStringLiteral("L'exercice %1 ").arg(numero);
+    switch (numero) {
+    case 3:
+    case 10:
+        return debut + QStringLiteral("demande l'infinitif : coche « Infinitif » dans le "
+                                      "choix des temps.");
+    case 4:
+        return debut + QStringLiteral("demande au moins deux temps : coche un deuxième temps "
+                                      "dans le choix des temps.");
+    case 5:
+        return debut + QStringLiteral("demande un temps composé : coche le passé composé, le "
+                                      "plus-que-parfait, le futur antérieur ou le passé "
+                                      "antérieur dans le choix des temps.");
+    case 6:
+        return debut + QStringLiteral("demande le participe passé : coche « Participe passé » "
+                                      "dans le choix des temps.");
+    case 7:
+        return debut + QStringLiteral("demande le participe présent : coche « Participe "
+                                      "présent » dans le choix des temps.");
+    case 8:
+        return debut + QStringLiteral("ne se fait pas avec l'impératif seul ni avec le "
+                                      "subjonctif seul : coche un autre temps dans le choix "
+                                      "des temps.");
+    case 9:
+        return debut + QStringLiteral("ne se fait pas avec l'impératif seul, qui n'a pas de "
+                                      "sujet : coche un autre temps dans le choix des temps.");
+    case 11:
+    case 19:
+        return debut + QStringLiteral("demande des verbes d'au moins deux groupes : coche un "
+                                      "deuxième groupe et choisis-y des verbes dans le choix "
+                                      "des temps.");
+    case 14:
+        return debut + QStringLiteral("demande l'infinitif et le participe passé : coche les "
+                                      "deux dans le choix des temps.");
+    case 16:
+        return debut + QStringLiteral("demande le présent, le futur et l'imparfait ou le passé "
+                                      "composé : coche-les dans le choix des temps.");
+    default:
+        return QString();
+    }
+}
+
 QString DisponibiliteExos::groupesGarnis(const EtatJeu& etat, int j) {
     QString garnis;
     for (QChar g : etat.groupesJoueur[j]) {

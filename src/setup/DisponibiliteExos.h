@@ -13,6 +13,10 @@ public:
     // groups (the letters of the groups that have at least one chosen family).
     static bool disponible(int numero, const std::array<int, 21>& notions, const QString& temps,
                            const QString& groupes);
+    // Why exercise numero cannot be offered, in French, for the pupil who ticks its box
+    // in vain: what it needs and where to choose it. Empty for an exercise that is always
+    // offered.
+    static QString raison(int numero);
     // The letters of player j's ticked groups that have at least one chosen family.
     static QString groupesGarnis(const EtatJeu& etat, int j);
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 using namespace Fenetres;
@@ -58,13 +60,23 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
         curseur->setTickPosition(QSlider::TicksBelow);
         curseur->setTickInterval(1);
         curseur->setToolTip(QStringLiteral("Déplace le curseur pour afficher ton niveau"));
-        placer(curseur, 120, 300, 2640, 420);
+        placer(curseur, 120, 270, 2640, 330);
         Slider1[size_t(n)] = curseur;
+        // The pupil reads where each level is before moving the slider; the ticks are
+        // placed under their names once the window is laid out.
+        for (int v = 1; v <= 6; ++v) {
+            auto* g = new QLabel(DefautsNiveau::nomNiveau(v), cadre);
+            g->setObjectName(QStringLiteral("Graduation%1_%2").arg(n).arg(v));
+            g->setTextFormat(Qt::PlainText);
+            g->setFont(Apparence::arial(8.25, false));
+            g->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            Graduation[size_t(n)][size_t(v)] = g;
+        }
         auto* niveau = new QLabel(cadre);
         niveau->setObjectName(nomIndexe("Label1", n));
         niveau->setFont(Apparence::arial(20.25, true));
         niveau->setAlignment(Qt::AlignCenter);
-        placer(niveau, 120, 720, 2640, 480);
+        placer(niveau, 120, 825, 2640, 405);
         Label1[size_t(n)] = niveau;
         connect(curseur, &QSlider::valueChanged, niveau,
                 [niveau](int v) { niveau->setText(DefautsNiveau::nomNiveau(v)); });
@@ -121,6 +133,36 @@ Parametrage::Parametrage(Contexte& ctx, QWidget* parent)
     Command1->setToolTip(QStringLiteral("Pour continuer"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Parametrage::confirmer);
+    Retour = new QPushButton(QStringLiteral("Retour"), this);
+    Retour->setObjectName(QStringLiteral("Retour"));
+    Retour->setToolTip(QStringLiteral("Revenir aux prénoms"));
+    Retour->setAutoDefault(false);
+    connect(Retour, &QPushButton::clicked, this, &Parametrage::reject);
+}
+
+void Parametrage::placerGraduations() {
+    for (int n = 1; n <= 2; ++n) {
+        const QSlider* s = Slider1[size_t(n)];
+        // Where the style draws each tick: the handle's middle at that value.
+        QStyleOptionSlider o;
+        o.initFrom(s);
+        o.orientation = s->orientation();
+        o.minimum = s->minimum();
+        o.maximum = s->maximum();
+        o.tickPosition = s->tickPosition();
+        o.tickInterval = s->tickInterval();
+        const int longueur = s->style()->pixelMetric(QStyle::PM_SliderLength, &o, s);
+        const int course = s->style()->pixelMetric(QStyle::PM_SliderSpaceAvailable, &o, s);
+        const int pas = course / (s->maximum() - s->minimum());
+        const int haut = s->geometry().bottom() + 1;
+        for (int v = 1; v <= 6; ++v) {
+            const int milieu =
+                s->x() + longueur / 2 +
+                QStyle::sliderPositionFromValue(s->minimum(), s->maximum(), v, course);
+            QLabel* g = Graduation[size_t(n)][size_t(v)];
+            g->setGeometry(milieu - pas / 2, haut, pas, g->sizeHint().height());
+        }
+    }
 }
 
 bool Parametrage::parDefaut() const {
@@ -146,21 +188,33 @@ void Parametrage::activer() {
         fixerTaille(this, 6390 - 90, 4650 - 405);
         placer(Frame3, 1800, 3060, 2790, 600);
         placer(Command1, 1905, 3720, 2580, 420);
+        placer(Retour, 4605, 3720, 1260, 420);
     } else {
         fixerTaille(this, 3480 - 90, 4650 - 405);
         placer(Frame3, 165, 3060, 3160, 600);
-        placer(Command1, 225, 3720, 2580, 420);
+        placer(Command1, 225, 3720, 1620, 420);
+        placer(Retour, 1965, 3720, 1200, 420);
     }
     placer(Check1, 120, 240, Frame3->width() * twipsParPixel - 240, 300);
+    placerGraduations();
     centrerFenetre(this, ctx_.p);
+    // Back from the names window: the levels are as the pupil left them.
+    if (garderReglages_) {
+        garderReglages_ = false;
+        Fenetres::texteBrut(Label2[0], etat.nomJoueur1);
+        Fenetres::texteBrut(Label2[1], etat.nomJoueur2);
+        return;
+    }
 
     for (int n = 1; n <= 2; ++n) {
         const bool niveauI =
             m.lire(Magasin::sectionReglages, Magasin::cleSouvniv(n)) == QLatin1String("True");
         auto& options = n == 1 ? Option1 : Option2;
         options[niveauI ? 1 : 2]->setChecked(true);
-        int niveau = m.lireNombre(Magasin::sectionReglages, Magasin::cleSouvslid(n), 6);
-        if (niveau < 1 || niveau > 6) niveau = 6;
+        // The level the player had last time; a new player starts at the first level,
+        // from where the slider is moved up.
+        int niveau = m.lireNombre(Magasin::sectionReglages, Magasin::cleSouvslid(n), 1);
+        if (niveau < 1 || niveau > 6) niveau = 1;
         Slider1[size_t(n)]->setValue(niveau);
         Label1[size_t(n)]->setText(DefautsNiveau::nomNiveau(niveau));
         etat.niveauMemo[n] = niveau;
@@ -191,7 +245,9 @@ void Parametrage::confirmer() {
     // is switched; coming back here from the pawns window otherwise keeps the tenses,
     // groups and exercises the pupil has just chosen.
     const bool parDefautChange = parDefaut() != parDefautConfirme_;
-    if (etat.reglagesFaits[1] == 0 || etat.reglagesFaits[2] == 0 || parDefautChange) {
+    defautsRecalcules_ =
+        etat.reglagesFaits[1] == 0 || etat.reglagesFaits[2] == 0 || parDefautChange;
+    if (defautsRecalcules_) {
         DefautsNiveau::calculerDefauts(etat, m, niveau[1], niveau[2]);
         etat.reglagesFaits[1] = 1;
         etat.reglagesFaits[2] = 1;
@@ -208,6 +264,10 @@ void Parametrage::confirmer() {
     }
     lot.valider(); // saved before the next window opens
     Q_EMIT suite();
+    cacher();
+}
+
+void Parametrage::cacher() {
     hide();
     // Hidden until setup starts again, which may never come: its window and the surface it
     // is painted on (half a megabyte at 150 %) go back to the system, and are made again
@@ -224,5 +284,8 @@ bool Parametrage::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void Parametrage::reject() {
-    // No close box: the levels are always confirmed with "Paramétrages".
+    // Nothing is confirmed nor stored; the sliders wait here as they are.
+    garderReglages_ = true;
+    Q_EMIT retour();
+    cacher();
 }

@@ -2,10 +2,12 @@
 
 #include "Apparence.h"
 #include "ChoixStockes.h"
+#include "DisponibiliteExos.h"
 #include "help/Contexte.h"
 #include "state/ui/Fenetres.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,7 +45,8 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("choixExo"));
     setModal(true);
-    fixerTaille(this, 8175 - 90, 7125 - 405);
+    // Taller than the boxes alone: the colours' legend stands between them and the buttons.
+    fixerTaille(this, 8175 - 90, 7125 - 405 + 600);
     const int j = ctx_.etat.joueurCourant == 2 ? 2 : 1;
 
     Label1 = new QLabel(QStringLiteral("Choix des exercices"), this);
@@ -77,25 +80,50 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
             ctx_.etat.choixExos[ctx_.etat.joueurCourant == 2 ? 2 : 1][size_t(k)] = coche ? 1 : 0;
             colorer(k);
         });
+        // A disabled box takes no click; the window hears it and says why.
+        b->installEventFilter(this);
         Check1[size_t(k)] = b;
+    }
+
+    const std::array<const char*, 3> legendes{
+        "En bleu : l'exercice apparaîtra.", "En rouge : il n'apparaîtra pas.",
+        "En noir : pas possible avec les notions choisies (clique dessus pour savoir pourquoi)."};
+    const std::array<QColor, 3> couleurs{bleu, rouge, noir};
+    const std::array<QRect, 3> places{{{240, 6030, 3600, 270},
+                                       {3960, 6030, 3840, 270},
+                                       {240, 6300, 7560, 270}}};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(legendes[i]), this);
+        l->setObjectName(Apparence::nomIndexe("Legende", int(i)));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(Apparence::arial(9, true));
+        Apparence::couleurTexte(l, couleurs[i]);
+        placer(l, places[i].x(), places[i].y(), places[i].width(), places[i].height());
+        Legende[i] = l;
     }
 
     Command2 = new QPushButton(QStringLiteral("&Tout sélectionner"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Sélectionner les 19 exercices"));
     Command2->setAutoDefault(false);
-    placer(Command2, 240, 6060, 2400, 450);
+    placer(Command2, 240, 6660, 2160, 450);
     Command3 = new QPushButton(QStringLiteral("&Tout désélectionner"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setToolTip(QStringLiteral("Aucun exercice n'est sélectionné"));
     Command3->setAutoDefault(false);
-    placer(Command3, 2820, 6060, 2400, 450);
+    placer(Command3, 2520, 6660, 2160, 450);
+    Retour = new QPushButton(QStringLiteral("Retour"), this);
+    Retour->setObjectName(QStringLiteral("Retour"));
+    Retour->setToolTip(QStringLiteral("Revenir aux pions sans changer les exercices"));
+    Retour->setAutoDefault(false);
+    placer(Retour, 6420, 6660, 1380, 450);
+    connect(Retour, &QPushButton::clicked, this, &choixExo::reject);
     Command1 = new QPushButton(QStringLiteral("&Suite"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Pour continuer"));
     // Enter goes on, as in the other setup windows.
     Command1->setDefault(true);
-    placer(Command1, 5400, 6060, 2400, 450);
+    placer(Command1, 4920, 6660, 1380, 450);
 
     for (QPushButton* b : {Command2, Command3}) {
         const bool coche = b == Command2;
@@ -108,6 +136,7 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
         });
     }
     connect(Command1, &QPushButton::clicked, this, &choixExo::confirmer);
+    setTabOrder(Command1, Retour);
     centrerFenetre(this, ctx_.p);
 }
 
@@ -127,14 +156,47 @@ void choixExo::activer() {
     const bool stocke = ChoixStockes::reutilisable(m, j);
     for (int k = 0; k < 19; ++k) {
         if (stocke) etat.choixExos[j][size_t(k)] = ChoixStockes::lireExo(m, j, k);
-        montrer(k, etat.choixExos[j][size_t(k)]);
+        avant_[size_t(k)] = etat.choixExos[j][size_t(k)];
+        int v = etat.choixExos[j][size_t(k)];
+        // Ticks left before going back hold while the exercise is still available.
+        if (reprise_ && v != 3 && repris_[size_t(k)] != 3) v = repris_[size_t(k)];
+        etat.choixExos[j][size_t(k)] = v;
+        montrer(k, v);
     }
+}
+
+std::array<int, 19> choixExo::valeurs() const {
+    std::array<int, 19> v{};
+    for (size_t k = 0; k < 19; ++k)
+        v[k] = !Check1[k]->isEnabled() ? 3 : Check1[k]->isChecked() ? 1 : 0;
+    return v;
+}
+
+void choixExo::reprendre(const std::array<int, 19>& valeurs) {
+    repris_ = valeurs;
+    reprise_ = true;
+}
+
+bool choixExo::eventFilter(QObject* objet, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        for (int k = 0; k < 19; ++k)
+            if (objet == Check1[size_t(k)] && !Check1[size_t(k)]->isEnabled()) {
+                ctx_.p.afficherMessage(DisponibiliteExos::raison(k + 1),
+                                       QStringLiteral("Exercice non disponible"),
+                                       Plateforme::Icone::Information);
+                return true;
+            }
+    }
+    return QDialog::eventFilter(objet, e);
 }
 
 void choixExo::montrer(int k, int valeur) {
     QCheckBox* b = Check1[size_t(k)];
     b->setEnabled(valeur != 3);
     b->setChecked(valeur == 1);
+    // A box the notions forbid tells why under the pointer too.
+    if (valeur == 3)
+        b->setToolTip(DisponibiliteExos::raison(k + 1));
     colorer(k);
 }
 
@@ -169,5 +231,11 @@ void choixExo::confirmer() {
 }
 
 void choixExo::reject() {
-    // No close box: "&Suite" leads back to the pawns window.
+    // Nothing the pupil ticked here is kept in the game's memory or the store: the pawns
+    // window and the game see the choices confirmed before. The flow keeps the boxes for
+    // when the pupil comes back.
+    const int j = ctx_.etat.joueurCourant == 2 ? 2 : 1;
+    ctx_.etat.choixExos[j] = avant_;
+    Q_EMIT retour();
+    QDialog::reject();
 }

@@ -140,6 +140,12 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
     Command2->setDefault(true);
     placer(Command2, 2445, 5970, 1500, 480);
     connect(Command2, &QPushButton::clicked, this, &choixtemps::confirmer);
+    Retour = new QPushButton(QStringLiteral("Retour"), this);
+    Retour->setObjectName(QStringLiteral("Retour"));
+    Retour->setToolTip(QStringLiteral("Revenir à la fenêtre d'avant"));
+    Retour->setAutoDefault(false);
+    placer(Retour, 4125, 5970, 1500, 480);
+    connect(Retour, &QPushButton::clicked, this, &choixtemps::reject);
 
     // The verbs the pupil missed in earlier games come back, about one question in two of
     // the exercises that conjugate. It needs the progress book, where those answers are.
@@ -206,12 +212,26 @@ void choixtemps::activer() {
     const bool stocke = ChoixStockes::reutilisable(ctx_.magasin, j);
     activation_ = true;
     for (int a = 0; a < 18; ++a) {
-        if (stocke)
+        if (reprise_)
+            boites_[size_t(a)]->setChecked(repris_[size_t(a)]);
+        else if (stocke)
             boites_[size_t(a)]->setChecked(ChoixStockes::lireNotion(ctx_.magasin, j, a));
         else if (etat.notionsChoisies[j][size_t(a)] == 1)
             boites_[size_t(a)]->setChecked(true);
     }
     activation_ = false;
+}
+
+std::array<bool, 18> choixtemps::coches() const {
+    std::array<bool, 18> c{};
+    for (size_t a = 0; a < 18; ++a)
+        c[a] = boites_[a]->isChecked();
+    return c;
+}
+
+void choixtemps::reprendre(const std::array<bool, 18>& coches) {
+    repris_ = coches;
+    reprise_ = true;
 }
 
 void choixtemps::changementGroupe(int groupe, bool coche) {
@@ -329,5 +349,8 @@ void choixtemps::confirmer() {
 }
 
 void choixtemps::reject() {
-    // No close box: the pupil leaves with "&Suite" or a group's button.
+    // The boxes are neither read into the game nor stored: the flow keeps them for when
+    // the pupil comes back.
+    Q_EMIT retour();
+    QDialog::reject();
 }

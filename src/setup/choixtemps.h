@@ -26,17 +26,26 @@ public:
     QPushButton* Command3 = nullptr; // second group's
     QPushButton* Command4 = nullptr; // third group's
     QPushButton* Command2 = nullptr; // "&Suite"
+    QPushButton* Retour = nullptr;   // back to the window before, nothing confirmed
     QLabel* Label20 = nullptr;       // player's name on the player's colour
     QLabel* Label1 = nullptr;        // bottom line
     QCheckBox* revoirBox = nullptr;  // "Revoir mes erreurs"
     QCheckBox* lectureBox = nullptr; // "Lire les consignes à voix haute"
     QLabel* Picture1 = nullptr;      // player's head
 
+    // The eighteen boxes as they are, notion by notion.
+    std::array<bool, 18> coches() const;
+    // Before the window shows: the boxes the pupil left when going back, in place of the
+    // stored or in-memory choices.
+    void reprendre(const std::array<bool, 18>& coches);
+
 Q_SIGNALS:
     // A valid choice was confirmed and stored; the window is closed.
     void suite();
     // The pupil asked for the particular verbs of group g; the window is closed.
     void choixVerbes(int groupe);
+    // "Retour" or Escape: the pupil goes back without confirming; the window is closed.
+    void retour();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -57,4 +66,6 @@ private:
     bool activation_ = false; // the window is setting its boxes, not the pupil
     std::array<QCheckBox*, 18> boites_{};
     std::array<QGroupBox*, 7> cadres_{};
+    std::array<bool, 18> repris_{};
+    bool reprise_ = false;
 };

@@ -60,7 +60,14 @@ param3::param3(Contexte& ctx, QWidget* parent)
     });
     connect(Picture1, &ZoneCliquable::relache, this, &param3::demarrer);
 
-    fixerTaille(this, (deux ? 6390 : 3135) - 90, 2700);
+    Retour = new QPushButton(QStringLiteral("Retour"), this);
+    Retour->setObjectName(QStringLiteral("Retour"));
+    Retour->setToolTip(QStringLiteral("Revenir au choix des temps"));
+    Retour->setAutoDefault(false);
+    placer(Retour, deux ? 2400 : 772, 2580, 1500, 420);
+    connect(Retour, &QPushButton::clicked, this, &param3::reject);
+
+    fixerTaille(this, (deux ? 6390 : 3135) - 90, 2700 + 450);
     centrerFenetre(this, ctx_.p);
 }
 

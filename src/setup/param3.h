@@ -18,13 +18,14 @@ public:
     std::array<QLabel*, 2> Label2{};        // names of player 1 and player 2
     std::array<QPushButton*, 2> Command3{}; // "Choix des exercices"
     ZoneCliquable* Picture1 = nullptr;      // start button
+    QPushButton* Retour = nullptr;          // back to the last tense window
 
 Q_SIGNALS:
     // Command3(i) pressed: joueurCourant is i + 1 and the window is closed.
     void choixExercices(int joueur);
     // The game can start: draw texts built, the window closed, the sound played.
     void commencer();
-    // The window was closed without starting: back to the levels window.
+    // "Retour", Escape or the close box: back to the last player's tense window.
     void retour();
 
 protected:

@@ -20,7 +20,9 @@ using namespace Fenetres;
 using Apparence::nomIndexe;
 
 parametres::parametres(Contexte& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      ctx_(ctx), nbJoueursAvant_(ctx.etat.nbJoueurs) {
     setObjectName(QStringLiteral("parametres"));
     Fenetres::legende(this, QString(26, QLatin1Char(' ')) + QStringLiteral("Paramétrages"));
     setModal(true);
@@ -190,5 +192,9 @@ void parametres::confirmer() {
 }
 
 void parametres::reject() {
-    // The window has no close box; Escape does not leave the setup half done.
+    // The buttons for one or two players have changed the game's number of players as
+    // they were pressed; leaving puts it back.
+    ctx_.etat.nbJoueurs = nbJoueursAvant_;
+    Q_EMIT retour();
+    QDialog::reject();
 }

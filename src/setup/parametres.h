@@ -27,6 +27,9 @@ public:
 Q_SIGNALS:
     // Valid names were confirmed; the window is closed.
     void suite();
+    // Escape or the close box: the pupil leaves without playing; nothing typed is kept
+    // and the window is closed.
+    void retour();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -41,4 +44,6 @@ private:
     void focaliser(QLineEdit* boite);
 
     Contexte& ctx_;
+    // The number of players when the window opened, given back when the pupil leaves.
+    int nbJoueursAvant_;
 };

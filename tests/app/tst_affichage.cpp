@@ -11,6 +11,7 @@
 #include "state/ui/FeuilleDeStyle.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -146,6 +147,39 @@ QStringList horsDeLEcran(QWidget* fenetre, const QRect& zone) {
     return fautes;
 }
 
+// The controls of a window that lie over one another: buttons, boxes, sliders, lists and
+// frames, and the texts and pictures beside them, each pair that is not one inside the
+// other.
+QStringList chevauchements(QWidget* fenetre) {
+    QList<QWidget*> elements;
+    for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(fenetre) || w->size().isEmpty()) continue;
+        const auto* l = qobject_cast<QLabel*>(w);
+        const bool montre = l && (!l->text().trimmed().isEmpty() || !l->pixmap().isNull());
+        if (montre || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+            qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QGroupBox*>(w))
+            elements << w;
+    }
+    // What shows of a widget: its rectangle cut by those of the widgets it lies in.
+    const auto montre = [fenetre](QWidget* w) {
+        QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+        for (QWidget* p = w->parentWidget(); p && p != fenetre; p = p->parentWidget())
+            r &= QRect(p->mapTo(fenetre, QPoint(0, 0)), p->size());
+        return r;
+    };
+    QStringList fautes;
+    for (int i = 0; i < elements.size(); ++i)
+        for (int j = i + 1; j < elements.size(); ++j) {
+            QWidget* a = elements[i];
+            QWidget* b = elements[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            if (montre(a).intersects(montre(b)))
+                fautes << QStringLiteral("%1 sur %2").arg(a->objectName(), b->objectName());
+        }
+    return fautes;
+}
+
 // The screens of the sweep, each with the desktop's panel taking a strip of it.
 struct EcranDeClasse {
     const char* nom;
@@ -263,6 +297,41 @@ private Q_SLOTS:
                                 .arg(t.width())
                                 .arg(t.height())));
         QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral("; "))));
+    }
+
+    // The setup windows, "Retour" included, at every display size and for one or two
+    // players: no control lies over another.
+    void reglagesSansChevauchement_data() {
+        QTest::addColumn<int>("rang");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("joueurs");
+        const QList<FenetresDuJeu::Ligne> l = FenetresDuJeu::fenetres();
+        const QStringList reglages{"parametres", "Parametrage", "choixtemps", "groupe10",
+                                   "groupe20",   "groupe30",    "choixExo",   "param3"};
+        for (int i = 0; i < l.size(); ++i) {
+            if (!reglages.contains(QLatin1String(l[i].nom))) continue;
+            for (const int z : Fenetres::zooms)
+                for (int joueurs = 1; joueurs <= 2; ++joueurs)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 % %3 joueur(s)")
+                                                 .arg(QLatin1String(l[i].nom)).arg(z).arg(joueurs)))
+                        << i << z << joueurs;
+        }
+    }
+    void reglagesSansChevauchement() {
+        QFETCH(int, rang);
+        QFETCH(int, zoom);
+        QFETCH(int, joueurs);
+        Fenetres::definirZoom(zoom / 100.0);
+        BancDEssai b;
+        FenetresDuJeu::preparerJoueurs(b);
+        b.etat.nbJoueurs = joueurs;
+        b.p.ecran = b.p.disponible = QSize(3840, 2160);
+        std::unique_ptr<QWidget> fenetre = FenetresDuJeu::fenetres()[rang].fabrique(b);
+        fenetre->show();
+        QCoreApplication::processEvents();
+        const QStringList fautes = chevauchements(fenetre.get());
+        fenetre->hide();
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("; "))));
     }
 
     // Every window inside the screen's free area at every display size, whatever the screen:

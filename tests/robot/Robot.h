@@ -642,7 +642,7 @@ private:
                 return echouer(QStringLiteral("départ ni accepté ni refusé"));
             ++bilan_.refus;
             // Refused: the pupil chooses every exercise of the player named, or, with no
-            // verb to draw from, closes the window and goes back to the levels.
+            // verb to draw from, closes the window and goes back to the tenses.
             const QString texte = partie_->p.messages.last().texte;
             const EtatJeu& etat = partie_->etat;
             if (texte.contains(QStringLiteral("exercice"))) {

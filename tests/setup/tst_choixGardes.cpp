@@ -154,6 +154,7 @@ void TestChoixGardes::groupeRecocheRetrouveSesVerbes() {
         cliquer(temps->Command2);
         r.fenetre<param3>()->close();
         r.magasin.ecrire(Magasin::sectionParametres, Magasin::cleUtilisation(1), "1");
+        cliquer(r.fenetre<choixtemps>()->Retour);
         Parametrage* niveaux = r.flux.fenetreNiveaux();
         QVERIFY(niveaux->isVisible());
         QVERIFY(!niveaux->parDefaut());
@@ -279,9 +280,14 @@ void TestChoixGardes::fermerLesPionsGardeLesChoix() {
     cliquer(temps->Command2);
     choisirExercices(r, Liste{1, 4, 13});
 
-    // The pawns window's close box leads back to the levels; confirming them again shows
-    // the tense window as it was left.
+    // The pawns window's close box leads back to the tense window as it was left; from
+    // there "Retour" goes to the levels, and confirming them again shows it unchanged.
     r.fenetre<param3>()->close();
+    temps = r.fenetre<choixtemps>();
+    QVERIFY(temps);
+    QVERIFY(!temps->boite(7)->isChecked());
+    QVERIFY(!temps->boite(10)->isChecked());
+    cliquer(temps->Retour);
     Parametrage* niveaux = r.flux.fenetreNiveaux();
     QVERIFY(niveaux->isVisible());
     cliquer(niveaux->Command1);

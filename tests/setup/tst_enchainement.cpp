@@ -66,7 +66,7 @@ private Q_SLOTS:
     void unJoueur();
     void deuxJoueurs();
     void commeLaDerniereFois();
-    void fermerLesPionsRameneAuxNiveaux();
+    void fermerLesPionsRameneAuxTemps();
 
 private:
     QTemporaryDir dossier_;
@@ -139,7 +139,8 @@ void TestEnchainement::unJoueur() {
 
     QCOMPARE(r.magasin.lire(Magasin::sectionParametres, "nom1"), QString("MARIE"));
     QCOMPARE(r.magasin.lire(Magasin::sectionReglages, "souvslid1"), QString(" 1"));
-    QCOMPARE(r.magasin.lire(Magasin::sectionReglages, "souvslid2"), QString(" 6"));
+    // Player 2's hidden slider stays on the first level: nobody has chosen one for it.
+    QCOMPARE(r.magasin.lire(Magasin::sectionReglages, "souvslid2"), QString(" 1"));
     QCOMPARE(r.magasin.lire(Magasin::sectionReglages, "souvniv1"), QString("False"));
     QCOMPARE(r.choix("18"), QString("1"));
     QCOMPARE(r.choix("19"), QString("0"));
@@ -150,8 +151,9 @@ void TestEnchainement::unJoueur() {
     QCOMPARE(r.choix("exo 18 14"), QString("0"));
     QCOMPARE(r.choix("exo 18 3"), QString("3"));
     QCOMPARE(r.choix("exo 18 7"), QString("1"));
-    // Player 2 got the ADO defaults in the store, and no tense window.
-    QCOMPARE(r.choix("exo 0 13"), QString("1"));
+    // Player 2 got the first level's defaults in the store, and no tense window.
+    QCOMPARE(r.choix("exo 0 13"), QString("0"));
+    QCOMPARE(r.choix("exo 0 0"), QString("1"));
     QCOMPARE(r.choix("0"), QString());
     QVERIFY(r.erreurs.rtb(1)->toPlainText().contains("CP"));
 }
@@ -172,6 +174,7 @@ void TestEnchainement::deuxJoueurs() {
     Parametrage* niveaux = r.flux.fenetreNiveaux();
     QVERIFY(niveaux && niveaux->isVisible());
     QCOMPARE(niveaux->Label2[1]->text(), QString("Paul"));
+    niveaux->Slider1[1]->setValue(6); // Ana at ADO
     niveaux->Slider1[2]->setValue(2); // Paul at CE1
     cliquer(niveaux->Option2[1]);
     cliquer(niveaux->Command1);
@@ -234,6 +237,7 @@ void TestEnchainement::commeLaDerniereFois() {
         auto* noms = r.fenetre<parametres>();
         QTest::keyClicks(noms->Text1[0], "Marie");
         cliquer(noms->Command1);
+        r.flux.fenetreNiveaux()->Slider1[1]->setValue(6); // ADO
         cliquer(r.flux.fenetreNiveaux()->Command1);
         auto* temps = r.fenetre<choixtemps>();
         cliquer(temps->boite(7));  // no future
@@ -299,7 +303,7 @@ void TestEnchainement::commeLaDerniereFois() {
     QCOMPARE(r.magasin.lire(Magasin::sectionParametres, "utilisation 1 1"), QString());
 }
 
-void TestEnchainement::fermerLesPionsRameneAuxNiveaux() {
+void TestEnchainement::fermerLesPionsRameneAuxTemps() {
     Run r(dossier_.filePath("retour.ini"));
     r.flux.ouvrirNoms();
     auto* noms = r.fenetre<parametres>();
@@ -309,7 +313,12 @@ void TestEnchainement::fermerLesPionsRameneAuxNiveaux() {
     cliquer(r.fenetre<choixtemps>()->Command2);
     auto* pions = r.fenetre<param3>();
     QVERIFY(pions);
+    // The close box goes one step back, to the tenses, and from there to the levels.
     pions->close();
+    auto* temps = r.fenetre<choixtemps>();
+    QVERIFY(temps);
+    QVERIFY(!r.flux.fenetreNiveaux()->isVisible());
+    cliquer(temps->Retour);
     QVERIFY(r.flux.fenetreNiveaux()->isVisible());
 }
 

@@ -224,9 +224,10 @@ void TestFenetres::niveauxPremierLancement() {
     w.show();
     QCOMPARE(w.objectName(), QString("Parametrage"));
     QCOMPARE(w.windowTitle(), QString("Cycle - Niveau"));
+    // A new player starts at the first level.
     for (int n = 1; n <= 2; ++n) {
-        QCOMPARE(w.Slider1[size_t(n)]->value(), 6);
-        QCOMPARE(w.Label1[size_t(n)]->text(), QString("ADO"));
+        QCOMPARE(w.Slider1[size_t(n)]->value(), 1);
+        QCOMPARE(w.Label1[size_t(n)]->text(), QString("CP"));
     }
     QVERIFY(w.Option1[2]->isChecked());
     QVERIFY(w.Option2[2]->isChecked());
@@ -280,6 +281,7 @@ void TestFenetres::niveauxConfirmes() {
     b.etat.nomJoueur1 = "Marie";
     b.etat.nomJoueur2 = "Paul";
     b.magasin.ecrire(Magasin::sectionReglages, "souvslid1", " 2");
+    b.magasin.ecrire(Magasin::sectionReglages, "souvslid2", " 6");
     b.magasin.ecrire(Magasin::sectionReglages, "souvniv1", "True");
     b.erreurs.noteErreur(1, "ancienne erreur", 1, 1);
     Parametrage w(b.ctx);
