@@ -165,7 +165,8 @@ private Q_SLOTS:
         CarnetSuivi carnet(chemin, nullptr);
         Classes classes(carnet);
         QVERIFY(!classes.creerClasse(QStringLiteral("CM2"), QStringLiteral("CM2")));
-        QVERIFY(!classes.derniereErreur().isEmpty());
+        QVERIFY2(classes.derniereErreur().contains(QStringLiteral("version plus récente")),
+                 qPrintable(classes.derniereErreur()));
         QCOMPARE(classes.classes().size(), 1);
         QCOMPARE(carnet.version(), 99);
     }
