@@ -1,10 +1,13 @@
 #include "app/Application.h"
 #include "app/Francais.h"
+#include "app/OubliDuCode.h"
 #include "state/JournalIncidents.h"
 #include "state/ui/LectureAVoixHaute.h"
 #include "state/ui/StyleLisible.h"
+#include "suivi/CarnetSuivi.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,13 @@ int main(int argc, char* argv[])
     // failure is already worth a line in it.
     QApplication::setApplicationName(QStringLiteral("Tempolino"));
     JournalIncidents::ouvrir(JournalIncidents::cheminParDefaut());
+    // An adult's repair at the account's terminal: no window, no display needed.
+    if (OubliDuCode::demande(argc, argv)) {
+        QCoreApplication console(argc, argv);
+        QTextStream sortie(stdout);
+        QTextStream erreurs(stderr);
+        return OubliDuCode::executer(CarnetSuivi::cheminParDefaut(), sortie, erreurs);
+    }
     QApplication appli(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("27.9.2000"));
     installerFrancais();

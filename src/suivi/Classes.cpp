@@ -122,11 +122,12 @@ bool Classes::lectureImpossible() {
 
 bool Classes::ecrire(const std::function<bool(QSqlQuery&)>& travail) {
     erreur_.clear();
+    // Opened first: a book is known to be a newer program's only once opened.
+    QSqlDatabase b = base();
     if (carnet_.acces() == CarnetSuivi::Acces::LectureSeule || carnet_.plusRecent()) {
         erreur_ = texteLectureSeule;
         return false;
     }
-    QSqlDatabase b = base();
     if (!b.isOpen()) {
         erreur_ = texteInjoignable;
         return false;

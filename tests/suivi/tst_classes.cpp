@@ -165,7 +165,8 @@ private Q_SLOTS:
         CarnetSuivi carnet(chemin, nullptr);
         Classes classes(carnet);
         QVERIFY(!classes.creerClasse(QStringLiteral("CM2"), QStringLiteral("CM2")));
-        QVERIFY(!classes.derniereErreur().isEmpty());
+        QVERIFY2(classes.derniereErreur().contains(QStringLiteral("version plus récente")),
+                 qPrintable(classes.derniereErreur()));
         QCOMPARE(classes.classes().size(), 1);
         QCOMPARE(carnet.version(), 99);
     }
@@ -299,8 +300,8 @@ private Q_SLOTS:
                               prenom == QByteArray("Ève") ? QStringLiteral("D") : QString());
         banc.eleve(classe, QStringLiteral("Léa"), QStringLiteral("B"));
         banc.eleve(classe, QStringLiteral("Léa"));
-        const auto verifierCouleurs = [&] {
-            const QList<Eleve> liste = banc.classes.eleves(classe);
+        const auto verifierCouleurs = [&](qint64 laClasse) {
+            const QList<Eleve> liste = banc.classes.eleves(laClasse);
             for (qsizetype i = 0; i < liste.size(); ++i) {
                 QVERIFY(liste[i].couleur >= 0 && liste[i].couleur < Classes::nombreCouleurs);
                 if (i > 0)
@@ -312,13 +313,23 @@ private Q_SLOTS:
             noms(banc.classes.eleves(classe)),
             (QStringList{"Anaïs", "Bob", "Chloé", "Elsa", "Émile", "eve", "Ève D.", "Fanny", "Hugo",
                          "Inès", "Jules", "Kim", "Léa", "Léa B.", "Lou", "Mia", "Zoé"}));
-        verifierCouleurs();
+        verifierCouleurs(classe);
         // Every other pupil leaves: the ones left meet new neighbours.
         for (int i = 0; i < ids.size(); i += 2)
             QVERIFY(banc.classes.retirerEleve(ids[i], false));
-        verifierCouleurs();
+        verifierCouleurs(classe);
         QVERIFY(banc.classes.renommerEleve(ids[1], QStringLiteral("Yann"), QString()));
-        verifierCouleurs();
+        verifierCouleurs(classe);
+        // Pupils added in the list's order take the colours in turn, so the first and the
+        // ninth share one: once the seven between them leave, they meet.
+        const qint64 suite = banc.classe(QStringLiteral("CE2"));
+        QList<qint64> enOrdre;
+        for (int i = 1; i <= 17; ++i)
+            enOrdre << banc.eleve(suite, QStringLiteral("Élève%1").arg(i, 2, 10, QLatin1Char('0')));
+        verifierCouleurs(suite);
+        for (int i = 1; i < 8; ++i)
+            QVERIFY(banc.classes.retirerEleve(enOrdre[i], true));
+        verifierCouleurs(suite);
     }
 
     // A rename carries the pupil's answers, and no one else's.
