@@ -28,8 +28,9 @@ class QSqlError;
 class CarnetSuivi {
 public:
     // Layout versions: 1 the answers table, 2 the index the statistics read by, 3 the
-    // indexes the statistics' sums and the review list are computed from (etapeIndex).
-    static constexpr int versionSchema = 3;
+    // indexes the statistics' sums are computed from (etapeIndex), 4 the review list's
+    // summary, kept with each answer (etapeRevisions).
+    static constexpr int versionSchema = 4;
     // Answers kept in memory while the file cannot be written; older ones go first.
     static constexpr int attenteMax = 2000;
     // Waiting answers are tried again this often, so that they reach the file even when
@@ -87,6 +88,10 @@ public:
     QSqlDatabase base();
     // Removes every answer of the pupil. False when the file could not be written.
     bool effacer(const QString& eleve);
+    // Builds the review list's summary again from the answers in the file: for answers
+    // put there by other means than noter (a book made in bulk). False when the file
+    // could not be written.
+    bool recalculerRevisions();
 
     QString chemin() const { return chemin_; }
     Acces acces() const { return acces_; }
