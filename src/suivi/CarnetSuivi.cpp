@@ -106,7 +106,9 @@ constexpr const char* comptePourLaRevision =
 // they were written in), and its first miss with the verb's group and family then (none
 // while the pair was never missed). A pair is to practise when it was missed and its last
 // two answers are not both right, so the list is read from here without going through the
-// pupil's history. Kept by the same transaction as each answer.
+// pupil's history. Kept by the same transaction as each answer. The pairs on the list have
+// an index of their own, in the order of their first misses and holding what the list
+// shows, so that the list is read in order without a sort or a visit to the table.
 bool creerRevisions(QSqlQuery& requete) {
     return requete.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS revisions ("
                                        "eleve TEXT NOT NULL, "
@@ -122,7 +124,11 @@ bool creerRevisions(QSqlQuery& requete) {
                                        "faute_id INTEGER, "
                                        "groupe TEXT, "
                                        "famille TEXT, "
-                                       "PRIMARY KEY (eleve, temps, infinitif))"));
+                                       "PRIMARY KEY (eleve, temps, infinitif))")) &&
+           requete.exec(QStringLiteral(
+               "CREATE INDEX IF NOT EXISTS revisions_a_revoir "
+               "ON revisions (eleve, faute_instant, faute_id, temps, infinitif, groupe, famille) "
+               "WHERE faute_id IS NOT NULL AND (dernier_juste = 0 OR coalesce(avant_juste, 0) = 0)"));
 }
 
 // Fills the summary from every answer already in the book, each pair written once: its

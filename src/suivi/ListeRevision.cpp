@@ -56,7 +56,8 @@ std::optional<QList<PaireRevision>> ListeRevision::aRevoir(const QSqlDatabase& b
         marques << QStringLiteral("?");
     // The book's summary holds each pair's last two answers and first miss: a pair missed
     // whose last two answers are not both right (a pair with one answer only has it
-    // wrong) is on the list, in the order of the first misses.
+    // wrong) is on the list, in the order of the first misses. The condition is written
+    // as the index of the pairs on the list states it, so that the index is used.
     const QString sql =
         QStringLiteral("SELECT infinitif, groupe, famille, temps FROM revisions "
                        "WHERE eleve = ? AND temps IN (%1) AND faute_id IS NOT NULL "

@@ -22,6 +22,8 @@ struct PaireRevision {
     QString temps;   // tense label ("au FUTUR")
     bool operator==(const PaireRevision&) const = default;
 };
+// A list of a few thousand pairs grows by moving its memory, not by copying each pair.
+Q_DECLARE_TYPEINFO(PaireRevision, Q_RELOCATABLE_TYPE);
 
 namespace ListeRevision {
 // Right answers in a row that take a pair off the list.

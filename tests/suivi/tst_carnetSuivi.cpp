@@ -203,9 +203,9 @@ private Q_SLOTS:
                                              "type = 'index' AND name IN ("
                                              "'reponses_eleve_instant', "
                                              "'reponses_exercice_temps', 'reponses_jour', "
-                                             "'reponses_fautes')"))
+                                             "'reponses_fautes', 'revisions_a_revoir')"))
                      .toInt(),
-                 4);
+                 5);
         QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
                                              "name = 'reponses_revision'"))
                      .toInt(),
