@@ -264,6 +264,8 @@ CarnetSuivi::CarnetSuivi(const QString& chemin, Plateforme* plateforme, Acces ac
 
 CarnetSuivi::~CarnetSuivi() {
     ecrireAvantLaFin();
+    insertion_.reset();
+    revision_.reset();
     if (QSqlDatabase::contains(connexion_)) {
         {
             QSqlDatabase base = QSqlDatabase::database(connexion_, false);
@@ -415,6 +417,8 @@ void CarnetSuivi::noterPlusRecent() {
 
 void CarnetSuivi::fermer() {
     ouvert_ = false;
+    insertion_.reset();
+    revision_.reset();
     if (QSqlDatabase::contains(connexion_)) QSqlDatabase::database(connexion_, false).close();
 }
 
@@ -604,41 +608,51 @@ bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
         erreur = requete.lastError();
         return false;
     }
-    QSqlQuery revision(base);
     const auto abandonner = [&](const QSqlQuery& fautive) {
         erreur = fautive.lastError();
-        requete.finish();
-        revision.finish();
+        if (insertion_) insertion_->finish();
+        if (revision_) revision_->finish();
+        // Prepared again at the next try, on a connection that may be another one.
+        insertion_.reset();
+        revision_.reset();
         QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
         return false;
     };
-    // An answer whose key is already in the file is not written again. An empty text
-    // comes from Qt as NULL: it is kept as an empty text.
-    const QString t = QStringLiteral("coalesce(?, '')");
-    const QString n = QStringLiteral("?");
-    const QStringList valeursSql{t, t, t, t, n, t, t, t, t, n, t, n, t, t, n};
-    if (!requete.prepare(QStringLiteral("INSERT INTO reponses (%1) VALUES (%2) "
-                                        "ON CONFLICT (cle) DO NOTHING")
-                             .arg(QLatin1String(colonnes), valeursSql.join(QStringLiteral(", ")))))
-        return abandonner(requete);
-    static const QString sqlDeLaRevision = sqlRevision();
-    if (!revision.prepare(sqlDeLaRevision)) return abandonner(revision);
+    // Both statements are prepared once per connection: the summary's is long to compile,
+    // and a game writes its answers one at a time.
+    if (!insertion_) {
+        // An answer whose key is already in the file is not written again. An empty text
+        // comes from Qt as NULL: it is kept as an empty text.
+        const QString t = QStringLiteral("coalesce(?, '')");
+        const QString n = QStringLiteral("?");
+        const QStringList valeursSql{t, t, t, t, n, t, t, t, t, n, t, n, t, t, n};
+        insertion_.emplace(base);
+        if (!insertion_->prepare(QStringLiteral("INSERT INTO reponses (%1) VALUES (%2) "
+                                                "ON CONFLICT (cle) DO NOTHING")
+                                     .arg(QLatin1String(colonnes),
+                                          valeursSql.join(QStringLiteral(", ")))))
+            return abandonner(*insertion_);
+    }
+    if (!revision_) {
+        revision_.emplace(base);
+        if (!revision_->prepare(sqlRevision())) return abandonner(*revision_);
+    }
     for (const ReponseJugee& r : std::as_const(attente_)) {
         const QVariantList valeurs{r.cle,      r.eleve,          r.niveau,  texteInstant(r.instant),
                                    r.exercice, r.infinitif,      r.groupe,  r.famille,
                                    r.temps,    r.personne,       r.sujet,   r.juste ? 1 : 0,
                                    r.reponse,  r.attendue,       r.secondes};
         for (int i = 0; i < valeurs.size(); ++i)
-            requete.bindValue(i, valeurs[i]);
-        if (!requete.exec()) return abandonner(requete);
+            insertion_->bindValue(i, valeurs[i]);
+        if (!insertion_->exec()) return abandonner(*insertion_);
         // The review list's summary goes with its answer, in the same transaction.
-        if (requete.numRowsAffected() > 0) {
-            revision.bindValue(0, r.cle);
-            if (!revision.exec()) return abandonner(revision);
+        if (insertion_->numRowsAffected() > 0) {
+            revision_->bindValue(0, r.cle);
+            if (!revision_->exec()) return abandonner(*revision_);
         }
     }
-    requete.finish();
-    revision.finish();
+    insertion_->finish();
+    revision_->finish();
     if (!requete.exec(QStringLiteral("COMMIT"))) return abandonner(requete);
     return true;
 }

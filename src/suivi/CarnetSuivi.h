@@ -4,11 +4,13 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class Plateforme;
 class QSqlError;
@@ -158,4 +160,7 @@ private:
     QString misDeCote_;
     QList<ReponseJugee> attente_;
     QTimer nouvelEssai_;
+    // The statements that write an answer and its summary, on the connection open now.
+    std::optional<QSqlQuery> insertion_;
+    std::optional<QSqlQuery> revision_;
 };
