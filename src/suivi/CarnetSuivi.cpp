@@ -76,7 +76,8 @@ QString texteInstant(const QDateTime& instant) {
 // - the wrong answers by verb and tense, for the most missed verbs, their wrong answers
 //   and the first miss of a (verb, tense) pair;
 // - the answers of the exercises that conjugate by verb, tense and instant, for the last
-//   answers of each pair the review list looks at.
+//   answers of each pair the review list looks at (version 4 keeps a summary instead and
+//   drops it).
 // The two last ones hold every column their queries name, in the order (instant, id) the
 // answers are read in, so that a query never leaves them for the table.
 bool etapeIndex(QSqlQuery& requete) {
@@ -148,6 +149,127 @@ bool etapeClasses(QSqlQuery& requete) {
     return true;
 }
 
+// The answers the review list counts: an exercise that conjugates (1 to 7), about one verb
+// in one tense.
+constexpr const char* comptePourLaRevision =
+    "exercice BETWEEN 1 AND 7 AND infinitif <> '' AND temps <> ''";
+
+// The review list's summary: one row per pupil, tense and verb met in the answers it counts,
+// with that pair's last two answers (the order of answers is (instant, id), whatever order
+// they were written in), and its first miss with the verb's group and family then (none
+// while the pair was never missed). A pair is to practise when it was missed and its last
+// two answers are not both right, so the list is read from here without going through the
+// pupil's history. Kept by the same transaction as each answer. The pairs on the list have
+// an index of their own, in the order of their first misses and holding what the list
+// shows, so that the list is read in order without a sort or a visit to the table.
+bool creerRevisions(QSqlQuery& requete) {
+    return requete.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS revisions ("
+                                       "eleve TEXT NOT NULL, "
+                                       "temps TEXT NOT NULL, "
+                                       "infinitif TEXT NOT NULL, "
+                                       "dernier_instant TEXT NOT NULL, "
+                                       "dernier_id INTEGER NOT NULL, "
+                                       "dernier_juste INTEGER NOT NULL, "
+                                       "avant_instant TEXT, "
+                                       "avant_id INTEGER, "
+                                       "avant_juste INTEGER, "
+                                       "faute_instant TEXT, "
+                                       "faute_id INTEGER, "
+                                       "groupe TEXT, "
+                                       "famille TEXT, "
+                                       "PRIMARY KEY (eleve, temps, infinitif))")) &&
+           requete.exec(QStringLiteral(
+               "CREATE INDEX IF NOT EXISTS revisions_a_revoir "
+               "ON revisions (eleve, faute_instant, faute_id, temps, infinitif, groupe, famille) "
+               "WHERE faute_id IS NOT NULL AND (dernier_juste = 0 OR coalesce(avant_juste, 0) = 0)"));
+}
+
+// Fills the summary from every answer already in the book, each pair written once: its
+// answers numbered from the last one, and its misses from the first one.
+bool remplirRevisions(QSqlQuery& requete) {
+    const QString compte = QLatin1String(comptePourLaRevision);
+    return requete.exec(QStringLiteral("DELETE FROM revisions")) &&
+           requete.exec(QStringLiteral(
+               "INSERT INTO revisions (eleve, temps, infinitif, dernier_instant, dernier_id, "
+               "dernier_juste, avant_instant, avant_id, avant_juste, faute_instant, faute_id, "
+               "groupe, famille) "
+               "SELECT d.eleve, d.temps, d.infinitif, d.dernier_instant, d.dernier_id, "
+               "d.dernier_juste, d.avant_instant, d.avant_id, d.avant_juste, "
+               "f.instant, f.id, f.groupe, f.famille "
+               "FROM (SELECT eleve, temps, infinitif, "
+               "max(CASE WHEN rang = 1 THEN instant END) AS dernier_instant, "
+               "max(CASE WHEN rang = 1 THEN id END) AS dernier_id, "
+               "max(CASE WHEN rang = 1 THEN juste END) AS dernier_juste, "
+               "max(CASE WHEN rang = 2 THEN instant END) AS avant_instant, "
+               "max(CASE WHEN rang = 2 THEN id END) AS avant_id, "
+               "max(CASE WHEN rang = 2 THEN juste END) AS avant_juste "
+               "FROM (SELECT eleve, temps, infinitif, instant, id, juste, row_number() OVER "
+               "(PARTITION BY eleve, temps, infinitif ORDER BY instant DESC, id DESC) AS rang "
+               "FROM reponses WHERE %1) n "
+               "WHERE rang <= 2 GROUP BY eleve, temps, infinitif) d "
+               "LEFT JOIN (SELECT eleve, temps, infinitif, instant, id, groupe, famille, "
+               "row_number() OVER (PARTITION BY eleve, temps, infinitif ORDER BY instant, id) "
+               "AS rang FROM reponses WHERE %1 AND juste = 0) f "
+               "ON f.eleve = d.eleve AND f.temps = d.temps AND f.infinitif = d.infinitif "
+               "AND f.rang = 1")
+                            .arg(compte));
+}
+
+// Version 4: the review list's summary, filled from the answers already there; the index
+// the list was read through before is no longer needed.
+bool etapeRevisions(QSqlQuery& requete) {
+    return creerRevisions(requete) && remplirRevisions(requete) &&
+           requete.exec(QStringLiteral("DROP INDEX IF EXISTS reponses_revision"));
+}
+
+// One answer, just written, into the summary (nothing when it does not count). An answer
+// may come later than younger ones (it waited in another copy of the program, or its
+// clock was behind): it takes the place of the last or the one before only when it
+// comes after them, and of the first miss only when it comes before it. An answer given
+// twice changes nothing.
+QString sqlRevision() {
+    const auto apres = [](const char* a, const char* b) {
+        return QStringLiteral("(%1_instant, %1_id) > (%2_instant, %2_id)")
+            .arg(QLatin1String(a), QLatin1String(b));
+    };
+    const auto avant = [](const char* a, const char* b) {
+        return QStringLiteral("(%1_instant, %1_id) < (%2_instant, %2_id)")
+            .arg(QLatin1String(a), QLatin1String(b));
+    };
+    const QString dernier = apres("excluded.dernier", "revisions.dernier");
+    const QString entreLesDeux =
+        avant("excluded.dernier", "revisions.dernier") +
+        QStringLiteral(" AND (revisions.avant_id IS NULL OR ") +
+        apres("excluded.dernier", "revisions.avant") + QLatin1Char(')');
+    const QString premiereFaute = QStringLiteral("excluded.faute_id IS NOT NULL AND "
+                                                 "(revisions.faute_id IS NULL OR ") +
+                                  avant("excluded.faute", "revisions.faute") + QLatin1Char(')');
+    QStringList affectations;
+    for (const char* c : {"instant", "id", "juste"}) {
+        const QString nom = QLatin1String(c);
+        affectations << QStringLiteral("dernier_%1 = CASE WHEN %2 THEN excluded.dernier_%1 "
+                                       "ELSE revisions.dernier_%1 END")
+                            .arg(nom, dernier)
+                     << QStringLiteral("avant_%1 = CASE WHEN %2 THEN revisions.dernier_%1 "
+                                       "WHEN %3 THEN excluded.dernier_%1 "
+                                       "ELSE revisions.avant_%1 END")
+                            .arg(nom, dernier, entreLesDeux);
+    }
+    for (const char* c : {"faute_instant", "faute_id", "groupe", "famille"})
+        affectations << QStringLiteral("%1 = CASE WHEN %2 THEN excluded.%1 ELSE revisions.%1 END")
+                            .arg(QLatin1String(c), premiereFaute);
+    return QStringLiteral(
+               "INSERT INTO revisions (eleve, temps, infinitif, dernier_instant, dernier_id, "
+               "dernier_juste, faute_instant, faute_id, groupe, famille) "
+               "SELECT eleve, temps, infinitif, instant, id, juste, "
+               "CASE WHEN juste = 0 THEN instant END, CASE WHEN juste = 0 THEN id END, "
+               "CASE WHEN juste = 0 THEN groupe END, CASE WHEN juste = 0 THEN famille END "
+               "FROM reponses WHERE cle = ? AND %1 "
+               "ON CONFLICT (eleve, temps, infinitif) DO UPDATE SET ")
+               .arg(QLatin1String(comptePourLaRevision)) +
+           affectations.join(QStringLiteral(", "));
+}
+
 // Each layout step, from the version before it.
 bool etape(QSqlQuery& requete, int versionAtteinte) {
     switch (versionAtteinte) {
@@ -176,6 +298,8 @@ bool etape(QSqlQuery& requete, int versionAtteinte) {
         return etapeIndex(requete);
     case 4:
         return etapeClasses(requete);
+    case 5:
+        return etapeRevisions(requete);
     }
     return false;
 }
@@ -195,6 +319,8 @@ CarnetSuivi::CarnetSuivi(const QString& chemin, Plateforme* plateforme, Acces ac
 
 CarnetSuivi::~CarnetSuivi() {
     ecrireAvantLaFin();
+    insertion_.reset();
+    revision_.reset();
     if (QSqlDatabase::contains(connexion_)) {
         {
             QSqlDatabase base = QSqlDatabase::database(connexion_, false);
@@ -346,6 +472,8 @@ void CarnetSuivi::noterPlusRecent() {
 
 void CarnetSuivi::fermer() {
     ouvert_ = false;
+    insertion_.reset();
+    revision_.reset();
     if (QSqlDatabase::contains(connexion_)) QSqlDatabase::database(connexion_, false).close();
 }
 
@@ -538,32 +666,52 @@ bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
         erreur = requete.lastError();
         return false;
     }
-    const auto abandonner = [&] {
-        erreur = requete.lastError();
-        requete.finish();
+    const auto abandonner = [&](const QSqlQuery& fautive) {
+        erreur = fautive.lastError();
+        if (insertion_) insertion_->finish();
+        if (revision_) revision_->finish();
+        // Prepared again at the next try, on a connection that may be another one.
+        insertion_.reset();
+        revision_.reset();
         QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
         return false;
     };
-    // An answer whose key is already in the file is not written again. An empty text
-    // comes from Qt as NULL: it is kept as an empty text.
-    const QString t = QStringLiteral("coalesce(?, '')");
-    const QString n = QStringLiteral("?");
-    const QStringList valeursSql{t, t, t, t, n, t, t, t, t, n, t, n, t, t, n};
-    if (!requete.prepare(QStringLiteral("INSERT INTO reponses (%1) VALUES (%2) "
-                                        "ON CONFLICT (cle) DO NOTHING")
-                             .arg(QLatin1String(colonnes), valeursSql.join(QStringLiteral(", ")))))
-        return abandonner();
+    // Both statements are prepared once per connection: the summary's is long to compile,
+    // and a game writes its answers one at a time.
+    if (!insertion_) {
+        // An answer whose key is already in the file is not written again. An empty text
+        // comes from Qt as NULL: it is kept as an empty text.
+        const QString t = QStringLiteral("coalesce(?, '')");
+        const QString n = QStringLiteral("?");
+        const QStringList valeursSql{t, t, t, t, n, t, t, t, t, n, t, n, t, t, n};
+        insertion_.emplace(base);
+        if (!insertion_->prepare(QStringLiteral("INSERT INTO reponses (%1) VALUES (%2) "
+                                                "ON CONFLICT (cle) DO NOTHING")
+                                     .arg(QLatin1String(colonnes),
+                                          valeursSql.join(QStringLiteral(", ")))))
+            return abandonner(*insertion_);
+    }
+    if (!revision_) {
+        revision_.emplace(base);
+        if (!revision_->prepare(sqlRevision())) return abandonner(*revision_);
+    }
     for (const ReponseJugee& r : std::as_const(attente_)) {
         const QVariantList valeurs{r.cle,      r.eleve,          r.niveau,  texteInstant(r.instant),
                                    r.exercice, r.infinitif,      r.groupe,  r.famille,
                                    r.temps,    r.personne,       r.sujet,   r.juste ? 1 : 0,
                                    r.reponse,  r.attendue,       r.secondes};
         for (int i = 0; i < valeurs.size(); ++i)
-            requete.bindValue(i, valeurs[i]);
-        if (!requete.exec()) return abandonner();
+            insertion_->bindValue(i, valeurs[i]);
+        if (!insertion_->exec()) return abandonner(*insertion_);
+        // The review list's summary goes with its answer, in the same transaction.
+        if (insertion_->numRowsAffected() > 0) {
+            revision_->bindValue(0, r.cle);
+            if (!revision_->exec()) return abandonner(*revision_);
+        }
     }
-    requete.finish();
-    if (!requete.exec(QStringLiteral("COMMIT"))) return abandonner();
+    insertion_->finish();
+    revision_->finish();
+    if (!requete.exec(QStringLiteral("COMMIT"))) return abandonner(requete);
     return true;
 }
 
@@ -678,13 +826,39 @@ QStringList CarnetSuivi::eleves() {
 bool CarnetSuivi::effacer(const QString& eleve) {
     attente_.removeIf([&eleve](const ReponseJugee& r) { return r.eleve == eleve; });
     if (!ouvrir()) return false;
-    QSqlQuery requete(QSqlDatabase::database(connexion_, false));
-    requete.prepare(QStringLiteral("DELETE FROM reponses WHERE eleve = ?"));
-    requete.bindValue(0, eleve);
-    if (requete.exec()) return true;
+    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    QSqlQuery requete(base);
+    // The pupil's answers and their summary go together, or neither does.
+    bool fait = requete.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const char* table : {"reponses", "revisions"}) {
+        if (!fait) break;
+        requete.prepare(QStringLiteral("DELETE FROM %1 WHERE eleve = ?").arg(QLatin1String(table)));
+        requete.bindValue(0, eleve);
+        fait = requete.exec();
+    }
+    if (fait) {
+        requete.finish();
+        fait = requete.exec(QStringLiteral("COMMIT"));
+    }
+    if (fait) return true;
     const QSqlError erreur = requete.lastError();
     requete.finish();
+    QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
     fermer();
     // A damaged book was set aside: the new one holds nothing of the pupil.
     return remplaceSiAbime(erreur);
+}
+
+bool CarnetSuivi::recalculerRevisions() {
+    if (lectureSeule() || !ouvrir()) return false;
+    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    QSqlQuery requete(base);
+    if (!requete.exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    if (remplirRevisions(requete)) {
+        requete.finish();
+        if (requete.exec(QStringLiteral("COMMIT"))) return true;
+    }
+    requete.finish();
+    QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
+    return false;
 }

@@ -4,11 +4,13 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class Plateforme;
 class QSqlError;
@@ -28,10 +30,10 @@ class QSqlError;
 class CarnetSuivi {
 public:
     // Layout versions: 1 the answers table, 2 the index the statistics read by, 3 the
-    // indexes the statistics' sums and the review list are computed from (etapeIndex), 4 the
-    // classes, their pupils and the teacher's settings (etapeClasses, read and written by
-    // Classes).
-    static constexpr int versionSchema = 4;
+    // indexes the statistics' sums are computed from (etapeIndex), 4 the classes, their
+    // pupils and the teacher's settings (etapeClasses, read and written by Classes), 5 the
+    // review list's summary, kept with each answer (etapeRevisions).
+    static constexpr int versionSchema = 5;
     // Answers kept in memory while the file cannot be written; older ones go first.
     static constexpr int attenteMax = 2000;
     // Waiting answers are tried again this often, so that they reach the file even when
@@ -89,6 +91,10 @@ public:
     QSqlDatabase base();
     // Removes every answer of the pupil. False when the file could not be written.
     bool effacer(const QString& eleve);
+    // Builds the review list's summary again from the answers in the file: for answers
+    // put there by other means than noter (a book made in bulk). False when the file
+    // could not be written.
+    bool recalculerRevisions();
 
     QString chemin() const { return chemin_; }
     Acces acces() const { return acces_; }
@@ -155,4 +161,7 @@ private:
     QString misDeCote_;
     QList<ReponseJugee> attente_;
     QTimer nouvelEssai_;
+    // The statements that write an answer and its summary, on the connection open now.
+    std::optional<QSqlQuery> insertion_;
+    std::optional<QSqlQuery> revision_;
 };

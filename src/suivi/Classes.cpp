@@ -420,9 +420,15 @@ bool Classes::renommerEleve(qint64 id, const QString& prenomTape, const QString&
                     "WHERE id = ?"),
                 {prenom, initiale, nomCarnet, id}))
             return false;
+        // The review list's summary follows the answers. A history taken up under the new
+        // name (an archived pupil's) keeps its answers, but its summary rows give way to the
+        // renamed pupil's.
         if (avant->nomCarnet != nomCarnet &&
-            !executer(requete, QStringLiteral("UPDATE reponses SET eleve = ? WHERE eleve = ?"),
-                      {nomCarnet, avant->nomCarnet}))
+            (!executer(requete, QStringLiteral("UPDATE reponses SET eleve = ? WHERE eleve = ?"),
+                       {nomCarnet, avant->nomCarnet}) ||
+             !executer(requete, QStringLiteral("DELETE FROM revisions WHERE eleve = ?"), {nomCarnet}) ||
+             !executer(requete, QStringLiteral("UPDATE revisions SET eleve = ? WHERE eleve = ?"),
+                       {nomCarnet, avant->nomCarnet})))
             return false;
         return repeindre(requete, avant->classe);
     });
@@ -460,8 +466,10 @@ bool Classes::retirerEleve(qint64 id, bool avecHistorique) {
             !executer(requete, QStringLiteral("DELETE FROM eleves WHERE id = ?"), {id}))
             return false;
         if (avecHistorique &&
-            !executer(requete, QStringLiteral("DELETE FROM reponses WHERE eleve = ?"),
-                      {e->nomCarnet}))
+            (!executer(requete, QStringLiteral("DELETE FROM reponses WHERE eleve = ?"),
+                       {e->nomCarnet}) ||
+             !executer(requete, QStringLiteral("DELETE FROM revisions WHERE eleve = ?"),
+                       {e->nomCarnet})))
             return false;
         return repeindre(requete, e->classe);
     });

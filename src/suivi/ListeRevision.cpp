@@ -51,54 +51,27 @@ std::optional<QList<PaireRevision>> ListeRevision::aRevoir(const QSqlDatabase& b
     QList<PaireRevision> liste;
     if (temps.isEmpty()) return liste;
     if (!base.isOpen()) return std::nullopt;
-    // The answers that count, read through the index made for them: left to itself, the
-    // planner walks the pupil's whole history by instant to spare a sort of a few rows.
-    auto lesReponses = [](const char* index) -> QString {
-        return QStringLiteral("reponses r INDEXED BY ") + QLatin1String(index) +
-               QStringLiteral(" WHERE r.eleve = ? AND r.exercice BETWEEN 1 AND 7 "
-                              "AND r.infinitif <> '' AND r.temps <> ''");
-    };
-    const QString revision = lesReponses("reponses_revision");
-    const QString fautes = lesReponses("reponses_fautes") + QStringLiteral(" AND r.juste = 0");
-    QStringList lignesTemps;
+    QStringList marques;
     for (qsizetype i = 0; i < temps.size(); ++i)
-        lignesTemps << QStringLiteral("(?)");
-    // The verbs the pupil met, one jump in the index each; every pair of such a verb and
-    // a tense asked; a pair stays on the list unless its last two answers are both right
-    // (a pair never missed has no wrong answer, so it is never on it); its first miss
-    // gives the order and the verb's group and family, as reading the answers in order
-    // does.
+        marques << QStringLiteral("?");
+    // The book's summary holds each pair's last two answers and first miss: a pair missed
+    // whose last two answers are not both right (a pair with one answer only has it
+    // wrong) is on the list, in the order of the first misses. The condition is written
+    // as the index of the pairs on the list states it, so that the index is used.
     const QString sql =
-        QStringLiteral("WITH RECURSIVE verbes(infinitif) AS ("
-                       "SELECT (SELECT r.infinitif FROM ") + revision +
-        QStringLiteral(" ORDER BY r.infinitif LIMIT 1) "
-                       "UNION ALL SELECT (SELECT r.infinitif FROM ") + revision +
-        QStringLiteral(" AND r.infinitif > v.infinitif ORDER BY r.infinitif LIMIT 1) "
-                       "FROM verbes v WHERE v.infinitif IS NOT NULL), "
-                       "lestemps(temps) AS (VALUES ") + lignesTemps.join(QStringLiteral(", ")) +
-        QStringLiteral("), "
-                       "restantes(premiere) AS (SELECT (SELECT r.id FROM ") + fautes +
-        QStringLiteral(" AND r.infinitif = v.infinitif AND r.temps = t.temps "
-                       "ORDER BY r.instant, r.id LIMIT 1) "
-                       "FROM verbes v, lestemps t WHERE v.infinitif IS NOT NULL "
-                       "AND (SELECT min(d.juste) FROM (SELECT r.juste FROM ") + revision +
-        QStringLiteral(" AND r.infinitif = v.infinitif AND r.temps = t.temps "
-                       "ORDER BY r.instant DESC, r.id DESC LIMIT 2) d) = 0) "
-                       "SELECT f.infinitif, f.groupe, f.famille, f.temps "
-                       "FROM restantes x JOIN reponses f ON f.id = x.premiere "
-                       "ORDER BY f.instant, f.id");
-    // The pupil's name for each reading of the answers, the tenses where they are listed.
-    QVariantList valeurs{eleve, eleve};
-    for (const QString& t : temps)
-        valeurs << t;
-    valeurs << eleve << eleve;
+        QStringLiteral("SELECT infinitif, groupe, famille, temps FROM revisions "
+                       "WHERE eleve = ? AND temps IN (%1) AND faute_id IS NOT NULL "
+                       "AND (dernier_juste = 0 OR coalesce(avant_juste, 0) = 0) "
+                       "ORDER BY faute_instant, faute_id")
+            .arg(marques.join(QStringLiteral(", ")));
     QSqlQuery requete(base);
     requete.setForwardOnly(true);
     // A book this program could not bring up to date (opened read-only) may lack the
-    // indexes.
+    // summary.
     if (!requete.prepare(sql)) return std::nullopt;
-    for (int i = 0; i < valeurs.size(); ++i)
-        requete.bindValue(i, valeurs[i]);
+    requete.bindValue(0, eleve);
+    for (qsizetype i = 0; i < temps.size(); ++i)
+        requete.bindValue(int(i + 1), temps[i]);
     if (!requete.exec()) return std::nullopt;
     while (requete.next())
         liste << PaireRevision{requete.value(0).toString(), requete.value(1).toString(),
@@ -144,8 +117,8 @@ QList<PaireRevision> ListeRevision::duJoueur(CarnetSuivi& carnet, const EtatJeu&
           Temps::passeAnterieur, Temps::imperatif, Temps::subjonctif, Temps::conditionnel})
         if (etat.tempsJoueur[j].contains(Temps::code(libelle))) temps << libelle;
     std::optional<QList<PaireRevision>> liste = aRevoir(carnet.base(), etat.nomJoueur(j), temps);
-    // A book without the indexes (one this program may only read): its answers are read
-    // in order, as they always were.
+    // A book without the summary (an older one this program may only read): its answers
+    // are read in order, as they always were.
     if (!liste) liste = calculer(carnet.reponses(etat.nomJoueur(j)));
     return permises(*liste, etat.tempsJoueur[j], etat.groupesJoueur[j], familles);
 }

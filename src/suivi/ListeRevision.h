@@ -22,6 +22,8 @@ struct PaireRevision {
     QString temps;   // tense label ("au FUTUR")
     bool operator==(const PaireRevision&) const = default;
 };
+// A list of a few thousand pairs grows by moving its memory, not by copying each pair.
+Q_DECLARE_TYPEINFO(PaireRevision, Q_RELOCATABLE_TYPE);
 
 namespace ListeRevision {
 // Right answers in a row that take a pair off the list.
@@ -35,11 +37,11 @@ bool compte(const ReponseJugee& r);
 // The pairs still to practise, from a pupil's answers oldest first; in the order they were
 // first missed.
 QList<PaireRevision> calculer(const QList<ReponseJugee>& reponses);
-// The same pairs, as the book itself finds them for one pupil, kept to the tenses given
-// (labels): the last two answers of each (verb, tense) pair, not both right, and its
-// first miss for the order and the verb's group and family. The work depends on the
-// number of verbs the pupil met, not on the length of the history. Nothing when the book
-// cannot answer the query (unreadable, or without the indexes of this version).
+// The same pairs, as the book's summary holds them for one pupil, kept to the tenses given
+// (labels): the pairs missed whose last two answers are not both right, in the order of
+// their first misses, with the verb's group and family then. One indexed read of the
+// pupil's pairs in those tenses, whatever the length of the history. Nothing when the
+// book cannot answer the query (unreadable, or without the summary of this version).
 std::optional<QList<PaireRevision>> aRevoir(const QSqlDatabase& base, const QString& eleve,
                                             const QStringList& temps);
 // The pairs the player's choices allow: tense code among tempsJoueur ("a".."k"), group among

@@ -3,7 +3,8 @@
 // A progress book of several school years, for measuring: 1 000 000 answers, 600 000 of
 // them Zoé's, the others spread over 39 classmates, written with the program's own layout
 // (the book is made by CarnetSuivi, so every index of the current version is there) in one
-// transaction through one prepared statement.
+// transaction through one prepared statement; the review list's summary is then made from
+// them, as for an older book brought up to date.
 //
 // The answers look like a class's: every verb of the game's catalogue, a few tenses and
 // exercises chosen for each week (as a teacher sets them), one answer in four wrong, the
@@ -95,6 +96,11 @@ inline bool construire(const QString& chemin) {
         b.close();
     }
     QSqlDatabase::removeDatabase(nom);
+    // The answers went in without the book: its review summary is made from them.
+    if (ok) {
+        CarnetSuivi carnet(chemin, nullptr);
+        ok = carnet.recalculerRevisions();
+    }
     return ok;
 }
 } // namespace CarnetGeant

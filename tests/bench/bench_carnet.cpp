@@ -63,6 +63,9 @@ void remplir(const QString& chemin) {
         b.close();
     }
     QSqlDatabase::removeDatabase(nom);
+    // As the book would be had the game written them: with the review list's summary.
+    CarnetSuivi carnet(chemin, nullptr);
+    carnet.recalculerRevisions();
 }
 
 void BM_noterUneReponse(benchmark::State& state) {

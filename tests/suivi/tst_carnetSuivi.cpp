@@ -197,14 +197,20 @@ private Q_SLOTS:
         AutreConnexion apres(chemin);
         QCOMPARE(apres.valeur(QStringLiteral("SELECT texte FROM notes")).toString(),
                  QStringLiteral("à garder"));
-        // The indexes the statistics and the review list are read through.
+        // The indexes the statistics are read through and the review list's summary; the
+        // index the list was once read through is gone.
         QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
                                              "type = 'index' AND name IN ("
                                              "'reponses_eleve_instant', "
                                              "'reponses_exercice_temps', 'reponses_jour', "
-                                             "'reponses_fautes', 'reponses_revision')"))
+                                             "'reponses_fautes', 'revisions_a_revoir')"))
                      .toInt(),
                  5);
+        QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
+                                             "name = 'reponses_revision'"))
+                     .toInt(),
+                 0);
+        QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM revisions")).toInt(), 1);
         QVERIFY(p.messages.isEmpty());
     }
 

@@ -30,6 +30,103 @@ PaireRevision paire(const char* infinitif, const QString& temps, const char* gro
     return {QString::fromUtf8(infinitif), QString::fromLatin1(groupe), QString::fromLatin1(famille),
             temps};
 }
+
+const QDateTime debut(QDate(2026, 9, 1), QTime(8, 0));
+const QStringList tempsConnus{Temps::present, Temps::futur, Temps::imparfait, Temps::passeCompose};
+
+// The i-th answer of a random history: few verbs and tenses so that pairs come back often,
+// answers of the same second, older answers written late, a verb's group and family
+// changing between answers (the pair keeps those of its first miss), exercises that do
+// not count, an unknown tense label.
+ReponseJugee auHasard(QRandomGenerator& hasard, int i, const QStringList& eleves) {
+    static const QStringList verbes{"chanter", "finir", "être", "aller", "voir", ""};
+    static const QStringList temps{Temps::present, Temps::futur, Temps::imparfait,
+                                   Temps::passeCompose, QString(), QStringLiteral("au PASSÉ")};
+    ReponseJugee x;
+    x.eleve = eleves[hasard.bounded(int(eleves.size()))];
+    const int secondes = hasard.bounded(8) == 0 ? int(hasard.bounded(i * 60 + 1))
+                                                 : i * 60 + int(hasard.bounded(2));
+    x.instant = debut.addSecs(secondes);
+    x.exercice = hasard.bounded(4) == 0 ? 8 + int(hasard.bounded(12)) : 1 + int(hasard.bounded(7));
+    x.infinitif = verbes[hasard.bounded(int(verbes.size()))];
+    x.temps = temps[hasard.bounded(int(temps.size()))];
+    x.groupe = QString(QChar('a' + int(hasard.bounded(3))));
+    x.famille = QString(QChar('a' + int(hasard.bounded(2))));
+    x.juste = hasard.bounded(5) < 3;
+    return x;
+}
+
+// The pupil's list by the rule applied to the pupil's answers read in order, kept to the
+// tenses asked: what the book's summary must give.
+std::optional<QList<PaireRevision>> attendue(CarnetSuivi& carnet, const QString& eleve,
+                                             const QStringList& temps = tempsConnus) {
+    QList<PaireRevision> liste;
+    for (const PaireRevision& p : ListeRevision::calculer(carnet.reponses(eleve)))
+        if (temps.contains(p.temps)) liste << p;
+    return liste;
+}
+
+std::optional<QList<PaireRevision>> duCarnet(CarnetSuivi& carnet, const QString& eleve,
+                                             const QStringList& temps = tempsConnus) {
+    return ListeRevision::aRevoir(carnet.base(), eleve, temps);
+}
+
+// A book of the layout before the review list's summary, written with plain SQL: the
+// answers table, its indexes then, version 3.
+bool ecrireCarnetVersion3(const QString& chemin, const QList<ReponseJugee>& reponses) {
+    const QString nom = QStringLiteral("version3-") + CarnetSuivi::nouvelleCle();
+    bool ok = true;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        b.setDatabaseName(chemin);
+        ok = b.open();
+        QSqlQuery q(b);
+        const char* const schema[] = {
+            "CREATE TABLE reponses (id INTEGER PRIMARY KEY, cle TEXT NOT NULL UNIQUE, "
+            "eleve TEXT NOT NULL, niveau TEXT NOT NULL DEFAULT '', instant TEXT NOT NULL, "
+            "exercice INTEGER NOT NULL, infinitif TEXT NOT NULL DEFAULT '', "
+            "groupe TEXT NOT NULL DEFAULT '', famille TEXT NOT NULL DEFAULT '', "
+            "temps TEXT NOT NULL DEFAULT '', personne INTEGER NOT NULL DEFAULT 0, "
+            "sujet TEXT NOT NULL DEFAULT '', juste INTEGER NOT NULL, "
+            "reponse TEXT NOT NULL DEFAULT '', attendue TEXT NOT NULL DEFAULT '', "
+            "secondes REAL NOT NULL DEFAULT 0)",
+            "CREATE INDEX reponses_eleve_instant ON reponses (eleve, instant)",
+            "CREATE INDEX reponses_exercice_temps ON reponses (eleve, exercice, temps, juste)",
+            "CREATE INDEX reponses_jour ON reponses (eleve, substr(instant, 1, 10), juste)",
+            "CREATE INDEX reponses_fautes ON reponses (eleve, infinitif, temps, instant, id, "
+            "exercice, juste) WHERE juste = 0 AND infinitif <> ''",
+            "CREATE INDEX reponses_revision ON reponses (eleve, infinitif, temps, instant, id, "
+            "juste, exercice) WHERE exercice BETWEEN 1 AND 7 AND infinitif <> '' AND temps <> ''",
+            "PRAGMA user_version = 3",
+        };
+        ok = ok && b.transaction();
+        for (const char* sql : schema)
+            ok = ok && q.exec(QLatin1String(sql));
+        ok = ok && q.prepare(QStringLiteral(
+                       "INSERT INTO reponses (cle, eleve, instant, exercice, infinitif, groupe, "
+                       "famille, temps, juste) VALUES (?, ?, ?, ?, coalesce(?, ''), ?, ?, "
+                       "coalesce(?, ''), ?)"));
+        for (const ReponseJugee& r : reponses) {
+            const QVariantList valeurs{CarnetSuivi::nouvelleCle(),
+                                       r.eleve,
+                                       r.instant.toString(Qt::ISODate),
+                                       r.exercice,
+                                       r.infinitif,
+                                       r.groupe,
+                                       r.famille,
+                                       r.temps,
+                                       r.juste ? 1 : 0};
+            for (int k = 0; k < valeurs.size(); ++k)
+                q.bindValue(k, valeurs[k]);
+            ok = ok && q.exec();
+        }
+        q.finish();
+        ok = ok && b.commit();
+        b.close();
+    }
+    QSqlDatabase::removeDatabase(nom);
+    return ok;
+}
 } // namespace
 
 class TestListeRevision : public QObject {
@@ -106,11 +203,10 @@ private Q_SLOTS:
         QCOMPARE(p.tirages.size(), size_t(1));
     }
 
-    // The book's query against the rule applied to the answers read in order, on random
-    // histories: few verbs and tenses so that pairs come back often, answers of the same
-    // second, older answers written late, a verb's group and family changing between
-    // answers (the pair keeps those of its first miss), exercises that do not count, an
-    // unknown tense label. Same pairs, same order.
+    // The book's summary against the rule applied to the answers read in order, on random
+    // histories (auHasard) of three pupils: compared every few answers, after one answer
+    // given twice, after the book is opened again, and after a pupil's answers are
+    // removed. Same pairs, same order, also for one tense asked alone.
     void laRequeteSuitLaRegle_data() {
         QTest::addColumn<quint32>("graine");
         QTest::addColumn<int>("nombre");
@@ -122,55 +218,179 @@ private Q_SLOTS:
         QFETCH(quint32, graine);
         QFETCH(int, nombre);
         QTemporaryDir dossier;
-        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
         QRandomGenerator hasard(graine);
-        const QStringList eleves{QStringLiteral("Zoé"), QStringLiteral("Tom")};
-        const QStringList verbes{"chanter", "finir", "être", "aller", "voir", ""};
-        const QStringList temps{Temps::present, Temps::futur, Temps::imparfait,
-                                Temps::passeCompose, QString(), QStringLiteral("au PASSÉ")};
-        const QDateTime debut(QDate(2026, 9, 1), QTime(8, 0));
-        for (int i = 0; i < nombre; ++i) {
-            ReponseJugee x;
-            x.eleve = eleves[hasard.bounded(int(eleves.size()))];
-            const int secondes = hasard.bounded(8) == 0 ? int(hasard.bounded(i * 60 + 1))
-                                                         : i * 60 + int(hasard.bounded(2));
-            x.instant = debut.addSecs(secondes);
-            x.exercice = hasard.bounded(4) == 0 ? 8 + int(hasard.bounded(12))
-                                                : 1 + int(hasard.bounded(7));
-            x.infinitif = verbes[hasard.bounded(int(verbes.size()))];
-            x.temps = temps[hasard.bounded(int(temps.size()))];
-            x.groupe = QString(QChar('a' + int(hasard.bounded(3))));
-            x.famille = QString(QChar('a' + int(hasard.bounded(2))));
-            x.juste = hasard.bounded(5) < 3;
-            QVERIFY(carnet.noter(x));
-        }
-        const QStringList connus{Temps::present, Temps::futur, Temps::imparfait,
-                                 Temps::passeCompose};
+        const QStringList eleves{QStringLiteral("Zoé"), QStringLiteral("Tom"),
+                                 QStringLiteral("Léa")};
         int paires = 0;
-        for (const QString& eleve : eleves) {
-            QList<PaireRevision> attendu;
-            for (const PaireRevision& p : ListeRevision::calculer(carnet.reponses(eleve)))
-                if (connus.contains(p.temps)) attendu << p;
-            const std::optional<QList<PaireRevision>> obtenu =
-                ListeRevision::aRevoir(carnet.base(), eleve, connus);
-            QVERIFY(obtenu.has_value());
-            QCOMPARE(*obtenu, attendu);
-            paires += int(attendu.size());
-            // Only the tenses asked.
-            const std::optional<QList<PaireRevision>> futur =
-                ListeRevision::aRevoir(carnet.base(), eleve, {Temps::futur});
-            QVERIFY(futur.has_value());
-            QList<PaireRevision> auFutur;
-            for (const PaireRevision& p : attendu)
-                if (p.temps == Temps::futur) auFutur << p;
-            QCOMPARE(*futur, auFutur);
+        {
+            CarnetSuivi carnet(chemin, nullptr);
+            const int pas = std::max(1, nombre / 12);
+            for (int i = 0; i < nombre; ++i) {
+                const ReponseJugee x = auHasard(hasard, i, eleves);
+                QVERIFY(carnet.noter(x));
+                if ((i + 1) % pas == 0)
+                    QCOMPARE(duCarnet(carnet, x.eleve), attendue(carnet, x.eleve));
+            }
+            // An answer given again with its key is not counted twice.
+            const QList<ReponseJugee> deZoe = carnet.reponses(eleves[0]);
+            QVERIFY(!deZoe.isEmpty());
+            QVERIFY(carnet.noter(deZoe[deZoe.size() / 2]));
+            for (const QString& eleve : eleves) {
+                QCOMPARE(duCarnet(carnet, eleve), attendue(carnet, eleve));
+                paires += int(attendue(carnet, eleve)->size());
+                // Only the tenses asked.
+                QCOMPARE(duCarnet(carnet, eleve, {Temps::futur}),
+                         attendue(carnet, eleve, {Temps::futur}));
+            }
         }
         QVERIFY(paires > 0);
+        CarnetSuivi carnet(chemin, nullptr);
+        for (const QString& eleve : eleves)
+            QCOMPARE(duCarnet(carnet, eleve), attendue(carnet, eleve));
+        // A pupil removed leaves nothing to practise, and the others their lists.
+        const auto lignesDe = [&carnet](const QString& eleve) {
+            QSqlQuery requete(carnet.base());
+            requete.prepare(QStringLiteral("SELECT count(*) FROM revisions WHERE eleve = ?"));
+            requete.bindValue(0, eleve);
+            return requete.exec() && requete.next() ? requete.value(0).toInt() : -1;
+        };
+        QVERIFY(lignesDe(eleves[1]) > 0);
+        QVERIFY(carnet.effacer(eleves[1]));
+        QCOMPARE(lignesDe(eleves[1]), 0);
+        QCOMPARE(duCarnet(carnet, eleves[1]), std::optional(QList<PaireRevision>{}));
+        QCOMPARE(duCarnet(carnet, eleves[0]), attendue(carnet, eleves[0]));
+        QCOMPARE(duCarnet(carnet, eleves[2]), attendue(carnet, eleves[2]));
+        // Answers under that name again start from nothing.
+        for (int i = 0; i < nombre / 4; ++i)
+            QVERIFY(carnet.noter(auHasard(hasard, nombre + i, {eleves[1]})));
+        QCOMPARE(duCarnet(carnet, eleves[1]), attendue(carnet, eleves[1]));
     }
 
-    // A book without the indexes of this version (one the program may only read) gives
+    // One pair's answers, in the order they are written, each as its minute and J (right)
+    // or F (wrong): whether the pair is on the list, and which miss is its first (its
+    // family tells, 0 for none). Answers of the same minute are ordered as written.
+    void uneSuiteDeReponses_data() {
+        QTest::addColumn<QString>("suite");
+        QTest::addColumn<bool>("aRevoir");
+        QTest::addColumn<int>("premiereFaute");
+        QTest::newRow("une faute") << "1F" << true << 1;
+        QTest::newRow("jamais manquée") << "1J 2J 3J" << false << 0;
+        QTest::newRow("une juste après") << "1F 2J" << true << 1;
+        QTest::newRow("corrigée deux fois") << "1F 2J 3J" << false << 1;
+        QTest::newRow("manquée de nouveau") << "1F 2J 3J 4F" << true << 1;
+        QTest::newRow("corrigée de nouveau") << "1F 2J 3J 4F 5J 6J" << false << 1;
+        QTest::newRow("une faute entre deux justes") << "1F 2J 3F 4J" << true << 1;
+        QTest::newRow("justes avant la faute") << "1J 2J 3F" << true << 3;
+        QTest::newRow("la faute écrite après, plus ancienne") << "3J 4J 1F" << false << 1;
+        QTest::newRow("une juste écrite après, entre les deux") << "1F 3J 2J" << false << 1;
+        QTest::newRow("une faute écrite après, entre les deux") << "1F 2J 4J 3F" << true << 1;
+        QTest::newRow("une juste écrite après, trop ancienne") << "2F 3J 1J" << true << 2;
+        QTest::newRow("la première faute écrite en dernier") << "5F 6J 2F" << true << 2;
+        QTest::newRow("même minute, dans l'ordre écrit") << "1F 1J 1J" << false << 1;
+        QTest::newRow("même minute, la faute en dernier") << "1J 1J 1F" << true << 1;
+    }
+    void uneSuiteDeReponses() {
+        QFETCH(QString, suite);
+        QFETCH(bool, aRevoir);
+        QFETCH(int, premiereFaute);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
+        {
+            CarnetSuivi carnet(chemin, nullptr);
+            for (const QString& pas : suite.split(QLatin1Char(' '))) {
+                ReponseJugee x = r(1, "chanter", Temps::futur, pas.endsWith(QLatin1Char('J')));
+                const int minute = pas.chopped(1).toInt();
+                x.instant = debut.addSecs(60 * minute);
+                x.famille = QString::number(minute);
+                QVERIFY(carnet.noter(x));
+            }
+        }
+        CarnetSuivi carnet(chemin, nullptr);
+        const std::optional<QList<PaireRevision>> liste =
+            ListeRevision::aRevoir(carnet.base(), QStringLiteral("Zoé"), {Temps::futur});
+        QVERIFY(liste.has_value());
+        QCOMPARE(liste->size(), aRevoir ? 1 : 0);
+        if (aRevoir) QCOMPARE(liste->front().famille, QString::number(premiereFaute));
+        QCOMPARE(*liste, ListeRevision::calculer(carnet.reponses(QStringLiteral("Zoé"))));
+        // The family of the first miss, as the summary keeps it even once the pair is off
+        // the list.
+        QSqlQuery requete(carnet.base());
+        QVERIFY(requete.exec(QStringLiteral("SELECT famille FROM revisions")));
+        QVERIFY(requete.next());
+        QCOMPARE(requete.value(0).toString(),
+                 premiereFaute ? QString::number(premiereFaute) : QString());
+    }
+
+    // A book of the layout before the summary, with random histories: opened, its summary
+    // is made from the answers it holds, and kept from there with new answers.
+    void unAncienCarnetEstRepris_data() {
+        QTest::addColumn<quint32>("graine");
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("court") << 3u << 80;
+        QTest::newRow("long") << 11u << 3000;
+    }
+    void unAncienCarnetEstRepris() {
+        QFETCH(quint32, graine);
+        QFETCH(int, nombre);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
+        QRandomGenerator hasard(graine);
+        const QStringList eleves{QStringLiteral("Zoé"), QStringLiteral("Tom")};
+        QList<ReponseJugee> anciennes;
+        for (int i = 0; i < nombre; ++i)
+            anciennes << auHasard(hasard, i, eleves);
+        QVERIFY(ecrireCarnetVersion3(chemin, anciennes));
+
+        PlateformeScriptee p;
+        CarnetSuivi carnet(chemin, &p);
+        QCOMPARE(carnet.version(), CarnetSuivi::versionSchema);
+        QCOMPARE(carnet.toutes().size(), anciennes.size());
+        int paires = 0;
+        for (const QString& eleve : eleves) {
+            QCOMPARE(duCarnet(carnet, eleve), attendue(carnet, eleve));
+            paires += int(attendue(carnet, eleve)->size());
+        }
+        QVERIFY(paires > 0);
+        for (int i = 0; i < nombre / 3; ++i)
+            QVERIFY(carnet.noter(auHasard(hasard, nombre + i, eleves)));
+        for (const QString& eleve : eleves)
+            QCOMPARE(duCarnet(carnet, eleve), attendue(carnet, eleve));
+        QVERIFY(p.messages.isEmpty());
+    }
+
+    // Answers that waited while another program held the book go into the summary with
+    // the answers themselves.
+    void lesReponsesQuiAttendentEntrentDansLaListe() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
+        PlateformeScriptee p;
+        CarnetSuivi carnet(chemin, &p);
+        QVERIFY(carnet.noter(r(1, "chanter", Temps::futur, true)));
+        const QString nom = QStringLiteral("verrou");
+        {
+            QSqlDatabase autre = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+            autre.setDatabaseName(chemin);
+            QVERIFY(autre.open());
+            QSqlQuery verrou(autre);
+            QVERIFY(verrou.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(!carnet.noter(r(2, "chanter", Temps::futur, false)));
+            QVERIFY(!carnet.noter(r(3, "finir", Temps::present, false, "b")));
+            QCOMPARE(carnet.enAttente(), 2);
+            QVERIFY(verrou.exec(QStringLiteral("ROLLBACK")));
+            autre.close();
+        }
+        QSqlDatabase::removeDatabase(nom);
+        QVERIFY(carnet.ecrireEnAttente());
+        QCOMPARE(ListeRevision::aRevoir(carnet.base(), QStringLiteral("Zoé"),
+                                        {Temps::present, Temps::futur}),
+                 std::optional<QList<PaireRevision>>(QList<PaireRevision>{
+                     paire("chanter", Temps::futur), paire("finir", Temps::present, "b")}));
+    }
+
+    // A book without the summary of this version (one the program may only read) gives
     // the same list, from its answers read in order.
-    void unCarnetSansIndexDonneLaMemeListe() {
+    void unCarnetSansResumeDonneLaMemeListe() {
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
         PlateformeScriptee p;
@@ -190,7 +410,7 @@ private Q_SLOTS:
             x.famille = QString(finirs.front().famille);
             QVERIFY(carnet.noter(x));
             QCOMPARE(ListeRevision::duJoueur(carnet, etat, 1).size(), 1);
-            QVERIFY(QSqlQuery(carnet.base()).exec(QStringLiteral("DROP INDEX reponses_revision")));
+            QVERIFY(QSqlQuery(carnet.base()).exec(QStringLiteral("DROP TABLE revisions")));
             QVERIFY(!ListeRevision::aRevoir(carnet.base(), etat.nomJoueur1, {Temps::futur}));
             QCOMPARE(ListeRevision::duJoueur(carnet, etat, 1),
                      (QList<PaireRevision>{{QStringLiteral("finir"), x.groupe, x.famille,
