@@ -6,6 +6,7 @@
 #include "state/JournalIncidents.h"
 #include "app/salutrv.h"
 #include "fiches/FicheExercices.h"
+#include "classe/MaClasse.h"
 #include "results/SuiviEleves.h"
 #include "help/Conjugueur.h"
 #include "help/Contexte.h"
@@ -114,12 +115,14 @@ void TestAccueil::textesDeLAccueil()
     QCOMPARE(f.Label8->text(), QString("Site de téléchargement ou mise à jour:"));
     QCOMPARE(f.Picture1->toolTip(), QString("Mes coordonnées"));
     QCOMPARE(f.Command2->text(), QString("Suivi des élèves"));
-    QCOMPARE(f.size(), QSize(358, 384));
+    QCOMPARE(f.Command5->text(), QString("Ma classe"));
+    // Two rows of teacher's tools under the addresses.
+    QCOMPARE(f.size(), QSize(358, 415));
     QVERIFY(!f.Picture2->pixmap().isNull());
     // Centred on the part of the scripted screen the desktop leaves free (800 x 600), its
     // title bar counted, 250 twips lower: where the inside of the window is, whatever the
     // width of the frame the platform draws around it.
-    const QPoint attendu((800 - 358) / 2, (600 - 384 - Fenetres::hauteurBarreDeTitre) / 2 + 16 +
+    const QPoint attendu((800 - 358) / 2, (600 - 415 - Fenetres::hauteurBarreDeTitre) / 2 + 16 +
                                              Fenetres::hauteurBarreDeTitre);
     QVERIFY2((f.geometry().topLeft() - attendu).manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(f.geometry().x()).arg(f.geometry().y())));
@@ -287,17 +290,20 @@ void TestAccueil::outilsDeLEnseignant() {
     BancDEssai b;
     accueil a(*b.ctx);
     a.show();
-    const QList<QPushButton*> outils{a.Command2, a.Command3, a.Command4};
-    const QStringList titres{SuiviEleves::titre, FicheExercices::titre, Conjugueur::titre};
+    // Two rows: "Ma classe" and "Suivi des élèves", then the worksheet and the Conjugueur.
+    const QList<QPushButton*> outils{a.Command5, a.Command2, a.Command3, a.Command4};
+    const QStringList titres{MaClasse::titre, SuiviEleves::titre, FicheExercices::titre,
+                             Conjugueur::titre};
+    QVERIFY(a.Command3->y() > a.Command2->geometry().bottom());
     for (int i = 0; i < outils.size(); ++i) {
         QPushButton* o = outils[i];
         QCOMPARE(o->text(), titres[i]);
         QVERIFY(o->isVisible());
-        QCOMPARE(o->y(), a.Command2->y());
+        QCOMPARE(o->y(), outils[i - i % 2]->y());
         QVERIFY(o->fontMetrics().horizontalAdvance(o->text()) < o->width());
         // Inside the window's content, scrolled or not.
         QVERIFY(o->geometry().bottom() < o->parentWidget()->height());
-        if (i > 0) QVERIFY(o->x() > outils[i - 1]->geometry().right());
+        if (i % 2 == 1) QVERIFY(o->x() > outils[i - 1]->geometry().right());
     }
     QVERIFY(a.Command4->geometry().right() < a.width());
     bool vu = false;

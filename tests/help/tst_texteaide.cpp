@@ -132,7 +132,7 @@ void TstTexteAide::chaqueDocumentSeCharge_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("largeur");
     QTest::addColumn<int>("hauteur");
-    QCOMPARE(DocumentsAide::nombre(), 22);
+    QCOMPARE(DocumentsAide::nombre(), 23);
     for (int i = 0; i < DocumentsAide::nombre(); ++i) {
         const DocumentAide& d = DocumentsAide::tous()[i];
         QTest::newRow(d.nom) << QString::fromUtf8(d.nom) << d.largeur << d.hauteur;
