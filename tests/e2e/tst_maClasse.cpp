@@ -2,6 +2,7 @@
 // three in "Ma classe"; each pupil clicks her name, finds her own choices and plays; the
 // answers go to the right pupil in the book; the work of the week pre-fills the setup and,
 // locked, cannot be changed without the code.
+#include "ElevesAuxExercices.h"
 #include "PartieDeTest.h"
 #include "app/accueil.h"
 #include "board/De.h"
@@ -25,38 +26,6 @@ namespace {
 
 struct Run : PartieDeTest {
     Run() : PartieDeTest(Carnet::Avec) { p.instant = QDateTime(QDate(2026, 12, 14), QTime(9, 0)); }
-};
-
-// Answers exercise 1 right from the question record and closes the correction table.
-class Eleves : public QObject {
-public:
-    explicit Eleves(Run& run) : run_(run) {
-        connect(&minuteur_, &QTimer::timeout, this, &Eleves::regarder);
-        minuteur_.start(2);
-    }
-    int repondues = 0;
-
-private:
-    void regarder() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || deja_.contains(w)) return;
-        if (auto* e = qobject_cast<Exercice1*>(w)) {
-            if (!e->isVisible()) return;
-            deja_ << w;
-            ++repondues;
-            e->ecrisVerbeTxt->setFocus();
-            for (QChar c : run_.q.reponseAttendue.trimmed())
-                QTest::sendKeyEvent(QTest::Click, e->ecrisVerbeTxt, Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
-            QTimer::singleShot(0, e, [e] { QTest::mouseClick(e->Command1, Qt::LeftButton); });
-        } else if (auto* a = qobject_cast<aide*>(w)) {
-            deja_ << w;
-            QTimer::singleShot(0, a, [a] { a->Command1->click(); });
-        }
-    }
-    Run& run_;
-    QTimer minuteur_;
-    QList<QPointer<QWidget>> deja_;
 };
 
 // The teacher's class: "CE1 B" with Léa B., Léa M. and Tom, its pupils clicking their names
@@ -137,7 +106,7 @@ void jouerUnTour(Run& r, const QString& nom, const std::function<void(choixtemps
     r.p.forcer(1, 1);
     QTest::mouseClick(t->Picture1, Qt::LeftButton);
     QVERIFY(!fini.isEmpty() || fini.wait(10000));
-    QCOMPARE(eleves.repondues, 1);
+    QCOMPARE(eleves.vus.size(), 1);
 
     // "Nouveau joueur": back to the names, through the welcome window's start.
     r.p.reponses = {true};

@@ -231,8 +231,9 @@ private Q_SLOTS:
     // A regular verb of the language that the program has no table for, with the
     // system's word list.
     void verbeSurUnModele() {
-        if (!QFile::exists(ListeDeMots::cheminParDefaut()))
-            QSKIP("the French word list (wfrench) is not installed");
+        // The test command installs Debian's wfrench; without it this is no test at all.
+        QVERIFY2(QFile::exists(ListeDeMots::cheminParDefaut()),
+                 "the French word list is missing: apt-get install wfrench");
         BancDEssai b;
         Conjugueur w(*b.ctx);
         w.show();

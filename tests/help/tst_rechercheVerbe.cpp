@@ -384,8 +384,9 @@ private Q_SLOTS:
         QTest::newRow("cahier") << "cahier" << "" << "";
     }
     void listeDuSysteme() {
-        if (!QFile::exists(ListeDeMots::cheminParDefaut()))
-            QSKIP("the French word list (wfrench) is not installed");
+        // The test command installs Debian's wfrench; without it this is no test at all.
+        QVERIFY2(QFile::exists(ListeDeMots::cheminParDefaut()),
+                 "the French word list is missing: apt-get install wfrench");
         QFETCH(QString, texte);
         QFETCH(QString, montre);
         QFETCH(QString, ligne);
