@@ -16,6 +16,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/fr.tempolino.Tempolino.metainfo.xm
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/images/tete.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME tempolino.svg)
+# The licence of the program, its pictures, sounds and help documents, where Debian users
+# look for it.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tempolino)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/tempolino.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/tempolino-conjugaison.1
@@ -29,8 +33,8 @@ install(CODE "
   file(CREATE_LINK \"../${TEMPOLINO_INSTALL_DIR}/tempolino\" \"\${dossierBin}/tempolino\" SYMBOLIC)
 ")
 
-# The package's own version; the about box keeps the text the program has always shown.
-set(TEMPOLINO_VERSION_PAQUET 1.0.0)
+# The package's version is the program's, the one its windows show.
+set(TEMPOLINO_VERSION_PAQUET ${PROJECT_VERSION})
 
 # Packages the program needs at run time without linking them: Qt's plugins, the fonts the
 # windows were measured with, Qt's own French texts, the sound back end. The shared

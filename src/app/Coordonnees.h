@@ -5,7 +5,10 @@
 // The maker's details shown on the welcome and credits windows and in the about box.
 namespace Coordonnees {
 inline const QString titre = QStringLiteral("Tempolino");
-inline const QString version = QStringLiteral("Version 27.9.2000");
+// "Version 1.0.0": the program's version, the one the build and the package are given.
+extern const QString version;
+// "1.0.0".
+extern const QString numeroVersion;
 inline const QString description =
     QStringLiteral("Un jeu de l'oie pour apprendre à conjuguer les verbes.");
 inline const QString auteur = QStringLiteral("l'équipe Tempolino");

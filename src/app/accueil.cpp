@@ -8,6 +8,7 @@
 #include "help/texteaide.h"
 #include "fiches/FicheExercices.h"
 #include "classe/MaClasse.h"
+#include "results/SuiviDeLaClasse.h"
 #include "results/SuiviEleves.h"
 #include "state/ui/DessinEnFond.h"
 #include "state/ui/Fenetres.h"
@@ -53,8 +54,8 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     setObjectName(QStringLiteral("accueil"));
     setAttribute(Qt::WA_DeleteOnClose);
     Fenetres::legende(this, QStringLiteral("Tempolino"));
-    // Two rows under the addresses hold the teacher's tools.
-    fixerTaille(this, 5370, 6225);
+    // Three rows under the addresses hold the teacher's tools.
+    fixerTaille(this, 5370, 6690);
     setAutoFillBackground(true);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, couleurBGR(0x00804000)); // deep blue
@@ -142,8 +143,12 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     Command5 = new QPushButton(MaClasse::titre, this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setToolTip(QStringLiteral("Les classes et leurs élèves, le travail de la semaine"));
-    placerEnRangee({Command5, Command2}, 180, 5235, 5010, 390);
-    placerEnRangee({Command3, Command4}, 180, 5700, 5010, 390);
+    Command6 = new QPushButton(SuiviDeLaClasse::titre, this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setToolTip(QStringLiteral("Toute la classe sur un écran, en direct"));
+    placerEnRangee({Command5, Command6}, 180, 5235, 5010, 390);
+    placerEnRangee({Command2, Command3}, 180, 5700, 5010, 390);
+    placerEnRangee({Command4}, 180, 6165, 5010, 390);
 
     Label5 = etiquette(this, QStringLiteral("Utilisez un affichage en 800 X 600"), Qt::white);
     Label5->setObjectName(QStringLiteral("Label5"));
@@ -202,6 +207,7 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, [this] { FicheExercices::ouvrir(ctx_, this); });
     connect(Command4, &QPushButton::clicked, this, [this] { Conjugueur::ouvrir(ctx_, this); });
     connect(Command5, &QPushButton::clicked, this, [this] { MaClasse::ouvrir(ctx_, this); });
+    connect(Command6, &QPushButton::clicked, this, [this] { SuiviDeLaClasse::ouvrir(ctx_, this); });
     connect(Label9, &ZoneCliquable::clique, this, [this] {
         ctx_.p.ouvrirAdresse(QUrl(QStringLiteral("mailto:") + Coordonnees::courriel));
     });

@@ -27,6 +27,7 @@ public:
     QPushButton* Command3 = nullptr;   // "Fiche d'exercices", for the teacher
     QPushButton* Command4 = nullptr;   // "Conjugueur": every tense of any verb
     QPushButton* Command5 = nullptr;   // "Ma classe": the classes, for the teacher
+    QPushButton* Command6 = nullptr;   // "Suivi de la classe": the whole class, live
     QLabel* Label7 = nullptr;
     ZoneCliquable* Label9 = nullptr;   // mail address
     QLabel* Label8 = nullptr;

@@ -1,3 +1,4 @@
+#include "app/Coordonnees.h"
 #include "app/Application.h"
 #include "app/Francais.h"
 #include "app/OubliDuCode.h"
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
         return OubliDuCode::executer(CarnetSuivi::cheminParDefaut(), sortie, erreurs);
     }
     QApplication appli(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral("27.9.2000"));
+    QApplication::setApplicationVersion(Coordonnees::numeroVersion);
     installerFrancais();
     StyleLisible::installer();
     int code = 0;

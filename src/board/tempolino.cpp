@@ -10,6 +10,7 @@
 #include "help/texteaide.h"
 #include "fiches/FicheExercices.h"
 #include "classe/MaClasse.h"
+#include "results/SuiviDeLaClasse.h"
 #include "results/SuiviEleves.h"
 #include "results/classement.h"
 #include "results/classementTable.h"
@@ -295,6 +296,10 @@ void tempolino::construireMenus() {
     mnsuivi = mnerre->addAction(SuiviEleves::titre);
     mnsuivi->setObjectName(QStringLiteral("mnsuivi"));
     connect(mnsuivi, &QAction::triggered, this, [this] { SuiviEleves::ouvrir(ctx_, this); });
+    mnsuiviclasse = mnerre->addAction(SuiviDeLaClasse::titre);
+    mnsuiviclasse->setObjectName(QStringLiteral("mnsuiviclasse"));
+    connect(mnsuiviclasse, &QAction::triggered, this,
+            [this] { SuiviDeLaClasse::ouvrir(ctx_, this); });
     mnclasse = mnerre->addAction(MaClasse::titre);
     mnclasse->setObjectName(QStringLiteral("mnclasse"));
     connect(mnclasse, &QAction::triggered, this, [this] { MaClasse::ouvrir(ctx_, this); });

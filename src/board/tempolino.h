@@ -74,6 +74,7 @@ public:
     std::array<QAction*, 3> mnj{}; // 1, 2
     QAction* mnsuivi = nullptr;     // "Suivi des élèves": the progress book of every pupil
     QAction* mnclasse = nullptr;    // "Ma classe": the classes and their pupils
+    QAction* mnsuiviclasse = nullptr; // "Suivi de la classe": the whole class, live
     QAction* mnclass = nullptr;
     QAction* mnuHelpAbout = nullptr;
     // "Affichage": the display sizes, "Automatique", "Plein écran", and "Son".

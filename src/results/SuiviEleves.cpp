@@ -25,6 +25,7 @@
 
 const QString SuiviEleves::titre = QStringLiteral("Suivi des élèves");
 const QString SuiviEleves::texteExporterCsv = QStringLiteral("Exporter en CSV");
+const QString SuiviEleves::texteExportEnCours = QStringLiteral("Export en cours…");
 const QString SuiviEleves::texteRapportPdf = QStringLiteral("Rapport PDF");
 const QString SuiviEleves::texteEffacer = QStringLiteral("Effacer l'historique");
 const QString SuiviEleves::texteFermer = QStringLiteral("Fermer");
@@ -60,7 +61,8 @@ QString SuiviEleves::texteConfirmation(const QString& eleve) {
            QStringLiteral(" ?\nCette action est définitive.");
 }
 
-SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
+SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent, const QString& eleveChoisi,
+                         Periode::Choix choixPeriode)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMaximizeButtonHint),
       ctx_(ctx) {
@@ -78,7 +80,7 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
     periodeCb = new QComboBox(this);
     periodeCb->setObjectName(QStringLiteral("periodeCb"));
     periodeCb->addItems(Periode::libelles());
-    periodeCb->setCurrentIndex(Periode::Semaine);
+    periodeCb->setCurrentIndex(choixPeriode);
     periodeLb->setBuddy(periodeCb);
     choix->addWidget(eleveLb);
     choix->addWidget(eleveCb);
@@ -133,16 +135,20 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
     if (ctx_.carnet) {
         calcul_ = new CalculStatistiques(ctx_.carnet->chemin(), this);
         connect(calcul_, &CalculStatistiques::calculees, this, &SuiviEleves::montrerStatistiques);
+        connect(calcul_, &CalculStatistiques::csvPret, this, &SuiviEleves::terminerExport);
     }
 
-    // The pupil of the game on, when the book knows them.
-    remplirEleves(ctx_.etat.nomJoueur(ctx_.etat.joueurCourant == 2 ? 2 : 1).trimmed());
+    // The pupil asked for, or the pupil of the game on, when the book knows them.
+    remplirEleves(!eleveChoisi.isEmpty()
+                      ? eleveChoisi
+                      : ctx_.etat.nomJoueur(ctx_.etat.joueurCourant == 2 ? 2 : 1).trimmed());
     resize(Fenetres::pixels(QSize(1000, 760)));
     Fenetres::centrerFenetre(this, ctx_.p);
 }
 
-void SuiviEleves::ouvrir(Contexte& ctx, QWidget* parent) {
-    SuiviEleves fenetre(ctx, parent);
+void SuiviEleves::ouvrir(Contexte& ctx, QWidget* parent, const QString& eleve,
+                         Periode::Choix periode) {
+    SuiviEleves fenetre(ctx, parent, eleve, periode);
     fenetre.exec();
 }
 
@@ -172,6 +178,10 @@ QDateTime SuiviEleves::debutPeriode() const {
 
 bool SuiviEleves::calculEnCours() const {
     return calcul_ && calcul_->enCours();
+}
+
+bool SuiviEleves::exportEnCours() const {
+    return calcul_ && calcul_->exportEnCours();
 }
 
 void SuiviEleves::recharger() {
@@ -226,19 +236,46 @@ bool SuiviEleves::codeDonne(const QString& pourquoi) {
     return CodeEnseignant::demanderSiDefini(ctx_.p, classes, pourquoi);
 }
 
+namespace {
+EnregistrementDocument::Demande demandeCsv(const QString& nomPropose) {
+    return {.titre = QStringLiteral("Exporter les réponses"),
+            .nomPropose = nomPropose,
+            .filtre = QStringLiteral("Fichier CSV (*.csv)"),
+            .extension = QStringLiteral(".csv")};
+}
+} // namespace
+
 void SuiviEleves::exporterEnCsv() {
+    if (!calcul_ || exportEnCours()) return;
     if (!codeDonne(QStringLiteral("pour exporter les réponses"))) return;
-    // The answers are read again from the book, one at a time, as the file's text is made.
-    EnregistrementDocument::enregistrerSous(
-        ctx_.p,
-        {.titre = QStringLiteral("Exporter les réponses"),
-         .nomPropose = nomPropose(QStringLiteral("csv")),
-         .filtre = QStringLiteral("Fichier CSV (*.csv)"),
-         .extension = QStringLiteral(".csv")},
-        [this] {
-            return ctx_.carnet ? ExportCsv::octets(*ctx_.carnet, eleve(), debutPeriode())
-                               : QByteArray();
-        });
+    cheminCsv_ = EnregistrementDocument::choisirChemin(
+        ctx_.p, demandeCsv(nomPropose(QStringLiteral("csv"))));
+    if (cheminCsv_.isEmpty()) return; // given up
+    // The answers are read again from the book, one at a time, as the file's text is made,
+    // on the statistics' thread: years of answers take a while.
+    montrerExport(true);
+    calcul_->exporterCsv(eleve(), debutPeriode());
+}
+
+void SuiviEleves::terminerExport(const QByteArray& octets) {
+    EnregistrementDocument::terminer(ctx_.p, demandeCsv(nomPropose(QStringLiteral("csv"))),
+                                     cheminCsv_, octets);
+    cheminCsv_.clear();
+    montrerExport(false);
+    Q_EMIT exportTermine();
+}
+
+void SuiviEleves::montrerExport(bool enCours) {
+    exporterCsv->setText(enCours ? texteExportEnCours : texteExporterCsv);
+    for (QWidget* w : {static_cast<QWidget*>(exporterCsv), static_cast<QWidget*>(rapportPdf),
+                       static_cast<QWidget*>(effacer), static_cast<QWidget*>(eleveCb),
+                       static_cast<QWidget*>(periodeCb)})
+        w->setEnabled(!enCours);
+    if (enCours) return;
+    // The page's figures are shown: the exports are what they were.
+    exporterCsv->setEnabled(vue->statistiques().total() > 0);
+    rapportPdf->setEnabled(vue->statistiques().total() > 0);
+    effacer->setEnabled(!eleve().isEmpty());
 }
 
 void SuiviEleves::exporterEnPdf() {

@@ -76,15 +76,17 @@ EnregistrementDocument::Demande EnregistrementDocument::pdf(const QString& titre
             QStringLiteral("Enregistrer en PDF")};
 }
 
-bool EnregistrementDocument::enregistrerSous(Plateforme& p, const Demande& demande,
-                                             const std::function<QByteArray()>& fabriquer) {
+QString EnregistrementDocument::choisirChemin(Plateforme& p, const Demande& demande) {
     QString chemin = p.choisirFichierAEnregistrer(demande.titre, demande.nomPropose,
                                                   demande.filtre);
-    if (chemin.isEmpty()) return false; // given up
-    if (!demande.extension.isEmpty() && !chemin.endsWith(demande.extension, Qt::CaseInsensitive))
+    if (!chemin.isEmpty() && !demande.extension.isEmpty() &&
+        !chemin.endsWith(demande.extension, Qt::CaseInsensitive))
         chemin += demande.extension;
+    return chemin;
+}
 
-    const QByteArray octets = fabriquer();
+bool EnregistrementDocument::terminer(Plateforme& p, const Demande& demande, const QString& chemin,
+                                      const QByteArray& octets) {
     AccesDisque disqueOrdinaire;
     const Resultat r =
         octets.isEmpty()
@@ -99,6 +101,13 @@ bool EnregistrementDocument::enregistrerSous(Plateforme& p, const Demande& deman
     p.afficherMessage(texteEchec(chemin, r.raison, QFileInfo(chemin).isFile()),
                       QStringLiteral("Attention"), Plateforme::Icone::Exclamation);
     return false;
+}
+
+bool EnregistrementDocument::enregistrerSous(Plateforme& p, const Demande& demande,
+                                             const std::function<QByteArray()>& fabriquer) {
+    const QString chemin = choisirChemin(p, demande);
+    if (chemin.isEmpty()) return false; // given up
+    return terminer(p, demande, chemin, fabriquer());
 }
 
 QString EnregistrementDocument::texteEchec(const QString& chemin, const QString& raison,

@@ -39,6 +39,12 @@ public:
     // user. True when the file is whole; false when given up or not written.
     static bool enregistrerSous(Plateforme& p, const Demande& demande,
                                 const std::function<QByteArray()>& fabriquer);
+    // The same in two steps, for a document made elsewhere while the window goes on:
+    // where to save (the extension added; empty when given up), then the document's bytes
+    // written there and the user told (empty bytes: the document could not be made).
+    static QString choisirChemin(Plateforme& p, const Demande& demande);
+    static bool terminer(Plateforme& p, const Demande& demande, const QString& chemin,
+                         const QByteArray& octets);
 
     // What the user reads when the file could not be written; ancienIntact says that a
     // file of that name was there and is left as it was.

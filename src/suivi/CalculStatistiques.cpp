@@ -1,6 +1,7 @@
 #include "suivi/CalculStatistiques.h"
 
 #include "suivi/CarnetSuivi.h"
+#include "suivi/ExportCsv.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -42,23 +43,24 @@ void CalculStatistiques::demander(const QString& eleve, const QDate& depuis) {
 }
 
 // On the thread.
+QSqlDatabase CalculStatistiques::base() {
+    // A book that is not there is not made by reading it.
+    if (!QFileInfo::exists(chemin_)) return QSqlDatabase();
+    if (!QSqlDatabase::contains(connexion_)) {
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion_);
+        base.setDatabaseName(chemin_);
+        base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000;QSQLITE_OPEN_READONLY"));
+    }
+    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    if (!base.isOpen() && base.open()) QSqlQuery(base).exec(QStringLiteral("PRAGMA query_only = 1"));
+    return base;
+}
+
+// On the thread.
 void CalculStatistiques::calculer(int numero, const QString& eleve, const QDate& depuis) {
     auto abandonnee = [this, numero] { return derniere_.load() != numero; };
     if (abandonnee()) return;
-    QSqlDatabase base;
-    // A book that is not there is not made by reading it.
-    if (QFileInfo::exists(chemin_)) {
-        if (!QSqlDatabase::contains(connexion_)) {
-            base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion_);
-            base.setDatabaseName(chemin_);
-            base.setConnectOptions(
-                QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000;QSQLITE_OPEN_READONLY"));
-        }
-        base = QSqlDatabase::database(connexion_, false);
-        if (!base.isOpen() && base.open())
-            QSqlQuery(base).exec(QStringLiteral("PRAGMA query_only = 1"));
-    }
-    const StatistiquesSuivi stats = StatistiquesSuivi::lire(base, eleve, depuis, abandonnee);
+    const StatistiquesSuivi stats = StatistiquesSuivi::lire(base(), eleve, depuis, abandonnee);
     if (abandonnee()) return;
     QMetaObject::invokeMethod(
         this,
@@ -66,6 +68,54 @@ void CalculStatistiques::calculer(int numero, const QString& eleve, const QDate&
             if (numero != demandes_) return;
             enCours_ = false;
             Q_EMIT calculees(stats);
+        },
+        Qt::QueuedConnection);
+}
+
+void CalculStatistiques::exporterCsv(const QString& eleve, const QDateTime& depuis) {
+    exportEnCours_ = true;
+    QMetaObject::invokeMethod(
+        ouvrier_,
+        [this, eleve, depuis] {
+            auto abandonne = [this] { return derniere_.load() < 0; };
+            const QSqlDatabase b = base();
+            const QByteArray octets =
+                b.isOpen() ? ExportCsv::octets(b, eleve, depuis, abandonne) : QByteArray();
+            if (abandonne()) return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, octets] {
+                    exportEnCours_ = false;
+                    Q_EMIT csvPret(octets);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void CalculStatistiques::demanderTableau(const QStringList& eleves, const QDate& depuis,
+                                         const QDateTime& maintenant) {
+    const int numero = ++demandesTableau_;
+    dernierTableau_ = numero;
+    tableauEnCours_ = true;
+    QMetaObject::invokeMethod(
+        ouvrier_,
+        [this, numero, eleves, depuis, maintenant] {
+            auto abandonne = [this, numero] {
+                return derniere_.load() < 0 || dernierTableau_.load() != numero;
+            };
+            if (abandonne()) return;
+            const TableauClasse tableau =
+                TableauClasse::lire(base(), eleves, depuis, maintenant, abandonne);
+            if (abandonne()) return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, numero, tableau] {
+                    if (numero != demandesTableau_) return;
+                    tableauEnCours_ = false;
+                    Q_EMIT tableauCalcule(tableau);
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "suivi/StatistiquesSuivi.h"
+#include "suivi/TableauClasse.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -17,6 +20,9 @@
 //
 // Only the latest request is answered: asking again abandons a request not yet answered,
 // whose figures never arrive (the sums stop at the next step).
+//
+// The same thread makes the CSV file of a pupil's answers (a history of several school
+// years is tens of megabytes), one export at a time.
 class CalculStatistiques : public QObject {
     Q_OBJECT
 public:
@@ -32,11 +38,27 @@ public:
     // A request has not been answered yet.
     bool enCours() const { return enCours_; }
 
+    // The CSV file of the pupil's answers from that instant on (all when invalid);
+    // csvPret follows, in this object's thread, with the file's bytes (empty when the book
+    // could not be read). Abandoned when this object goes.
+    void exporterCsv(const QString& eleve, const QDateTime& depuis);
+    bool exportEnCours() const { return exportEnCours_; }
+
+    // The class's page (see TableauClasse); tableauCalcule follows unless another request
+    // of a page comes first, as for the pupil's figures.
+    void demanderTableau(const QStringList& eleves, const QDate& depuis,
+                         const QDateTime& maintenant);
+    bool tableauEnCours() const { return tableauEnCours_; }
+
 Q_SIGNALS:
     void calculees(const StatistiquesSuivi& stats);
+    void csvPret(const QByteArray& octets);
+    void tableauCalcule(const TableauClasse& tableau);
 
 private:
     void calculer(int numero, const QString& eleve, const QDate& depuis);
+    // On the thread: its read-only connection to the book, invalid when there is no book.
+    QSqlDatabase base();
 
     const QString chemin_;
     const QString connexion_;
@@ -46,4 +68,8 @@ private:
     std::atomic<int> derniere_{0};
     int demandes_ = 0;
     bool enCours_ = false;
+    bool exportEnCours_ = false;
+    std::atomic<int> dernierTableau_{0};
+    int demandesTableau_ = 0;
+    bool tableauEnCours_ = false;
 };

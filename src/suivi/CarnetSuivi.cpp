@@ -733,10 +733,11 @@ QList<ReponseJugee> CarnetSuivi::lire(const QString& filtre, const QStringList& 
     return liste;
 }
 
-bool CarnetSuivi::lireUneAUne(const QString& filtre, const QStringList& valeurs,
-                              const std::function<void(const ReponseJugee&)>& chaqueReponse) {
-    if (!ouvrir()) return false;
-    QSqlQuery requete(QSqlDatabase::database(connexion_, false));
+namespace {
+QSqlError lireDans(const QSqlDatabase& base, const QString& filtre, const QStringList& valeurs,
+                   const std::function<void(const ReponseJugee&)>& chaqueReponse,
+                   const std::function<bool()>& arreter) {
+    QSqlQuery requete(base);
     requete.setForwardOnly(true);
     requete.prepare(QStringLiteral("SELECT %1 FROM reponses %2 ORDER BY instant, id")
                         .arg(QLatin1String(colonnes), filtre));
@@ -745,10 +746,9 @@ bool CarnetSuivi::lireUneAUne(const QString& filtre, const QStringList& valeurs,
     if (!requete.exec()) {
         const QSqlError erreur = requete.lastError();
         requete.finish();
-        remplaceSiAbime(erreur);
-        return false;
+        return erreur;
     }
-    while (requete.next()) {
+    while (!(arreter && arreter()) && requete.next()) {
         ReponseJugee r;
         r.cle = requete.value(0).toString();
         r.eleve = requete.value(1).toString();
@@ -767,18 +767,39 @@ bool CarnetSuivi::lireUneAUne(const QString& filtre, const QStringList& valeurs,
         r.secondes = requete.value(14).toDouble();
         chaqueReponse(r);
     }
-    // A damaged page met halfway: what came before it belongs to the book set aside.
     const QSqlError erreur = requete.lastError();
     requete.finish();
-    return !remplaceSiAbime(erreur);
+    return erreur;
+}
+
+// The filter and its values for a pupil's answers from that instant on.
+std::pair<QString, QStringList> filtreEleve(const QString& eleve, const QDateTime& depuis) {
+    if (depuis.isValid())
+        return {QStringLiteral("WHERE eleve = ? AND instant >= ?"), {eleve, texteInstant(depuis)}};
+    return {QStringLiteral("WHERE eleve = ?"), {eleve}};
+}
+} // namespace
+
+bool CarnetSuivi::lireUneAUne(const QString& filtre, const QStringList& valeurs,
+                              const std::function<void(const ReponseJugee&)>& chaqueReponse) {
+    if (!ouvrir()) return false;
+    // A damaged page met halfway: what came before it belongs to the book set aside.
+    return !remplaceSiAbime(lireDans(QSqlDatabase::database(connexion_, false), filtre, valeurs,
+                                     chaqueReponse, {}));
 }
 
 bool CarnetSuivi::parcourir(const QString& eleve, const QDateTime& depuis,
                             const std::function<void(const ReponseJugee&)>& chaqueReponse) {
-    if (depuis.isValid())
-        return lireUneAUne(QStringLiteral("WHERE eleve = ? AND instant >= ?"),
-                           {eleve, texteInstant(depuis)}, chaqueReponse);
-    return lireUneAUne(QStringLiteral("WHERE eleve = ?"), {eleve}, chaqueReponse);
+    const auto [filtre, valeurs] = filtreEleve(eleve, depuis);
+    return lireUneAUne(filtre, valeurs, chaqueReponse);
+}
+
+QSqlError CarnetSuivi::parcourirDans(const QSqlDatabase& base, const QString& eleve,
+                                     const QDateTime& depuis,
+                                     const std::function<void(const ReponseJugee&)>& chaqueReponse,
+                                     const std::function<bool()>& arreter) {
+    const auto [filtre, valeurs] = filtreEleve(eleve, depuis);
+    return lireDans(base, filtre, valeurs, chaqueReponse, arreter);
 }
 
 QSqlDatabase CarnetSuivi::base() {
@@ -787,10 +808,8 @@ QSqlDatabase CarnetSuivi::base() {
 }
 
 QList<ReponseJugee> CarnetSuivi::reponses(const QString& eleve, const QDateTime& depuis) {
-    if (depuis.isValid())
-        return lire(QStringLiteral("WHERE eleve = ? AND instant >= ?"),
-                    {eleve, texteInstant(depuis)});
-    return lire(QStringLiteral("WHERE eleve = ?"), {eleve});
+    const auto [filtre, valeurs] = filtreEleve(eleve, depuis);
+    return lire(filtre, valeurs);
 }
 
 QList<ReponseJugee> CarnetSuivi::toutes() {

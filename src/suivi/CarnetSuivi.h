@@ -86,6 +86,13 @@ public:
     // not be read.
     bool parcourir(const QString& eleve, const QDateTime& depuis,
                    const std::function<void(const ReponseJugee&)>& chaqueReponse);
+    // The same through any connection to a book (a reading thread's own), stopping before
+    // the next answer once arreter says so. The error met, if any: a damaged page met
+    // halfway leaves the answers before it handed.
+    static QSqlError parcourirDans(const QSqlDatabase& base, const QString& eleve,
+                                   const QDateTime& depuis,
+                                   const std::function<void(const ReponseJugee&)>& chaqueReponse,
+                                   const std::function<bool()>& arreter = {});
     // This thread's connection to the file, opened and brought up to date, for the queries
     // of the statistics and the review list; invalid when the file cannot be opened.
     QSqlDatabase base();

@@ -2,6 +2,7 @@
 
 #include "suivi/CarnetSuivi.h"
 
+#include <QSqlError>
 #include <QStringList>
 
 namespace {
@@ -65,5 +66,15 @@ QByteArray ExportCsv::octets(CarnetSuivi& carnet, const QString& eleve, const QD
     if (!carnet.parcourir(eleve, depuis,
                           [&octets](const ReponseJugee& r) { octets += ligne(r).toUtf8(); }))
         return QByteArray();
+    return octets;
+}
+
+QByteArray ExportCsv::octets(const QSqlDatabase& base, const QString& eleve,
+                             const QDateTime& depuis, const std::function<bool()>& arreter) {
+    QByteArray octets = marqueUtf8 + entete().toUtf8();
+    const QSqlError erreur = CarnetSuivi::parcourirDans(
+        base, eleve, depuis, [&octets](const ReponseJugee& r) { octets += ligne(r).toUtf8(); },
+        arreter);
+    if (erreur.isValid() || (arreter && arreter())) return QByteArray();
     return octets;
 }

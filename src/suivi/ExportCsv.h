@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QSqlDatabase;
+
 class CarnetSuivi;
 
 // The answers as a spreadsheet reads them: a heading line, then one answer a line, fields
@@ -28,4 +32,8 @@ QByteArray octets(const QList<ReponseJugee>& reponses);
 // book one at a time: only the file's text is held, never the answers. Empty when the
 // book could not be read.
 QByteArray octets(CarnetSuivi& carnet, const QString& eleve, const QDateTime& depuis);
+// The same through any connection to a book (a reading thread's own); empty as well when
+// arreter said to stop before the end.
+QByteArray octets(const QSqlDatabase& base, const QString& eleve, const QDateTime& depuis,
+                  const std::function<bool()>& arreter = {});
 } // namespace ExportCsv

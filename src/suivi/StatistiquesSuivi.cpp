@@ -36,12 +36,13 @@ const NomTemps nomsTemps[] = {
     {Temps::conditionnel, "Conditionnel présent"},
 };
 
-int rangTemps(const QString& libelle) {
+} // namespace
+
+int StatistiquesSuivi::rangTemps(const QString& libelle) {
     for (int i = 0; i < int(std::size(nomsTemps)); ++i)
         if (nomsTemps[i].libelle == libelle) return i;
     return int(std::size(nomsTemps));
 }
-} // namespace
 
 QString StatistiquesSuivi::nomTemps(const QString& libelle) {
     for (const NomTemps& n : nomsTemps)

@@ -52,6 +52,8 @@ public:
     // Short names of the tenses and modes, the way the tense window writes them
     // ("Présent", "Passé composé"); the label itself when unknown.
     static QString nomTemps(const QString& libelle);
+    // The tense's place in the tense window's order (unknown ones last).
+    static int rangTemps(const QString& libelle);
     // "Ex. 7" for exercise 7.
     static QString nomExercice(int numero);
 

@@ -7,6 +7,7 @@
 #include "app/salutrv.h"
 #include "fiches/FicheExercices.h"
 #include "classe/MaClasse.h"
+#include "results/SuiviDeLaClasse.h"
 #include "results/SuiviEleves.h"
 #include "help/Conjugueur.h"
 #include "help/Contexte.h"
@@ -108,7 +109,7 @@ void TestAccueil::textesDeLAccueil()
     QCOMPARE(f.Label2->text(), QString("TEMPOLINO"));
     // The shadow stands 30 twips (2 pixels) lower and to the right of the title.
     QCOMPARE(f.Label2->pos() - f.Label3->pos(), QPoint(2, 2));
-    QCOMPARE(f.lblVersion->text(), QString("Version 27.9.2000"));
+    QCOMPARE(f.lblVersion->text(), QStringLiteral("Version " TEMPOLINO_VERSION));
     QCOMPARE(f.Command1->text(), QString("Qu'est-ce que TEMPOLINO ?"));
     QCOMPARE(f.Label5->text(), QString("Utilisez un affichage en 800 X 600"));
     QCOMPARE(f.Label7->text(), QString("adresse Email :"));
@@ -116,13 +117,14 @@ void TestAccueil::textesDeLAccueil()
     QCOMPARE(f.Picture1->toolTip(), QString("Mes coordonnées"));
     QCOMPARE(f.Command2->text(), QString("Suivi des élèves"));
     QCOMPARE(f.Command5->text(), QString("Ma classe"));
-    // Two rows of teacher's tools under the addresses.
-    QCOMPARE(f.size(), QSize(358, 415));
+    QCOMPARE(f.Command6->text(), QString("Suivi de la classe"));
+    // Three rows of teacher's tools under the addresses.
+    QCOMPARE(f.size(), QSize(358, 446));
     QVERIFY(!f.Picture2->pixmap().isNull());
     // Centred on the part of the scripted screen the desktop leaves free (800 x 600), its
     // title bar counted, 250 twips lower: where the inside of the window is, whatever the
     // width of the frame the platform draws around it.
-    const QPoint attendu((800 - 358) / 2, (600 - 415 - Fenetres::hauteurBarreDeTitre) / 2 + 16 +
+    const QPoint attendu((800 - 358) / 2, (600 - 446 - Fenetres::hauteurBarreDeTitre) / 2 + 16 +
                                              Fenetres::hauteurBarreDeTitre);
     QVERIFY2((f.geometry().topLeft() - attendu).manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(f.geometry().x()).arg(f.geometry().y())));
@@ -253,7 +255,7 @@ void TestAccueil::aPropos()
     frmAbout f(*a.ctx);
     QCOMPARE(f.windowTitle(), QString("À propos de Tempolino"));
     QCOMPARE(f.lblTitle->text(), QString("Tempolino"));
-    QCOMPARE(f.lblVersion->text(), QString("Version 27.9.2000"));
+    QCOMPARE(f.lblVersion->text(), QStringLiteral("Version " TEMPOLINO_VERSION));
     QVERIFY(!f.lblDescription->text().isEmpty());
     // Where the journal of what went wrong is, whole, as plain text that can be copied.
     QCOMPARE(f.lblJournal->text(), QString("En cas de problème, joindre le journal du programme :"));
@@ -277,7 +279,7 @@ void TestAccueil::aPropos()
     QCOMPARE(g.cheminJournal->text(), chemin);
 }
 
-// The teacher's three tools share one row under the addresses: whole captions, side by
+// The teacher's tools share the rows under the addresses: whole captions, side by
 // side at every display size, and each opens its window.
 void TestAccueil::outilsDeLEnseignant_data() {
     QTest::addColumn<int>("zoom");
@@ -290,11 +292,13 @@ void TestAccueil::outilsDeLEnseignant() {
     BancDEssai b;
     accueil a(*b.ctx);
     a.show();
-    // Two rows: "Ma classe" and "Suivi des élèves", then the worksheet and the Conjugueur.
-    const QList<QPushButton*> outils{a.Command5, a.Command2, a.Command3, a.Command4};
-    const QStringList titres{MaClasse::titre, SuiviEleves::titre, FicheExercices::titre,
-                             Conjugueur::titre};
-    QVERIFY(a.Command3->y() > a.Command2->geometry().bottom());
+    // Three rows: "Ma classe" and "Suivi de la classe", "Suivi des élèves" and the
+    // worksheet, then the Conjugueur.
+    const QList<QPushButton*> outils{a.Command5, a.Command6, a.Command2, a.Command3, a.Command4};
+    const QStringList titres{MaClasse::titre, SuiviDeLaClasse::titre, SuiviEleves::titre,
+                             FicheExercices::titre, Conjugueur::titre};
+    QVERIFY(a.Command2->y() > a.Command6->geometry().bottom());
+    QVERIFY(a.Command4->y() > a.Command3->geometry().bottom());
     for (int i = 0; i < outils.size(); ++i) {
         QPushButton* o = outils[i];
         QCOMPARE(o->text(), titres[i]);

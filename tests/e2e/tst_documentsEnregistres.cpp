@@ -76,7 +76,10 @@ void enregistrer(Banc& b, Document d) {
         QPushButton* bouton = d == Csv ? w.exporterCsv : w.rapportPdf;
         // The figures are summed on their own thread; the exports wait for them.
         QVERIFY(QTest::qWaitFor([bouton] { return bouton->isEnabled(); }, 30000));
+        QSignalSpy exporte(&w, &SuiviEleves::exportTermine);
         QTest::mouseClick(bouton, Qt::LeftButton);
+        // The CSV file is made on that thread too, and written when it is whole.
+        if (d == Csv) QVERIFY(exporte.wait(30000));
         break;
     }
     case Erreurs: {

@@ -65,7 +65,8 @@ set(attendus
     ./usr/share/metainfo/fr.tempolino.Tempolino.metainfo.xml
     ./usr/share/icons/hicolor/scalable/apps/tempolino.svg
     ./usr/share/man/man6/tempolino.6
-    ./usr/share/man/man1/tempolino-conjugaison.1)
+    ./usr/share/man/man1/tempolino-conjugaison.1
+    ./usr/share/doc/tempolino/copyright)
 # Every picture, sound and help document of the source tree, in the program folder.
 file(GLOB_RECURSE ressources RELATIVE ${SOURCES}/assets ${SOURCES}/assets/*)
 if(NOT ressources)

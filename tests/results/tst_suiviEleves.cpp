@@ -69,6 +69,14 @@ bool pageMontree(SuiviEleves& w) {
     return QTest::qWaitFor([&w] { return !w.calculEnCours(); }, 30000);
 }
 
+// Clicks "Exporter en CSV" with the path queued and waits for the file to be written.
+bool exporter(SuiviEleves& w, PlateformeScriptee& p, const QString& chemin) {
+    QSignalSpy termine(&w, &SuiviEleves::exportTermine);
+    p.fichiersChoisis = {chemin};
+    QTest::mouseClick(w.exporterCsv, Qt::LeftButton);
+    return termine.wait(30000);
+}
+
 QString pdfEnTexte(const QString& chemin) {
     QProcess outil;
     outil.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
@@ -137,28 +145,78 @@ private Q_SLOTS:
         QCOMPARE(b.p.demandesFichier.size(), 1);
         QCOMPARE(b.p.demandesFichier[0].nomPropose, QStringLiteral("suivi-Zoé.csv"));
         QCOMPARE(b.p.demandesFichier[0].filtre, QStringLiteral("Fichier CSV (*.csv)"));
+        QVERIFY(!w.exportEnCours());
+        QCOMPARE(w.exporterCsv->text(), SuiviEleves::texteExporterCsv);
         QVERIFY(b.p.messages.isEmpty());
 
         const QString chemin = b.dossier.filePath(QStringLiteral("zoe.csv"));
-        b.p.fichiersChoisis = {chemin};
-        QTest::mouseClick(w.exporterCsv, Qt::LeftButton);
+        QVERIFY(exporter(w, b.p, chemin));
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString texte = QString::fromUtf8(f.readAll().mid(3));
         QCOMPARE(texte, ExportCsv::texte(b.carnet.reponses(QStringLiteral("Zoé"))));
         QCOMPARE(texte.count(QLatin1Char('\n')), 6);
         QVERIFY(texte.contains(QStringLiteral("Zoé;CE2;07/12/2026;09:01:00;1;aller;;;au PRÉSENT;;;faux;alons;?;5,0\n")));
+        // Everything is offered again once the file is written.
+        QCOMPARE(w.exporterCsv->text(), SuiviEleves::texteExporterCsv);
+        for (QWidget* c : {static_cast<QWidget*>(w.exporterCsv), static_cast<QWidget*>(w.rapportPdf),
+                           static_cast<QWidget*>(w.effacer), static_cast<QWidget*>(w.eleveCb),
+                           static_cast<QWidget*>(w.periodeCb)})
+            QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
 
         // A place that cannot be written is reported, with why.
         const QString dedans = b.dossier.filePath(QStringLiteral("zoe.csv/dedans.csv"));
-        b.p.fichiersChoisis = {dedans};
-        QTest::mouseClick(w.exporterCsv, Qt::LeftButton);
+        QVERIFY(exporter(w, b.p, dedans));
         QCOMPARE(b.p.messages.size(), 1);
         QCOMPARE(b.p.messages[0].titre, QStringLiteral("Attention"));
         QCOMPARE(b.p.messages[0].texte,
                  QStringLiteral("Le fichier n'a pas pu être écrit :\r\n") + dedans +
                      QStringLiteral("\r\n\r\n« ") + chemin +
                      QStringLiteral(" » est un fichier, pas un dossier."));
+    }
+
+    // A long history's file is made away from the window: right after the click the
+    // button says so and the choices wait, and nothing else can start meanwhile; a window
+    // closed before the end writes nothing and says nothing.
+    void exportEnFond() {
+        Banc b;
+        // Enough answers for the file to take a moment.
+        QList<ReponseJugee> beaucoup;
+        for (int i = 0; i < 3000; ++i)
+            beaucoup << r("Zoé", 1 + i % 12, i % 60, 1, "finir", Temps::futur, i % 3 == 0, "finis");
+        for (const ReponseJugee& x : std::as_const(beaucoup))
+            QVERIFY(b.carnet.noter(x));
+        const QString chemin = b.dossier.filePath(QStringLiteral("long.csv"));
+        {
+            SuiviEleves w(*b.ctx);
+            w.show();
+            w.periodeCb->setCurrentIndex(2);
+            QVERIFY(pageMontree(w));
+            b.p.fichiersChoisis = {chemin};
+            QTest::mouseClick(w.exporterCsv, Qt::LeftButton);
+            QVERIFY(w.exportEnCours());
+            QCOMPARE(w.exporterCsv->text(), SuiviEleves::texteExportEnCours);
+            for (QWidget* c : {static_cast<QWidget*>(w.exporterCsv), static_cast<QWidget*>(w.rapportPdf),
+                               static_cast<QWidget*>(w.effacer), static_cast<QWidget*>(w.eleveCb),
+                               static_cast<QWidget*>(w.periodeCb)})
+                QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+            QVERIFY(w.fermer->isEnabled());
+            // Closed at once: the export is abandoned.
+        }
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(chemin));
+        QVERIFY(b.p.messages.isEmpty());
+
+        // Left to finish, the file holds every answer.
+        SuiviEleves w(*b.ctx);
+        w.periodeCb->setCurrentIndex(2);
+        QVERIFY(pageMontree(w));
+        QVERIFY(exporter(w, b.p, chemin));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll().mid(3)),
+                 ExportCsv::texte(b.carnet.reponses(QStringLiteral("Zoé"))));
+        QVERIFY(b.p.messages.isEmpty());
     }
 
     void rapportPdfLisible() {

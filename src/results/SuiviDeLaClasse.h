@@ -1,0 +1,75 @@
+#pragma once
+
+#include "suivi/TableauClasse.h"
+
+#include <QDialog>
+
+class CalculStatistiques;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+struct Contexte;
+
+// "Suivi de la classe": the whole class on one screen for the teacher, live. One row a
+// pupil, one column a tense, each cell the share of right answers over the span chosen,
+// written and coloured; the last time each pupil answered; the pupils stuck right now at
+// the top, marked and named above the grid. A click on a pupil opens "Suivi des élèves"
+// on them.
+//
+// The figures are summed on the statistics' thread (CalculStatistiques) and asked again
+// every delaiRafraichissementMs, so that another computer's or another copy's answers
+// show up while the window is open; a page already being summed is never asked twice.
+class SuiviDeLaClasse : public QDialog {
+    Q_OBJECT
+public:
+    static const QString titre;
+    static const QString texteAucuneClasse;
+    static constexpr int delaiRafraichissementMs = 2000;
+
+    explicit SuiviDeLaClasse(Contexte& ctx, QWidget* parent = nullptr);
+    ~SuiviDeLaClasse() override;
+    static void ouvrir(Contexte& ctx, QWidget* parent);
+
+    QComboBox* classesCb = nullptr;
+    QComboBox* periodeCb = nullptr;
+    // "À aider maintenant : …", hidden when no pupil is stuck.
+    QLabel* avisBloques = nullptr;
+    // Said instead of the grid when there is no class.
+    QLabel* avisVide = nullptr;
+    QTableWidget* grille = nullptr;
+    QPushButton* fermer = nullptr;
+
+    // What the grid shows now.
+    const TableauClasse& tableau() const { return tableau_; }
+    // A page is being summed.
+    bool calculEnCours() const;
+    // The cell's text for a rate: "75 %", or "—" when the pupil did not answer in that tense.
+    static QString texteTaux(const StatistiquesSuivi::Taux& t);
+    // "aujourd'hui à 10:42", "hier à 16:05", "le 03/12/2026", "jamais".
+    static QString texteActivite(const QDateTime& derniere, const QDate& aujourdhui);
+    // The mark in front of a stuck pupil's name.
+    static const QString marqueBloque;
+
+    // Sums the page again now (the timer does it by itself).
+    void rafraichir();
+
+Q_SIGNALS:
+    // A page has been put in the grid.
+    void pageMontree();
+
+private:
+    void remplirClasses();
+    void montrer(const TableauClasse& tableau);
+    void ouvrirEleve(int ligne);
+
+    Contexte& ctx_;
+    CalculStatistiques* calcul_ = nullptr;
+    QTimer* minuterie_ = nullptr;
+    TableauClasse tableau_;
+    // The names asked for, in the class's order.
+    QStringList eleves_;
+    // The row whose pupil's window is about to open (-1: none).
+    int ligneDemandee_ = -1;
+};
