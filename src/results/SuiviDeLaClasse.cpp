@@ -133,7 +133,7 @@ SuiviDeLaClasse::SuiviDeLaClasse(Contexte& ctx, QWidget* parent)
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
     // A click, or Enter on a row. Styles that activate on a single click send both for one
     // click: the pupil's window opens once, after the click is over.
-    auto demander = [this](int ligne, int) {
+    auto demanderEleve = [this](int ligne, int) {
         if (ligneDemandee_ >= 0) return;
         ligneDemandee_ = ligne;
         QTimer::singleShot(0, this, [this] {
@@ -142,8 +142,8 @@ SuiviDeLaClasse::SuiviDeLaClasse(Contexte& ctx, QWidget* parent)
             ligneDemandee_ = -1;
         });
     };
-    connect(grille, &QTableWidget::cellClicked, this, demander);
-    connect(grille, &QTableWidget::cellActivated, this, demander);
+    connect(grille, &QTableWidget::cellClicked, this, demanderEleve);
+    connect(grille, &QTableWidget::cellActivated, this, demanderEleve);
 
     if (ctx_.carnet) {
         calcul_ = new CalculStatistiques(ctx_.carnet->chemin(), this);
@@ -155,7 +155,10 @@ SuiviDeLaClasse::SuiviDeLaClasse(Contexte& ctx, QWidget* parent)
     minuterie_ = new QTimer(this);
     minuterie_->setInterval(delaiRafraichissementMs);
     connect(minuterie_, &QTimer::timeout, this, [this] {
-        if (!calculEnCours()) rafraichir();
+        if (calculEnCours()) return;
+        const bool recent = dernierCalculComplet_.isValid() &&
+                            dernierCalculComplet_.msecsTo(ctx_.p.maintenant()) < delaiMaximumMs;
+        demander(recent);
     });
     minuterie_->start();
     rafraichir();
@@ -182,6 +185,10 @@ void SuiviDeLaClasse::remplirClasses() {
 }
 
 void SuiviDeLaClasse::rafraichir() {
+    demander(false);
+}
+
+void SuiviDeLaClasse::demander(bool siChange) {
     const bool aucune = classesCb->count() == 0;
     avisVide->setVisible(aucune);
     grille->setVisible(!aucune);
@@ -194,11 +201,14 @@ void SuiviDeLaClasse::rafraichir() {
     QStringList noms;
     for (const Eleve& e : classes.eleves(classesCb->currentData().toLongLong()))
         noms << e.nomCarnet;
+    // A new list of pupils is always summed.
+    if (noms != eleves_) siChange = false;
     eleves_ = noms;
-    const QDate aujourdhui = ctx_.p.maintenant().date();
+    const QDateTime maintenant = ctx_.p.maintenant();
+    if (!siChange) dernierCalculComplet_ = maintenant;
     calcul_->demanderTableau(
-        noms, Periode::debut(Periode::Choix(periodeCb->currentIndex()), aujourdhui).date(),
-        ctx_.p.maintenant());
+        noms, Periode::debut(Periode::Choix(periodeCb->currentIndex()), maintenant.date()).date(),
+        maintenant, siChange);
 }
 
 void SuiviDeLaClasse::montrer(const TableauClasse& tableau) {

@@ -20,7 +20,9 @@ struct Contexte;
 //
 // The figures are summed on the statistics' thread (CalculStatistiques) and asked again
 // every delaiRafraichissementMs, so that another computer's or another copy's answers
-// show up while the window is open; a page already being summed is never asked twice.
+// show up while the window is open; a page already being summed is never asked twice, and
+// the sums are made again only when the book was written meanwhile (or after
+// delaiMaximumMs, for the pupils stuck a while ago).
 class SuiviDeLaClasse : public QDialog {
     Q_OBJECT
 public:
@@ -54,6 +56,9 @@ public:
 
     // Sums the page again now (the timer does it by itself).
     void rafraichir();
+    // At least this often the page is summed again though no one wrote: a pupil stuck a
+    // while ago is no longer stuck now.
+    static constexpr int delaiMaximumMs = 60000;
 
 Q_SIGNALS:
     // A page has been put in the grid.
@@ -63,11 +68,15 @@ private:
     void remplirClasses();
     void montrer(const TableauClasse& tableau);
     void ouvrirEleve(int ligne);
+    // siChange: only when the book has been written since the last page.
+    void demander(bool siChange);
 
     Contexte& ctx_;
     CalculStatistiques* calcul_ = nullptr;
     QTimer* minuterie_ = nullptr;
     TableauClasse tableau_;
+    // When the last page was asked for without condition (the platform's clock).
+    QDateTime dernierCalculComplet_;
     // The names asked for, in the class's order.
     QStringList eleves_;
     // The row whose pupil's window is about to open (-1: none).

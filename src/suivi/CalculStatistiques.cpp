@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <optional>
+
 CalculStatistiques::CalculStatistiques(const QString& chemin, QObject* parent)
     : QObject(parent), chemin_(chemin),
       connexion_(QStringLiteral("statistiques-") + CarnetSuivi::nouvelleCle()) {
@@ -94,26 +96,38 @@ void CalculStatistiques::exporterCsv(const QString& eleve, const QDateTime& depu
 }
 
 void CalculStatistiques::demanderTableau(const QStringList& eleves, const QDate& depuis,
-                                         const QDateTime& maintenant) {
+                                         const QDateTime& maintenant, bool siChange) {
     const int numero = ++demandesTableau_;
     dernierTableau_ = numero;
     tableauEnCours_ = true;
     QMetaObject::invokeMethod(
         ouvrier_,
-        [this, numero, eleves, depuis, maintenant] {
+        [this, numero, eleves, depuis, maintenant, siChange] {
             auto abandonne = [this, numero] {
                 return derniere_.load() < 0 || dernierTableau_.load() != numero;
             };
             if (abandonne()) return;
-            const TableauClasse tableau =
-                TableauClasse::lire(base(), eleves, depuis, maintenant, abandonne);
-            if (abandonne()) return;
+            const QSqlDatabase b = base();
+            // SQLite's data version moves when another connection commits to the book.
+            qint64 version = -1;
+            if (b.isOpen()) {
+                QSqlQuery q(b);
+                if (q.exec(QStringLiteral("PRAGMA data_version")) && q.next())
+                    version = q.value(0).toLongLong();
+            }
+            const bool inchange = siChange && version >= 0 && version == versionTableau_;
+            std::optional<TableauClasse> tableau;
+            if (!inchange) {
+                tableau = TableauClasse::lire(b, eleves, depuis, maintenant, abandonne);
+                if (abandonne()) return;
+                versionTableau_ = version;
+            }
             QMetaObject::invokeMethod(
                 this,
                 [this, numero, tableau] {
                     if (numero != demandesTableau_) return;
                     tableauEnCours_ = false;
-                    Q_EMIT tableauCalcule(tableau);
+                    if (tableau) Q_EMIT tableauCalcule(*tableau);
                 },
                 Qt::QueuedConnection);
         },

@@ -45,9 +45,11 @@ public:
     bool exportEnCours() const { return exportEnCours_; }
 
     // The class's page (see TableauClasse); tableauCalcule follows unless another request
-    // of a page comes first, as for the pupil's figures.
+    // of a page comes first, as for the pupil's figures. siChange: only when another
+    // connection has written to the book since the last page summed (nothing follows
+    // otherwise), so that a window that asks often costs nothing while no one plays.
     void demanderTableau(const QStringList& eleves, const QDate& depuis,
-                         const QDateTime& maintenant);
+                         const QDateTime& maintenant, bool siChange = false);
     bool tableauEnCours() const { return tableauEnCours_; }
 
 Q_SIGNALS:
@@ -72,4 +74,6 @@ private:
     std::atomic<int> dernierTableau_{0};
     int demandesTableau_ = 0;
     bool tableauEnCours_ = false;
+    // On the thread: the book's data version at the last page summed (-1: none yet).
+    qint64 versionTableau_ = -1;
 };

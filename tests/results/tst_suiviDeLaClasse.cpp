@@ -135,6 +135,10 @@ private Q_SLOTS:
         w.show();
         QVERIFY(pageMontree(w));
         QCOMPARE(ligne(w.grille, 2).at(1), QStringLiteral("—"));
+        // While no one writes, the timer's requests sum nothing again.
+        QSignalSpy calme(&w, &SuiviDeLaClasse::pageMontree);
+        QTest::qWait(2 * SuiviDeLaClasse::delaiRafraichissementMs + 500);
+        QCOMPARE(calme.size(), 0);
         {
             CarnetSuivi autre(b.carnet.chemin(), nullptr);
             QVERIFY(autre.noter(reponse(QStringLiteral("Léa"), maintenant.addSecs(-5),
