@@ -161,6 +161,14 @@ QString nomFamille(QChar groupe, QChar code)
     return e ? QString::fromUtf8(e->nom) : QString();
 }
 
+QString nomGroupe(QChar groupe)
+{
+    if (groupe == QLatin1Char('a')) return QStringLiteral("1er groupe");
+    if (groupe == QLatin1Char('b')) return QStringLiteral("2e groupe");
+    if (groupe == QLatin1Char('c')) return QStringLiteral("3e groupe");
+    return QString();
+}
+
 const QList<VerbeCatalogue>& verbesDeLaFamille(QChar groupe, QChar code)
 {
     static const QList<VerbeCatalogue> aucun;

@@ -18,6 +18,9 @@ namespace Catalogue {
 QString codesFamilles(QChar groupe);
 // The short French name of a family ("-ER général"), empty when unknown.
 QString nomFamille(QChar groupe, QChar code);
+// "1er groupe", "2e groupe" or "3e groupe" for the group's code "a", "b" or "c"; empty
+// for any other.
+QString nomGroupe(QChar groupe);
 
 // Every row of a family, in the order of its table.
 const QList<VerbeCatalogue>& verbesDeLaFamille(QChar groupe, QChar code);

@@ -1,5 +1,7 @@
 #include "fiches/FicheExercices.h"
 
+#include "engine/Catalogue.h"
+
 #include "fiches/RedactionFiche.h"
 #include "fiches/TirageFiche.h"
 #include "help/Contexte.h"
@@ -29,14 +31,7 @@ namespace {
 constexpr int roleFamille = Qt::UserRole;
 
 QString nomGroupe(int groupe) {
-    switch (groupe) {
-    case 1:
-        return QStringLiteral("1er groupe");
-    case 2:
-        return QStringLiteral("2e groupe");
-    default:
-        return QStringLiteral("3e groupe");
-    }
+    return Catalogue::nomGroupe(QChar(u'a' + (groupe - 1)));
 }
 
 // A family as the tense window's particular-verb windows name it.

@@ -96,9 +96,7 @@ QString TablesConjugaison::texte(const Ligne& ligne, bool autre) {
 }
 
 QString TablesConjugaison::description() const {
-    const QString groupe = verbe.groupe == QLatin1Char('a')   ? QStringLiteral("1er groupe")
-                           : verbe.groupe == QLatin1Char('b') ? QStringLiteral("2e groupe")
-                                                              : QStringLiteral("3e groupe");
+    const QString groupe = Catalogue::nomGroupe(verbe.groupe);
     QString aux;
     if (verbe.codeAuxiliaire == QLatin1String("s"))
         aux = QStringLiteral("verbe pronominal, auxiliaire être");

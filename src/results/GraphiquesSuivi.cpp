@@ -54,17 +54,22 @@ void barresHorizontales(QPainter& p, const QRectF& r,
                         const QList<StatistiquesSuivi::Taux>& taux) {
     if (taux.isEmpty()) return rienIci(p, r);
     const qreal ligne = std::min<qreal>(30, r.height() / taux.size());
-    const qreal colNom = 160;
+    const int taille = int(std::clamp<qreal>(ligne * 0.6, 9, 15));
+    // The names' column as wide as the longest name, within reason.
+    p.setFont(police(taille));
+    qreal plusLong = 0;
+    for (const StatistiquesSuivi::Taux& t : taux)
+        plusLong = std::max<qreal>(plusLong, p.fontMetrics().horizontalAdvance(t.libelle));
+    const qreal colNom = std::clamp<qreal>(plusLong + 10, 120, r.width() * 0.45);
     const qreal colValeur = 110;
     const qreal longueur = r.width() - colNom - colValeur;
-    const int taille = int(std::clamp<qreal>(ligne * 0.6, 10, 15));
     for (int i = 0; i < taux.size(); ++i) {
         const StatistiquesSuivi::Taux& t = taux[i];
         const qreal y = r.top() + i * ligne;
         p.setFont(police(taille));
         p.setPen(encre);
         p.drawText(QRectF(r.left(), y, colNom - 8, ligne), Qt::AlignRight | Qt::AlignVCenter,
-                   t.libelle);
+                   p.fontMetrics().elidedText(t.libelle, Qt::ElideRight, int(colNom - 8)));
         const QRectF fond(r.left() + colNom, y + ligne * 0.18, longueur, ligne * 0.64);
         p.setPen(Qt::NoPen);
         p.setBrush(grille);
@@ -89,29 +94,6 @@ void grilleDesTaux(QPainter& p, const QRectF& r, const QRectF& trace, qreal marg
         p.setPen(encre);
         p.drawText(QRectF(r.left(), y - 8, marge, 16), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(25 * k) + unite);
-    }
-}
-
-// Vertical bars, one an exercise, its number underneath and its rate on top.
-void barresVerticales(QPainter& p, const QRectF& r, const QList<StatistiquesSuivi::Taux>& taux) {
-    if (taux.isEmpty()) return rienIci(p, r);
-    const QRectF trace = r.adjusted(34, 18, 0, -24);
-    grilleDesTaux(p, r, trace, 30, QString());
-    const qreal pas = trace.width() / std::max<qsizetype>(taux.size(), 6);
-    for (int i = 0; i < taux.size(); ++i) {
-        const StatistiquesSuivi::Taux& t = taux[i];
-        const qreal x = trace.left() + i * pas;
-        const qreal h = trace.height() * t.pourcent() / 100.0;
-        p.setPen(Qt::NoPen);
-        p.setBrush(couleurTaux(t.pourcent()));
-        p.drawRect(QRectF(x + pas * 0.15, trace.bottom() - h, pas * 0.7, h));
-        p.setPen(encre);
-        p.setFont(police(11));
-        p.drawText(QRectF(x, trace.bottom() - h - 17, pas, 16), Qt::AlignCenter,
-                   QString::number(t.pourcent()));
-        p.setFont(police(12, true));
-        p.drawText(QRectF(x, trace.bottom() + 3, pas, 18), Qt::AlignCenter,
-                   t.libelle.mid(t.libelle.lastIndexOf(QLatin1Char(' ')) + 1));
     }
 }
 
@@ -232,9 +214,9 @@ void GraphiquesSuivi::dessiner(QPainter& p, const QRectF& zone, const Statistiqu
 
     barresHorizontales(p, panneau(p, QRectF(20, 80, 470, 300), QStringLiteral("Réussite par temps")),
                        stats.parTemps());
-    barresVerticales(p, panneau(p, QRectF(510, 80, 470, 300),
-                                QStringLiteral("Réussite par exercice (en %)")),
-                     stats.parExercice());
+    barresHorizontales(p, panneau(p, QRectF(510, 80, 470, 300),
+                                  QStringLiteral("Réussite par exercice")),
+                       stats.parExercice());
     courbeDesJours(p, panneau(p, QRectF(20, 395, 470, 290), QStringLiteral("Progrès jour après jour")),
                    stats.parJour());
     verbesManques(p, panneau(p, QRectF(510, 395, 470, 290),

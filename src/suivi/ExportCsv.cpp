@@ -1,6 +1,8 @@
 #include "suivi/ExportCsv.h"
 
+#include "engine/Catalogue.h"
 #include "suivi/CarnetSuivi.h"
+#include "suivi/StatistiquesSuivi.h"
 
 #include <QSqlError>
 #include <QStringList>
@@ -23,7 +25,8 @@ QString ExportCsv::champ(const QString& texte) {
 QString ExportCsv::entete() {
     return QStringLiteral("élève;niveau;date;heure;exercice;infinitif;groupe;famille;"
                           "temps;personne;sujet;résultat;réponse donnée;"
-                          "réponse attendue;secondes\n");
+                          "réponse attendue;secondes;n° d'exercice;code du groupe;"
+                          "code de la famille\n");
 }
 
 QString ExportCsv::ligne(const ReponseJugee& r) {
@@ -35,17 +38,23 @@ QString ExportCsv::ligne(const ReponseJugee& r) {
         champ(r.niveau),
         champ(r.instant.date().toString(QStringLiteral("dd/MM/yyyy"))),
         champ(r.instant.time().toString(QStringLiteral("HH:mm:ss"))),
-        champ(QString::number(r.exercice)),
+        champ(StatistiquesSuivi::nomExercice(r.exercice)),
         champ(r.infinitif),
-        champ(r.groupe),
-        champ(r.famille),
-        champ(r.temps),
+        champ(r.groupe.size() == 1 ? Catalogue::nomGroupe(r.groupe.front()) : r.groupe),
+        champ(r.groupe.size() == 1 && r.famille.size() == 1
+                  ? Catalogue::nomFamille(r.groupe.front(), r.famille.front())
+                  : r.famille),
+        champ(r.temps.isEmpty() ? QString() : StatistiquesSuivi::nomTemps(r.temps)),
         champ(r.personne > 0 ? QString::number(r.personne) : QString()),
         champ(r.sujet),
         r.juste ? QStringLiteral("juste") : QStringLiteral("faux"),
         champ(r.reponse),
         champ(r.attendue),
         champ(QString::number(r.secondes, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))),
+        // The codes the program keeps, for whoever sorts or filters by them.
+        champ(QString::number(r.exercice)),
+        champ(r.groupe),
+        champ(r.famille),
     };
     return champs.join(QLatin1Char(';')) + QLatin1Char('\n');
 }

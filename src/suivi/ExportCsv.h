@@ -12,7 +12,9 @@ class QSqlDatabase;
 
 class CarnetSuivi;
 
-// The answers as a spreadsheet reads them: a heading line, then one answer a line, fields
+// The answers as a spreadsheet reads them: a heading line, then one answer a line, the
+// exercise, group, family and tense in words (the program's codes of the first three in
+// the last columns), fields
 // separated by semicolons and decimals written with a comma (what a French spreadsheet
 // expects), quoted only where a field holds a semicolon, a quote or a line break.
 // A field that a spreadsheet would take for a formula (it starts with "=", "+", "-", "@",

@@ -51,7 +51,25 @@ QString StatistiquesSuivi::nomTemps(const QString& libelle) {
 }
 
 QString StatistiquesSuivi::nomExercice(int numero) {
-    return QStringLiteral("Ex. ") + QString::number(numero);
+    // What each kind asks, in a few words a teacher reads at a glance.
+    static const char* const noms[] = {
+        "Conjuguer",          "Trouver le verbe",      "Écrire l'infinitif",
+        "Trouver le temps",   "Choisir l'auxiliaire",  "Participe passé",
+        "Participe présent",  "Pronom et verbe",       "Groupe sujet",
+        "Trouver l'intrus",   "Verbes d'un groupe",    "Genre et nombre",
+        "Personne du sujet",  "Retrouver l'infinitif", "Temps d'un complément",
+        "Temps d'une phrase", "Pronom du sujet",       "Nom d'un pronom",
+        "Groupe d'un verbe",
+    };
+    const QString n = QString::number(numero) + QStringLiteral(". ");
+    if (numero >= 1 && numero <= int(std::size(noms))) return n + QString::fromUtf8(noms[numero - 1]);
+    return QStringLiteral("Exercice ") + QString::number(numero);
+}
+
+bool StatistiquesSuivi::demandeUneFormeDuVerbe(int exercice) {
+    for (const int e : exercicesFormeDuVerbe)
+        if (e == exercice) return true;
+    return false;
 }
 
 StatistiquesSuivi::StatistiquesSuivi(const QList<ReponseJugee>& reponses) {
@@ -78,7 +96,7 @@ StatistiquesSuivi::StatistiquesSuivi(const QList<ReponseJugee>& reponses) {
             ++j.total;
             j.justes += r.juste ? 1 : 0;
         }
-        if (!r.juste && !r.infinitif.isEmpty()) {
+        if (!r.juste && !r.infinitif.isEmpty() && demandeUneFormeDuVerbe(r.exercice)) {
             VerbeManque& v = manques[r.infinitif];
             v.infinitif = r.infinitif;
             ++v.erreurs;
@@ -185,12 +203,18 @@ StatistiquesSuivi StatistiquesSuivi::lire(const QSqlDatabase& base, const QStrin
     }
     if (abandon()) return s;
 
-    // The missed verbs: every count, then the ten kept in the page's order.
+    // The missed verbs, among the exercises that ask for a form of the verb: every count,
+    // then the ten kept in the page's order.
+    QStringList formes;
+    for (const int e : exercicesFormeDuVerbe)
+        formes << QString::number(e);
+    const QString seulementFormes =
+        QStringLiteral("AND exercice IN (") + formes.join(QLatin1Char(',')) + QStringLiteral(") ");
     if (!executer(requete,
                   QStringLiteral("SELECT infinitif, count(*) FROM reponses "
-                                 "WHERE eleve = ? AND juste = 0 AND infinitif <> '' %1 "
+                                 "WHERE eleve = ? AND juste = 0 AND infinitif <> '' %1 %2"
                                  "GROUP BY infinitif")
-                      .arg(periode ? QStringLiteral("AND instant >= ?") : QString()),
+                      .arg(seulementFormes, periode ? QStringLiteral("AND instant >= ? ") : QString()),
                   valeurs))
         return s;
     QList<VerbeManque> manques;
@@ -207,7 +231,7 @@ StatistiquesSuivi StatistiquesSuivi::lire(const QSqlDatabase& base, const QStrin
                       // "infinitif <> ''" names the index of the wrong answers.
                       QStringLiteral("SELECT reponse FROM reponses "
                                      "WHERE eleve = ? AND juste = 0 AND infinitif <> '' "
-                                     "AND infinitif = ? ") +
+                                     "AND infinitif = ? ") + seulementFormes +
                           (periode ? QStringLiteral("AND instant >= ? ") : QString()) +
                           // The first time each was given: the instant, then the order
                           // of writing for answers of the same second.

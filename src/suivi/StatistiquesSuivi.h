@@ -54,8 +54,13 @@ public:
     static QString nomTemps(const QString& libelle);
     // The tense's place in the tense window's order (unknown ones last).
     static int rangTemps(const QString& libelle);
-    // "Ex. 7" for exercise 7.
+    // "7. Participe présent" for exercise 7: its number and what it asks, in words.
     static QString nomExercice(int numero);
+    // The exercises whose answer is a form of the verb typed by the pupil (conjugated,
+    // infinitive, participles): only they count in the missed verbs, since a wrong answer
+    // elsewhere (a subject, a tense) says nothing of the verb.
+    static constexpr int exercicesFormeDuVerbe[] = {1, 3, 6, 7, 14};
+    static bool demandeUneFormeDuVerbe(int exercice);
 
     int justes() const { return justes_; }
     int total() const { return total_; }

@@ -150,7 +150,7 @@ private Q_SLOTS:
             const char* fichier;
             const char* lu;
         } documents[] = {
-            {Csv, "CSV", "suivi-Zoé.csv", "Zoé;CE2;09/12/2026;09:00:00;1;aller;;;au PRÉSENT;;;faux;alons;allons;5,0"},
+            {Csv, "CSV", "suivi-Zoé.csv", "Zoé;CE2;09/12/2026;09:00:00;1. Conjuguer;aller;;;Présent;;;faux;alons;allons;5,0"},
             {Rapport, "rapport", "suivi-Zoé.pdf", "Suivi de Zoé"},
             {Erreurs, "erreurs", "Erreurs de Zoé.pdf", "nous alons"},
             {Fiche, "fiche", "Fiche.pdf", "Page 1 sur"},

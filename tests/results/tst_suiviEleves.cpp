@@ -156,7 +156,7 @@ private Q_SLOTS:
         const QString texte = QString::fromUtf8(f.readAll().mid(3));
         QCOMPARE(texte, ExportCsv::texte(b.carnet.reponses(QStringLiteral("Zoé"))));
         QCOMPARE(texte.count(QLatin1Char('\n')), 6);
-        QVERIFY(texte.contains(QStringLiteral("Zoé;CE2;07/12/2026;09:01:00;1;aller;;;au PRÉSENT;;;faux;alons;?;5,0\n")));
+        QVERIFY(texte.contains(QStringLiteral("Zoé;CE2;07/12/2026;09:01:00;1. Conjuguer;aller;;;Présent;;;faux;alons;?;5,0;1;;\n")));
         // Everything is offered again once the file is written.
         QCOMPARE(w.exporterCsv->text(), SuiviEleves::texteExporterCsv);
         for (QWidget* c : {static_cast<QWidget*>(w.exporterCsv), static_cast<QWidget*>(w.rapportPdf),
@@ -236,8 +236,12 @@ private Q_SLOTS:
               QStringLiteral("50 % de réponses justes (2 sur 4)"),
               QStringLiteral("Réussite par temps"), QStringLiteral("Présent"),
               QStringLiteral("0 % (0/2)"), QStringLiteral("100 % (1/1)"),
-              QStringLiteral("1. aller : 2 erreurs"), QStringLiteral("alons, FUTUR")})
+              QStringLiteral("Réussite par exercice"), QStringLiteral("1. Conjuguer"),
+              QStringLiteral("4. Trouver le temps"), QStringLiteral("1. aller : 1 erreur"),
+              QStringLiteral("alons")})
             QVERIFY2(texte.contains(attendu), qPrintable(attendu + QStringLiteral(" in:\n") + texte));
+        // The tense a pupil named in exercise 4 is not a wrong form of the verb.
+        QVERIFY(!texte.contains(QStringLiteral("FUTUR")));
         // Not last week's answer.
         QVERIFY(!texte.contains(QStringLiteral("finiront")));
     }

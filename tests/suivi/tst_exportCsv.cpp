@@ -65,11 +65,12 @@ private Q_SLOTS:
         const QString texte = ExportCsv::texte({reponse(cellule, cellule)});
         const QString entete = QStringLiteral(
             "élève;niveau;date;heure;exercice;infinitif;groupe;famille;temps;personne;sujet;"
-            "résultat;réponse donnée;réponse attendue;secondes\n");
+            "résultat;réponse donnée;réponse attendue;secondes;n° d'exercice;code du groupe;"
+            "code de la famille\n");
         QCOMPARE(texte, entete + ecrite +
-                            QStringLiteral(";CE2;07/12/2026;09:00:30;1;finir;;;au FUTUR;4;Nous;"
-                                           "faux;") +
-                            ecrite + QStringLiteral(";finirons;4,3\n"));
+                            QStringLiteral(";CE2;07/12/2026;09:00:30;1. Conjuguer;finir;;;Futur;4;"
+                                           "Nous;faux;") +
+                            ecrite + QStringLiteral(";finirons;4,3;1;;\n"));
     }
 };
 

@@ -74,10 +74,10 @@ private Q_SLOTS:
         QCOMPARE(s.parTemps(), (QList<Taux>{{QStringLiteral("Présent"), 0, 3},
                                             {QStringLiteral("Futur"), 1, 2},
                                             {QStringLiteral("Passé composé"), 1, 1}}));
-        QCOMPARE(s.parExercice(), (QList<Taux>{{QStringLiteral("Ex. 1"), 2, 5},
-                                               {QStringLiteral("Ex. 4"), 0, 1},
-                                               {QStringLiteral("Ex. 6"), 0, 1},
-                                               {QStringLiteral("Ex. 12"), 1, 1}}));
+        QCOMPARE(s.parExercice(), (QList<Taux>{{QStringLiteral("1. Conjuguer"), 2, 5},
+                                               {QStringLiteral("4. Trouver le temps"), 0, 1},
+                                               {QStringLiteral("6. Participe passé"), 0, 1},
+                                               {QStringLiteral("12. Genre et nombre"), 1, 1}}));
         QCOMPARE(s.parExercice()[0].pourcent(), 40);
         QCOMPARE(s.parJour(), (QList<Jour>{{QDate(2026, 12, 7), 1, 3},
                                            {QDate(2026, 12, 8), 1, 4},
@@ -89,8 +89,9 @@ private Q_SLOTS:
     void verbesLesPlusManques() {
         const StatistiquesSuivi s(fixture());
         QCOMPARE(s.verbesManques(),
+                 // Not the tense named in exercise 4 ("FUTUR"): it is not a form of aller.
                  (QList<Manque>{
-                     {QStringLiteral("aller"), 3, {QStringLiteral("FUTUR"), QStringLiteral("alons")}},
+                     {QStringLiteral("aller"), 2, {QStringLiteral("alons")}},
                      {QStringLiteral("finir"), 1, {QStringLiteral("finiront")}},
                      {QStringLiteral("prendre"), 1, {QStringLiteral("prendu")}}}));
     }
@@ -136,24 +137,24 @@ private Q_SLOTS:
             << QList<Taux>{{QStringLiteral("Présent"), 0, 3},
                            {QStringLiteral("Futur"), 1, 2},
                            {QStringLiteral("Passé composé"), 1, 1}}
-            << QList<Taux>{{QStringLiteral("Ex. 1"), 2, 5},
-                           {QStringLiteral("Ex. 4"), 0, 1},
-                           {QStringLiteral("Ex. 6"), 0, 1},
-                           {QStringLiteral("Ex. 12"), 1, 1}}
+            << QList<Taux>{{QStringLiteral("1. Conjuguer"), 2, 5},
+                           {QStringLiteral("4. Trouver le temps"), 0, 1},
+                           {QStringLiteral("6. Participe passé"), 0, 1},
+                           {QStringLiteral("12. Genre et nombre"), 1, 1}}
             << QList<Jour>{{QDate(2026, 12, 7), 1, 3},
                            {QDate(2026, 12, 8), 1, 4},
                            {QDate(2026, 12, 9), 1, 1}}
             << QList<Manque>{
-                   {QStringLiteral("aller"), 3, {QStringLiteral("FUTUR"), QStringLiteral("alons")}},
+                   {QStringLiteral("aller"), 2, {QStringLiteral("alons")}},
                    {QStringLiteral("finir"), 1, {QStringLiteral("finiront")}},
                    {QStringLiteral("prendre"), 1, {QStringLiteral("prendu")}}};
         QTest::newRow("depuis le 8")
             << QDate(2026, 12, 8) << 2 << 5
             << QList<Taux>{{QStringLiteral("Présent"), 0, 2},
                            {QStringLiteral("Passé composé"), 1, 1}}
-            << QList<Taux>{{QStringLiteral("Ex. 1"), 1, 3},
-                           {QStringLiteral("Ex. 6"), 0, 1},
-                           {QStringLiteral("Ex. 12"), 1, 1}}
+            << QList<Taux>{{QStringLiteral("1. Conjuguer"), 1, 3},
+                           {QStringLiteral("6. Participe passé"), 0, 1},
+                           {QStringLiteral("12. Genre et nombre"), 1, 1}}
             << QList<Jour>{{QDate(2026, 12, 8), 1, 4}, {QDate(2026, 12, 9), 1, 1}}
             << QList<Manque>{{QStringLiteral("aller"), 2, {QStringLiteral("alons")}},
                              {QStringLiteral("prendre"), 1, {QStringLiteral("prendu")}}};
@@ -262,9 +263,12 @@ private Q_SLOTS:
         l[1].reponse = QStringLiteral("il; \"finira\"");
         const QString attendu = QStringLiteral(
             "élève;niveau;date;heure;exercice;infinitif;groupe;famille;temps;personne;sujet;"
-            "résultat;réponse donnée;réponse attendue;secondes\n"
-            "Zoé;CE2;07/12/2026;09:00:30;1;finir;b;a;au FUTUR;4;Nous;juste;finirons;finirons;4,3\n"
-            "Zoé;CE2;07/12/2026;09:01:30;1;finir;;;au FUTUR;;;faux;\"il; \"\"finira\"\"\";;5,3\n");
+            "résultat;réponse donnée;réponse attendue;secondes;n° d'exercice;code du groupe;"
+            "code de la famille\n"
+            "Zoé;CE2;07/12/2026;09:00:30;1. Conjuguer;finir;2e groupe;haïr;Futur;4;Nous;juste;"
+            "finirons;finirons;4,3;1;b;a\n"
+            "Zoé;CE2;07/12/2026;09:01:30;1. Conjuguer;finir;;;Futur;;;faux;"
+            "\"il; \"\"finira\"\"\";;5,3;1;;\n");
         QCOMPARE(ExportCsv::texte(l), attendu);
 
         QCOMPARE(ExportCsv::octets(l), QByteArray("\xEF\xBB\xBF") + attendu.toUtf8());
