@@ -2,6 +2,7 @@
 
 #include "app/FluxEcrans.h"
 #include "state/Ressources.h"
+#include "suivi/ConnexionEcole.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,7 +11,9 @@ Application::Application()
     : plateforme_(Ressources::dossierProgramme())
     , magasin_(Magasin::cheminParDefaut(), &plateforme_)
     , erreurs_(plateforme_)
-    , carnet_(CarnetSuivi::cheminParDefaut(), &plateforme_)
+    // The school's server when /etc/tempolino/ecole.conf names one, this computer's file
+    // otherwise.
+    , carnet_(ConnexionEcole::carnetDeCetOrdinateur(), &plateforme_)
     , contexte_{etat_, question_, plateforme_, magasin_, erreurs_}
 {
     etat_.cheminAppli = Ressources::dossierProgramme();

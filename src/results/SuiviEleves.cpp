@@ -131,7 +131,7 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent)
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
 
     if (ctx_.carnet) {
-        calcul_ = new CalculStatistiques(ctx_.carnet->chemin(), this);
+        calcul_ = new CalculStatistiques(ctx_.carnet->connexion(), this);
         connect(calcul_, &CalculStatistiques::calculees, this, &SuiviEleves::montrerStatistiques);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "suivi/ConnexionCarnet.h"
 #include "suivi/StatistiquesSuivi.h"
 
 #include <QDate>
@@ -20,7 +21,8 @@
 class CalculStatistiques : public QObject {
     Q_OBJECT
 public:
-    explicit CalculStatistiques(const QString& chemin, QObject* parent = nullptr);
+    // The book's file, or its server (a path still names a file).
+    explicit CalculStatistiques(const ConnexionCarnet& connexion, QObject* parent = nullptr);
     // Abandons the request running and waits for the thread (one step of the sums at most).
     ~CalculStatistiques() override;
     CalculStatistiques(const CalculStatistiques&) = delete;
@@ -38,7 +40,7 @@ Q_SIGNALS:
 private:
     void calculer(int numero, const QString& eleve, const QDate& depuis);
 
-    const QString chemin_;
+    const ConnexionCarnet description_;
     const QString connexion_;
     QThread fil_;
     QObject* ouvrier_ = nullptr; // lives on fil_: the requests run through its events
