@@ -532,6 +532,9 @@ CarnetSuivi::Ouverture CarnetSuivi::ouvrirLeServeur() {
     // A server brought up to a newer layout by a newer program on another computer: read,
     // never written.
     if (version > versionSchema) noterPlusRecent();
+    // Nothing written by this connection, whatever asks.
+    if (lectureSeule())
+        QSqlQuery(base).exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
     if (!plusRecent_ && !migrer(base)) {
         derniereErreur_ = base.lastError();
         base.close();
@@ -1046,7 +1049,7 @@ QStringList CarnetSuivi::eleves() {
 
 bool CarnetSuivi::effacer(const QString& eleve) {
     attente_.removeIf([&eleve](const ReponseJugee& r) { return r.eleve == eleve; });
-    if (!ouvrir()) return false;
+    if (lectureSeule() || !ouvrir()) return false;
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
     QSqlQuery requete(base);
     // The pupil's answers and their summary go together, or neither does.

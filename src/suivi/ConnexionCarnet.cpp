@@ -9,8 +9,10 @@ QString ConnexionCarnet::optionsPostgres(bool lectureSeule) const {
     if (!modeSsl.isEmpty()) options << QStringLiteral("sslmode=") + modeSsl;
     options << QStringLiteral("connect_timeout=%1").arg(qMax(1, delaiSecondes));
     options << QStringLiteral("application_name=tempolino");
-    if (lectureSeule)
-        options << QStringLiteral("options='-c default_transaction_read_only=on'");
+    // The server's notices (a table already there, skipped) are not the user's business.
+    options << (lectureSeule ? QStringLiteral("options='-c client_min_messages=warning "
+                                              "-c default_transaction_read_only=on'")
+                             : QStringLiteral("options='-c client_min_messages=warning'"));
     return options.join(QLatin1Char(';'));
 }
 

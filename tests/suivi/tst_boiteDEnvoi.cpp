@@ -102,6 +102,7 @@ private Q_SLOTS:
             QString boite;
             QStringList cles;
             int restees = -1;
+            int plusEnAttente = 0; // the most answers its outbox held while playing
         };
         QList<Eleve> eleves(nombre);
         QList<QThread*> fils;
@@ -120,6 +121,7 @@ private Q_SLOTS:
                     const ReponseJugee r = reponse(e.nom, n);
                     e.cles << r.cle;
                     carnet.noter(r);
+                    e.plusEnAttente = std::max(e.plusEnAttente, carnet.enAttente());
                     QThread::msleep(40);
                 }
                 // What is still in the outbox goes as soon as the server takes it.
@@ -144,7 +146,9 @@ private Q_SLOTS:
         }
 
         QStringList toutes;
+        int attendaient = 0;
         for (const Eleve& e : eleves) {
+            attendaient += e.plusEnAttente > 0 ? 1 : 0;
             QCOMPARE(e.restees, 0);
             QCOMPARE(dansLeFichier(e.boite), 0);
             QVERIFY(e.cles.size() >= 20);
@@ -152,6 +156,8 @@ private Q_SLOTS:
             QCOMPARE(clesDuServeur(lieu, e.nom), e.cles);
             toutes << e.cles;
         }
+        // The server was away while they played: every pupil's outbox held answers.
+        QCOMPARE(attendaient, nombre);
         const QStringList surLeServeur = clesDuServeur(lieu);
         QCOMPARE(surLeServeur.size(), toutes.size());
         QCOMPARE(QSet<QString>(surLeServeur.begin(), surLeServeur.end()).size(), toutes.size());

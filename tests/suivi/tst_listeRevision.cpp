@@ -129,7 +129,6 @@ bool ecrireCarnetVersion3(const ConnexionCarnet& chemin, const QList<ReponseJuge
         }
         q.finish();
         ok = ok && b.commit();
-        b.close();
     }
     QSqlDatabase::removeDatabase(nom);
     return ok;
