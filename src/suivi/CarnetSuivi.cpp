@@ -900,10 +900,11 @@ bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
         erreur = fautive.lastError();
         if (insertion_) insertion_->finish();
         if (revision_) revision_->finish();
-        // Prepared again at the next try, on a connection that may be another one.
+        DialecteSql::annuler(base);
+        // Prepared again at the next try, on a connection that may be another one (a
+        // server frees a statement only outside a failed transaction).
         insertion_.reset();
         revision_.reset();
-        DialecteSql::annuler(base);
         return false;
     };
     // Both statements are prepared once per connection: the summary's is long to compile,
@@ -940,10 +941,9 @@ bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
     revision_->finish();
     if (!DialecteSql::valider(base)) {
         erreur = base.lastError();
-        if (insertion_) insertion_->finish();
+        DialecteSql::annuler(base);
         insertion_.reset();
         revision_.reset();
-        DialecteSql::annuler(base);
         return false;
     }
     return true;
