@@ -10,6 +10,7 @@
 //    from the server's return to an empty outbox.
 //
 //   mesure_serveur [answers per writer, 200 by default]
+//   (TEMPOLINO_SANS_FSYNC=1: the server without fsync, to tell the disk's share)
 
 #include "ServeurPostgres.h"
 #include "suivi/CarnetSuivi.h"
@@ -133,7 +134,9 @@ int main(int argc, char** argv) {
     const int parEcrivain = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
     QTemporaryDir dossier;
     ServeurPostgres serveur;
-    if (!serveur.demarrer(true)) {
+    const bool fsyncs = !qEnvironmentVariableIsSet("TEMPOLINO_SANS_FSYNC");
+    std::printf("serveur PostgreSQL local, fsync %s\n", fsyncs ? "actif" : "coupé");
+    if (!serveur.demarrer(fsyncs)) {
         std::fprintf(stderr, "le serveur PostgreSQL n'a pas démarré\n");
         return 1;
     }
