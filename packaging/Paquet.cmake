@@ -24,6 +24,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/tempolino.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/tempolino-conjugaison.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A school's server: the script that makes the tables and the two roles, and the French
+# guide for the school's administrator.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/tempolino-ecole.sql
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/tempolino)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/installer-dans-une-ecole.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tempolino)
 # A "tempolino" command in bin/ that points at the program in its own folder, where it finds
 # its pictures, sounds and help documents. Evaluated at install time, so --prefix, DESTDIR
 # and the package's staging folder apply.
@@ -82,5 +88,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN TEMPOLINO_PAQUET_DEPENDANCES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The Conjugueur conjugates regular verbs it has no table for when the French word list
 # says they are verbs; without it, it knows the game's verbs only.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS wfrench)
+# Qt's PostgreSQL driver: only a school whose computers share a server needs it (ecole.conf).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wfrench, libqt6sql6-psql")
 include(CPack)

@@ -1,7 +1,9 @@
 #include "Application.h"
 
 #include "app/FluxEcrans.h"
+#include "classe/ServeurEcole.h"
 #include "state/Ressources.h"
+#include "suivi/ConnexionEcole.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,7 +12,11 @@ Application::Application()
     : plateforme_(Ressources::dossierProgramme())
     , magasin_(Magasin::cheminParDefaut(), &plateforme_)
     , erreurs_(plateforme_)
-    , carnet_(CarnetSuivi::cheminParDefaut(), &plateforme_)
+    // The school's server when /etc/tempolino/ecole.conf or the teacher's "Serveur de
+    // l'école" names one, this computer's file otherwise.
+    , carnet_(ConnexionEcole::carnetDeCetOrdinateur(ConnexionEcole::cheminParDefaut(),
+                                                    ServeurEcole::reglagesDe(magasin_)),
+              &plateforme_)
     , contexte_{etat_, question_, plateforme_, magasin_, erreurs_}
 {
     etat_.cheminAppli = Ressources::dossierProgramme();

@@ -1,5 +1,8 @@
 #include "classe/BoutonsEleves.h"
 
+#include "suivi/CarnetSuivi.h"
+#include "suivi/ConnexionEcole.h"
+
 #include "help/Contexte.h"
 #include "state/ui/Fenetres.h"
 
@@ -70,6 +73,15 @@ BoutonsEleves::BoutonsEleves(Contexte& ctx, const Classe& classe, const QList<El
     choixLb->setObjectName(QStringLiteral("choixLb"));
     choixLb->setFont(Fenetres::arial(12, true));
     colonne->addWidget(choixLb);
+
+    // The school's server away: the class of the last connection, said once and quietly.
+    if (ctx_.carnet && ctx_.carnet->horsLigne()) {
+        avisServeurLb = new QLabel(this);
+        avisServeurLb->setObjectName(QStringLiteral("avisServeurLb"));
+        avisServeurLb->setWordWrap(true);
+        Fenetres::texteBrut(avisServeurLb, ConnexionEcole::texteHorsLigne);
+        colonne->addWidget(avisServeurLb);
+    }
 
     auto* rangee = new QHBoxLayout;
     retourBtn = new QPushButton(QStringLiteral("Retour"), this);

@@ -31,6 +31,8 @@ public:
 
     QLabel* consigneLb = nullptr;
     QLabel* choixLb = nullptr; // who plays, in words: colour is never the only sign
+    // Only when the school's server is away: the class is the one kept from the last time.
+    QLabel* avisServeurLb = nullptr;
     QPushButton* visiteurBtn = nullptr;
     QPushButton* retourBtn = nullptr;
     QPushButton* suiteBtn = nullptr;

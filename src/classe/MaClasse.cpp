@@ -2,6 +2,7 @@
 
 #include "classe/CodeEnseignant.h"
 #include "classe/SeanceClasse.h"
+#include "classe/ServeurEcole.h"
 #include "classe/TravailDeLaSemaine.h"
 #include "help/Contexte.h"
 #include "help/texteaide.h"
@@ -111,7 +112,11 @@ MaClasse::MaClasse(Contexte& ctx, Classes& classes, QWidget* parent)
     aideBtn = bouton(this, QStringLiteral("aideBtn"), QStringLiteral("Aide"));
     aideBtn->setToolTip(QStringLiteral("Créer une classe, l'importer, le travail de la semaine, le code"));
     fermerBtn = bouton(this, QStringLiteral("fermerBtn"), QStringLiteral("Fermer"));
+    serveurBtn = bouton(this, QStringLiteral("serveurBtn"), ServeurEcole::titre + QStringLiteral("…"));
+    serveurBtn->setToolTip(QStringLiteral("Le carnet de suivi et les classes sur le serveur de "
+                                          "l'école, partagés par tous ses ordinateurs"));
     bas->addWidget(aideBtn);
+    bas->addWidget(serveurBtn);
     bas->addStretch();
     bas->addWidget(fermerBtn);
     colonne->addLayout(bas);
@@ -139,6 +144,7 @@ MaClasse::MaClasse(Contexte& ctx, Classes& classes, QWidget* parent)
     connect(aideBtn, &QPushButton::clicked, this,
             [this] { afficherAide(ctx_, QStringLiteral("\\classe.doc"), 9000, 7200, this); });
     connect(fermerBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(serveurBtn, &QPushButton::clicked, this, [this] { ServeurEcole::ouvrir(ctx_, this); });
 
     remplirClasses(SeanceClasse::idClasseDuPoste(ctx_));
     resize(Fenetres::pixels(QSize(620, 520)));

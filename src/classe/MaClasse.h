@@ -58,6 +58,7 @@ public:
     QPushButton* travailBtn = nullptr;
     QPushButton* aideBtn = nullptr;
     QPushButton* fermerBtn = nullptr;
+    QPushButton* serveurBtn = nullptr; // "Serveur de l'école…"
 
 private:
     void remplirClasses(qint64 garder);

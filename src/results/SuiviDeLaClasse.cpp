@@ -6,6 +6,7 @@
 #include "state/ui/Fenetres.h"
 #include "suivi/CalculStatistiques.h"
 #include "suivi/CarnetSuivi.h"
+#include "suivi/DialecteSql.h"
 #include "suivi/Classes.h"
 #include "suivi/Periode.h"
 
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlDriver>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -146,8 +148,10 @@ SuiviDeLaClasse::SuiviDeLaClasse(Contexte& ctx, QWidget* parent)
     connect(grille, &QTableWidget::cellActivated, this, demanderEleve);
 
     if (ctx_.carnet) {
-        calcul_ = new CalculStatistiques(ctx_.carnet->chemin(), this);
-        connect(calcul_, &CalculStatistiques::tableauCalcule, this, &SuiviDeLaClasse::montrer);
+        calcul_ = new CalculStatistiques(ctx_.carnet->connexion(), this);
+        connect(calcul_, &CalculStatistiques::tableauCalcule, this,
+                &SuiviDeLaClasse::montrerTableau);
+        ecouterLeServeur();
     }
     remplirClasses();
     connect(classesCb, &QComboBox::currentIndexChanged, this, &SuiviDeLaClasse::rafraichir);
@@ -158,7 +162,9 @@ SuiviDeLaClasse::SuiviDeLaClasse(Contexte& ctx, QWidget* parent)
         if (calculEnCours()) return;
         const bool recent = dernierCalculComplet_.isValid() &&
                             dernierCalculComplet_.msecsTo(ctx_.p.maintenant()) < delaiMaximumMs;
-        demander(recent);
+        // Told by the server: nothing to ask while nothing came.
+        if (ecoute_ && recent && !nouvelles_) return;
+        demander(recent && !nouvelles_);
     });
     minuterie_->start();
     rafraichir();
@@ -167,7 +173,34 @@ SuiviDeLaClasse::SuiviDeLaClasse(Contexte& ctx, QWidget* parent)
     Fenetres::centrerFenetre(this, ctx_.p);
 }
 
-SuiviDeLaClasse::~SuiviDeLaClasse() = default;
+SuiviDeLaClasse::~SuiviDeLaClasse() {
+    if (connexionEcoute_.isEmpty()) return;
+    {
+        QSqlDatabase b = QSqlDatabase::database(connexionEcoute_, false);
+        if (b.isOpen()) b.driver()->unsubscribeFromNotification(DialecteSql::canalReponses);
+        b.close();
+    }
+    QSqlDatabase::removeDatabase(connexionEcoute_);
+}
+
+void SuiviDeLaClasse::ecouterLeServeur() {
+    const ConnexionCarnet lieu = ctx_.carnet->connexion();
+    if (!lieu.estPostgres()) return;
+    connexionEcoute_ = QStringLiteral("ecoute-") + CarnetSuivi::nouvelleCle();
+    QSqlDatabase b = lieu.ajouter(connexionEcoute_);
+    if (!b.open() || !b.driver()->subscribeToNotification(DialecteSql::canalReponses)) return;
+    connect(b.driver(), &QSqlDriver::notification, this, [this] {
+        nouvelles_ = true;
+        if (!calculEnCours()) demander(false);
+    });
+    ecoute_ = true;
+}
+
+void SuiviDeLaClasse::montrerTableau(const TableauClasse& tableau) {
+    montrer(tableau);
+    // Answers came while this page was summed: they are in the next one.
+    if (nouvelles_ && ecoute_) demander(false);
+}
 
 bool SuiviDeLaClasse::calculEnCours() const {
     return calcul_ && calcul_->tableauEnCours();
@@ -205,7 +238,10 @@ void SuiviDeLaClasse::demander(bool siChange) {
     if (noms != eleves_) siChange = false;
     eleves_ = noms;
     const QDateTime maintenant = ctx_.p.maintenant();
-    if (!siChange) dernierCalculComplet_ = maintenant;
+    if (!siChange) {
+        dernierCalculComplet_ = maintenant;
+        nouvelles_ = false;
+    }
     calcul_->demanderTableau(
         noms, Periode::debut(Periode::Choix(periodeCb->currentIndex()), maintenant.date()).date(),
         maintenant, siChange);

@@ -22,7 +22,9 @@ struct Contexte;
 // every delaiRafraichissementMs, so that another computer's or another copy's answers
 // show up while the window is open; a page already being summed is never asked twice, and
 // the sums are made again only when the book was written meanwhile (or after
-// delaiMaximumMs, for the pupils stuck a while ago).
+// delaiMaximumMs, for the pupils stuck a while ago). On a school's server, the window
+// listens to the server's notifications instead (LISTEN, see DialecteSql::canalReponses):
+// an answer written by any computer of the school brings a new page at once.
 class SuiviDeLaClasse : public QDialog {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ public:
     const TableauClasse& tableau() const { return tableau_; }
     // A page is being summed.
     bool calculEnCours() const;
+    // The server tells the window of each answer (a school's server reached).
+    bool ecouteLeServeur() const { return ecoute_; }
     // The cell's text for a rate: "75 %", or "—" when the pupil did not answer in that tense.
     static QString texteTaux(const StatistiquesSuivi::Taux& t);
     // "aujourd'hui à 10:42", "hier à 16:05", "le 03/12/2026", "jamais".
@@ -70,6 +74,8 @@ private:
     void ouvrirEleve(int ligne);
     // siChange: only when the book has been written since the last page.
     void demander(bool siChange);
+    void ecouterLeServeur();
+    void montrerTableau(const TableauClasse& tableau);
 
     Contexte& ctx_;
     CalculStatistiques* calcul_ = nullptr;
@@ -81,4 +87,9 @@ private:
     QStringList eleves_;
     // The row whose pupil's window is about to open (-1: none).
     int ligneDemandee_ = -1;
+    // The connection the server's notifications come through (empty: none).
+    QString connexionEcoute_;
+    bool ecoute_ = false;
+    // A notification came while a page was being summed: another page follows it.
+    bool nouvelles_ = false;
 };

@@ -11,6 +11,7 @@
 #include "state/NomFichierPropose.h"
 #include "suivi/CalculStatistiques.h"
 #include "suivi/CarnetSuivi.h"
+#include "suivi/ConnexionEcole.h"
 #include "suivi/ExportCsv.h"
 #include "suivi/Periode.h"
 #include "suivi/StatistiquesSuivi.h"
@@ -133,7 +134,7 @@ SuiviEleves::SuiviEleves(Contexte& ctx, QWidget* parent, const QString& eleveCho
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
 
     if (ctx_.carnet) {
-        calcul_ = new CalculStatistiques(ctx_.carnet->chemin(), this);
+        calcul_ = new CalculStatistiques(ctx_.carnet->connexion(), this);
         connect(calcul_, &CalculStatistiques::calculees, this, &SuiviEleves::montrerStatistiques);
         connect(calcul_, &CalculStatistiques::csvPret, this, &SuiviEleves::terminerExport);
     }
@@ -215,6 +216,11 @@ void SuiviEleves::montrerEtatDuCarnet() {
         if (ctx_.carnet->plusRecent()) avis << texteCarnetPlusRecent;
         const QStringList aCote = ctx_.carnet->carnetsMisDeCote();
         if (!aCote.isEmpty()) avis << texteCarnetsMisDeCote(aCote);
+        // On a school's server: away (what is shown is the last connection's), or answers
+        // this computer could not keep for it.
+        if (ctx_.carnet->horsLigne()) avis << ConnexionEcole::texteHorsLigne;
+        if (ctx_.carnet->boitePleine())
+            avis << CarnetSuivi::texteBoitePleine(ctx_.carnet->refusees());
     }
     avisCarnet->setText(avis.join(QLatin1Char('\n')));
     avisCarnet->setVisible(!avis.isEmpty());

@@ -63,7 +63,7 @@ QString raisonVerrou(QLockFile::LockError erreur)
 const QStringList& Magasin::sectionsDuProgramme()
 {
     static const QStringList sections{sectionParametres, sectionReglages, sectionChoix,
-                                      sectionClassement};
+                                      sectionClassement, sectionEcole};
     return sections;
 }
 

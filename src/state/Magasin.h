@@ -47,6 +47,8 @@ public:
     static inline const QString sectionReglages = QStringLiteral("reglages");
     static inline const QString sectionChoix = QStringLiteral("choix");
     static inline const QString sectionClassement = QStringLiteral("classement");
+    // Where this user's computer finds the school's server (ecole.conf's keys).
+    static inline const QString sectionEcole = QStringLiteral("ecole");
     // Every section the program keeps; a store holding none of their keys is damaged.
     // A new section is added here too.
     static const QStringList& sectionsDuProgramme();

@@ -9,8 +9,8 @@
 
 #include <optional>
 
-CalculStatistiques::CalculStatistiques(const QString& chemin, QObject* parent)
-    : QObject(parent), chemin_(chemin),
+CalculStatistiques::CalculStatistiques(const ConnexionCarnet& connexion, QObject* parent)
+    : QObject(parent), description_(connexion),
       connexion_(QStringLiteral("statistiques-") + CarnetSuivi::nouvelleCle()) {
     fil_.setObjectName(QStringLiteral("statistiques"));
     ouvrier_ = new QObject;
@@ -46,15 +46,23 @@ void CalculStatistiques::demander(const QString& eleve, const QDate& depuis) {
 
 // On the thread.
 QSqlDatabase CalculStatistiques::base() {
-    // A book that is not there is not made by reading it.
-    if (!QFileInfo::exists(chemin_)) return QSqlDatabase();
-    if (!QSqlDatabase::contains(connexion_)) {
-        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion_);
-        base.setDatabaseName(chemin_);
-        base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000;QSQLITE_OPEN_READONLY"));
+    QSqlDatabase base;
+    if (description_.estPostgres()) {
+        // A connection whose transactions are all read-only; opened again after a cut.
+        if (!QSqlDatabase::contains(connexion_)) description_.ajouter(connexion_, true);
+        base = QSqlDatabase::database(connexion_, false);
+        if (!base.isOpen()) base.open();
+    } else if (QFileInfo::exists(description_.chemin)) {
+        // A book that is not there is not made by reading it.
+        if (!QSqlDatabase::contains(connexion_)) {
+            base = description_.ajouter(connexion_);
+            base.setConnectOptions(
+                QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000;QSQLITE_OPEN_READONLY"));
+        }
+        base = QSqlDatabase::database(connexion_, false);
+        if (!base.isOpen() && base.open())
+            QSqlQuery(base).exec(QStringLiteral("PRAGMA query_only = 1"));
     }
-    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
-    if (!base.isOpen() && base.open()) QSqlQuery(base).exec(QStringLiteral("PRAGMA query_only = 1"));
     return base;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "suivi/ConnexionCarnet.h"
 #include "suivi/StatistiquesSuivi.h"
 #include "suivi/TableauClasse.h"
 
@@ -26,7 +27,8 @@
 class CalculStatistiques : public QObject {
     Q_OBJECT
 public:
-    explicit CalculStatistiques(const QString& chemin, QObject* parent = nullptr);
+    // The book's file, or its server (a path still names a file).
+    explicit CalculStatistiques(const ConnexionCarnet& connexion, QObject* parent = nullptr);
     // Abandons the request running and waits for the thread (one step of the sums at most).
     ~CalculStatistiques() override;
     CalculStatistiques(const CalculStatistiques&) = delete;
@@ -62,7 +64,7 @@ private:
     // On the thread: its read-only connection to the book, invalid when there is no book.
     QSqlDatabase base();
 
-    const QString chemin_;
+    const ConnexionCarnet description_;
     const QString connexion_;
     QThread fil_;
     QObject* ouvrier_ = nullptr; // lives on fil_: the requests run through its events

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QUuid>
 #include <QVariant>
@@ -51,6 +52,15 @@ QString CarnetSuivi::texteReponsesPerdues(int nombre) {
                           "verrouillé, protégé en écriture ou inaccessible.");
 }
 
+QString CarnetSuivi::texteBoitePleine(int refusees) {
+    return QStringLiteral("La boîte d'envoi de cet ordinateur est pleine : ") +
+           (refusees == 1 ? QStringLiteral("une réponse n'a pas pu être gardée")
+                          : QString::number(refusees) +
+                                QStringLiteral(" réponses n'ont pas pu être gardées")) +
+           QStringLiteral(". Le serveur de l'école ne les reçoit plus depuis longtemps : "
+                          "vérifiez qu'il est démarré et joignable (« Tester la connexion »).");
+}
+
 namespace {
 // Names and verbs in French alphabetical order ("être" among the e), whatever the
 // system's language.
@@ -67,6 +77,40 @@ constexpr const char* colonnes =
 QString texteInstant(const QDateTime& instant) {
     return instant.isValid() ? instant.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : QString();
 }
+
+// An answer read from a row holding the columns above, from that column on.
+ReponseJugee reponseDe(const QSqlQuery& requete, int premiere) {
+    ReponseJugee r;
+    const auto v = [&](int i) { return requete.value(premiere + i); };
+    r.cle = v(0).toString();
+    r.eleve = v(1).toString();
+    r.niveau = v(2).toString();
+    r.instant = QDateTime::fromString(v(3).toString(), Qt::ISODate);
+    r.exercice = v(4).toInt();
+    r.infinitif = v(5).toString();
+    r.groupe = v(6).toString();
+    r.famille = v(7).toString();
+    r.temps = v(8).toString();
+    r.personne = v(9).toInt();
+    r.sujet = v(10).toString();
+    r.juste = v(11).toInt() != 0;
+    r.reponse = v(12).toString();
+    r.attendue = v(13).toString();
+    r.secondes = v(14).toDouble();
+    return r;
+}
+
+// The values of an answer, in the order of the columns above.
+QVariantList valeursDe(const ReponseJugee& r) {
+    return {r.cle,      r.eleve,     r.niveau, texteInstant(r.instant),
+            r.exercice, r.infinitif, r.groupe, r.famille,
+            r.temps,    r.personne,  r.sujet,  r.juste ? 1 : 0,
+            r.reponse,  r.attendue,  r.secondes};
+}
+
+// The tables of the classes, parents first, copied from a server to this computer.
+const char* const tablesDesClasses[] = {"classes", "eleves", "choix_eleves", "travaux",
+                                        "choix_travaux", "travaux_eleves", "reglages"};
 
 // Version 3: what the statistics and the review list read, so that a history of years is
 // summed by walking an index in its own order (no sorting, no visit to the table) rather
@@ -275,7 +319,7 @@ bool etape(QSqlQuery& requete, int versionAtteinte) {
     switch (versionAtteinte) {
     case 1:
         return requete.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS reponses ("
-                                           "id INTEGER PRIMARY KEY, "
+                                           "id %1, "
                                            "cle TEXT NOT NULL UNIQUE, "
                                            "eleve TEXT NOT NULL, "
                                            "niveau TEXT NOT NULL DEFAULT '', "
@@ -290,7 +334,9 @@ bool etape(QSqlQuery& requete, int versionAtteinte) {
                                            "juste INTEGER NOT NULL, "
                                            "reponse TEXT NOT NULL DEFAULT '', "
                                            "attendue TEXT NOT NULL DEFAULT '', "
-                                           "secondes REAL NOT NULL DEFAULT 0)"));
+                                           "secondes %2 NOT NULL DEFAULT 0)")
+                                .arg(DialecteSql::identifiant(requete.driver()),
+                                     DialecteSql::reel(requete.driver())));
     case 2:
         return requete.exec(QStringLiteral(
             "CREATE INDEX IF NOT EXISTS reponses_eleve_instant ON reponses (eleve, instant)"));
@@ -305,16 +351,126 @@ bool etape(QSqlQuery& requete, int versionAtteinte) {
 }
 } // namespace
 
-CarnetSuivi::CarnetSuivi(const QString& chemin, Plateforme* plateforme, Acces acces)
-    : chemin_(chemin), plateforme_(plateforme), acces_(acces),
+CarnetSuivi::CarnetSuivi(const ConnexionCarnet& connexion, Plateforme* plateforme, Acces acces)
+    : description_(connexion), chemin_(connexion.estPostgres() ? QString() : connexion.chemin),
+      plateforme_(plateforme), acces_(acces),
       connexion_(QStringLiteral("carnet-") + nouvelleCle()) {
     nouvelEssai_.setSingleShot(true);
     nouvelEssai_.setInterval(delaiNouvelEssaiMs);
+    if (connexion.estPostgres() && !connexion.boiteDEnvoi.isEmpty()) {
+        local_ = std::make_unique<CarnetSuivi>(ConnexionCarnet(connexion.boiteDEnvoi), nullptr);
+        nouvelEssai_.setInterval(delaiServeurMs);
+        preparerBoite();
+    }
     QObject::connect(&nouvelEssai_, &QTimer::timeout, &nouvelEssai_, [this] { ecrireEnAttente(); });
     // The program may end right after an answer had to wait: it still goes to the file.
     if (QCoreApplication* appli = QCoreApplication::instance())
         QObject::connect(appli, &QCoreApplication::aboutToQuit, &nouvelEssai_,
                          [this] { ecrireAvantLaFin(); });
+    // Answers an earlier run left in the outbox are sent once the program runs.
+    if (dansLaBoite_ > 0) programmerNouvelEssai();
+}
+
+bool CarnetSuivi::preparerBoite() {
+    QSqlDatabase locale = local_->base();
+    if (!locale.isOpen()) return false;
+    QSqlQuery requete(locale);
+    if (!requete.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS a_envoyer ("
+                                     "rang INTEGER PRIMARY KEY, cle TEXT NOT NULL UNIQUE, "
+                                     "eleve TEXT, niveau TEXT, instant TEXT, exercice INTEGER, "
+                                     "infinitif TEXT, groupe TEXT, famille TEXT, temps TEXT, "
+                                     "personne INTEGER, sujet TEXT, juste INTEGER, reponse TEXT, "
+                                     "attendue TEXT, secondes REAL)")) ||
+        !requete.exec(QStringLiteral("SELECT count(*) FROM a_envoyer")) || !requete.next())
+        return false;
+    dansLaBoite_ = requete.value(0).toInt();
+    return true;
+}
+
+// The outbox sent, a batch at a time, in the order the answers were given; each batch
+// leaves the outbox once the server has committed it.
+bool CarnetSuivi::envoyerLaBoite() {
+    if (lectureSeule()) return dansLaBoite_ == 0;
+    QSqlDatabase locale = local_->base();
+    while (dansLaBoite_ > 0) {
+        QList<ReponseJugee> lot;
+        qint64 dernier = 0;
+        {
+            QSqlQuery requete(locale);
+            requete.setForwardOnly(true);
+            if (!requete.exec(QStringLiteral("SELECT rang, %1 FROM a_envoyer ORDER BY rang LIMIT %2")
+                                  .arg(QLatin1String(colonnes))
+                                  .arg(envoiParLot)))
+                return false;
+            while (requete.next()) {
+                dernier = requete.value(0).toLongLong();
+                lot << reponseDe(requete, 1);
+            }
+        }
+        if (lot.isEmpty()) {
+            dansLaBoite_ = 0;
+            break;
+        }
+        attente_ = lot;
+        const bool envoye = ecrireAttente();
+        attente_.clear();
+        if (!envoye) {
+            horsLigne_ = true;
+            dernierEchec_.start();
+            programmerNouvelEssai();
+            return false;
+        }
+        horsLigne_ = false;
+        QSqlQuery retrait(locale);
+        retrait.prepare(QStringLiteral("DELETE FROM a_envoyer WHERE rang <= ?"));
+        retrait.bindValue(0, dernier);
+        if (!retrait.exec()) return false; // sent again later: stored once all the same
+        dansLaBoite_ = qMax(0, dansLaBoite_ - int(lot.size()));
+    }
+    nouvelEssai_.stop();
+    return true;
+}
+
+// The class tables of the server, copied whole into the outbox's book: what this computer
+// plays with when the server is away at the next start.
+void CarnetSuivi::copierLesClasses() {
+    QSqlDatabase serveur = QSqlDatabase::database(connexion_, false);
+    QSqlDatabase locale = local_->base();
+    if (!locale.isOpen() || !DialecteSql::commencerEcriture(locale)) return;
+    bool ok = true;
+    {
+        QSqlQuery lecture(serveur);
+        lecture.setForwardOnly(true);
+        QSqlQuery ecriture(locale);
+        for (int i = int(std::size(tablesDesClasses)) - 1; ok && i >= 0; --i)
+            ok = ecriture.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablesDesClasses[i])));
+        for (const char* table : tablesDesClasses) {
+            if (!ok) break;
+            ok = lecture.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+            if (!ok) break;
+            const QSqlRecord champs = lecture.record();
+            QStringList noms, marques;
+            for (int c = 0; c < champs.count(); ++c) {
+                noms << champs.fieldName(c);
+                marques << QStringLiteral("?");
+            }
+            ok = ecriture.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(QLatin1String(table), noms.join(QStringLiteral(", ")),
+                                           marques.join(QStringLiteral(", "))));
+            while (ok && lecture.next()) {
+                for (int c = 0; c < champs.count(); ++c)
+                    ecriture.bindValue(c, lecture.value(c));
+                ok = ecriture.exec();
+            }
+            lecture.finish();
+            ecriture.finish();
+        }
+    }
+    if (!ok || !DialecteSql::valider(locale)) DialecteSql::annuler(locale);
+}
+
+int CarnetSuivi::enAttente() const {
+    return avecBoite() ? dansLaBoite_ : int(attente_.size());
 }
 
 CarnetSuivi::~CarnetSuivi() {
@@ -359,8 +515,43 @@ bool CarnetSuivi::ouvrir() {
     return false;
 }
 
+CarnetSuivi::Ouverture CarnetSuivi::ouvrirLeServeur() {
+    if (!QSqlDatabase::contains(connexion_))
+        description_.ajouter(connexion_, lectureSeule());
+    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    if (!base.open()) {
+        derniereErreur_ = base.lastError();
+        return Ouverture::Echec;
+    }
+    int version = 0;
+    if (!DialecteSql::lireVersion(base, version)) {
+        derniereErreur_ = base.lastError();
+        base.close();
+        return Ouverture::Echec;
+    }
+    // A server brought up to a newer layout by a newer program on another computer: read,
+    // never written.
+    if (version > versionSchema) noterPlusRecent();
+    // Nothing written by this connection, whatever asks.
+    if (lectureSeule())
+        QSqlQuery(base).exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+    if (!plusRecent_ && !migrer(base)) {
+        derniereErreur_ = base.lastError();
+        base.close();
+        return Ouverture::Echec;
+    }
+    derniereErreur_ = QSqlError();
+    ouvert_ = true;
+    if (avecBoite()) {
+        horsLigne_ = false;
+        copierLesClasses();
+    }
+    return Ouverture::Ouvert;
+}
+
 CarnetSuivi::Ouverture CarnetSuivi::ouvrirLeFichier() {
     fermer();
+    if (surServeur()) return ouvrirLeServeur();
     // The header is judged before SQLite opens the file: SQLite would otherwise delete a
     // journal lying beside a file that is no book at all, and could checkpoint into a
     // newer program's book.
@@ -487,7 +678,9 @@ CarnetSuivi::Identite CarnetSuivi::identiteDe(const QString& chemin) {
     return i;
 }
 
-bool CarnetSuivi::estAbime(const QSqlError& erreur) {
+bool CarnetSuivi::estAbime(const QSqlError& erreur) const {
+    // Only a file can be damaged this way; a server's errors are its own.
+    if (surServeur()) return false;
     // SQLITE_CORRUPT and SQLITE_NOTADB, whether or not the extended code is given.
     const int code = erreur.nativeErrorCode().toInt() & 0xff;
     return code == 11 || code == 26;
@@ -546,6 +739,7 @@ bool CarnetSuivi::mettreDeCote() {
 }
 
 QStringList CarnetSuivi::carnetsMisDeCote() const {
+    if (surServeur()) return {};
     const QFileInfo carnet(chemin_);
     QStringList liste;
     const QStringList noms = QDir(carnet.absolutePath())
@@ -560,34 +754,44 @@ QStringList CarnetSuivi::carnetsMisDeCote() const {
 
 int CarnetSuivi::version() {
     if (!ouvrir()) return 0;
-    QSqlQuery requete(QSqlDatabase::database(connexion_, false));
-    if (!requete.exec(QStringLiteral("PRAGMA user_version")) || !requete.next()) return 0;
-    return requete.value(0).toInt();
+    QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    int v = 0;
+    return DialecteSql::lireVersion(base, v) ? v : 0;
 }
 
 bool CarnetSuivi::migrer(QSqlDatabase& base) {
-    QSqlQuery requete(base);
     // Reading the version is also the first read of the file: a damaged file fails here.
-    if (!requete.exec(QStringLiteral("PRAGMA user_version")) || !requete.next()) return false;
-    int v = requete.value(0).toInt();
-    requete.finish();
+    int v = 0;
+    if (!DialecteSql::lireVersion(base, v)) return false;
     if (v == versionSchema) return true;
     // A file from a newer program: it is left alone rather than spoiled.
     if (v > versionSchema) return false;
     // A book opened only to be read is read as it is: an older layout holds the same
     // answers, only without the later tables and indexes.
     if (acces_ == Acces::LectureSeule) return true;
-    if (!base.transaction()) return false;
+    // One program at a time brings the layout up; the others find it done.
+    if (!DialecteSql::commencerMigration(base)) return false;
+    if (!DialecteSql::lireVersion(base, v) || v > versionSchema) {
+        DialecteSql::annuler(base);
+        return false;
+    }
+    QSqlQuery requete(base);
     while (v < versionSchema) {
         ++v;
         if (!etape(requete, v)) {
-            base.rollback();
+            requete.finish();
+            DialecteSql::annuler(base);
             return false;
         }
     }
-    if (!requete.exec(QStringLiteral("PRAGMA user_version = %1").arg(versionSchema)) ||
-        !base.commit()) {
-        base.rollback();
+    if (!DialecteSql::ecrireVersion(requete, versionSchema)) {
+        requete.finish();
+        DialecteSql::annuler(base);
+        return false;
+    }
+    requete.finish();
+    if (!DialecteSql::valider(base)) {
+        DialecteSql::annuler(base);
         return false;
     }
     return true;
@@ -595,6 +799,29 @@ bool CarnetSuivi::migrer(QSqlDatabase& base) {
 
 bool CarnetSuivi::noter(ReponseJugee reponse) {
     if (reponse.cle.isEmpty()) reponse.cle = nouvelleCle();
+    if (avecBoite()) {
+        if (dansLaBoite_ >= boiteMax_) {
+            ++refusees_;
+            return false;
+        }
+        QSqlQuery ajout(local_->base());
+        ajout.prepare(QStringLiteral("INSERT INTO a_envoyer (%1) VALUES (%2) ON CONFLICT (cle) "
+                                     "DO NOTHING")
+                          .arg(QLatin1String(colonnes),
+                               QStringList(15, QStringLiteral("?")).join(QStringLiteral(", "))));
+        const QVariantList valeurs = valeursDe(reponse);
+        for (int i = 0; i < valeurs.size(); ++i)
+            ajout.bindValue(i, valeurs[i]);
+        if (ajout.exec()) {
+            dansLaBoite_ += ajout.numRowsAffected() > 0 ? 1 : 0;
+            // A server away is not waited for at each answer: the timer tries again.
+            if (horsLigne_ && dernierEchec_.isValid() && dernierEchec_.elapsed() < delaiServeurMs)
+                return false;
+            return envoyerLaBoite();
+        }
+        // The outbox's file cannot be written: the answer goes straight to the server, or
+        // waits in memory as it would without an outbox.
+    }
     attente_.append(std::move(reponse));
     while (attente_.size() > attenteMax)
         attente_.removeFirst();
@@ -604,6 +831,7 @@ bool CarnetSuivi::noter(ReponseJugee reponse) {
 }
 
 bool CarnetSuivi::ecrireEnAttente() {
+    if (avecBoite() && dansLaBoite_ > 0 && attente_.isEmpty()) return envoyerLaBoite();
     if (attente_.isEmpty() || ecrireAttente()) {
         nouvelEssai_.stop();
         return true;
@@ -620,6 +848,8 @@ void CarnetSuivi::programmerNouvelEssai() {
 
 void CarnetSuivi::ecrireAvantLaFin() {
     nouvelEssai_.stop();
+    // The outbox keeps what the server has not received for the next run.
+    if (avecBoite() && dansLaBoite_ > 0 && !horsLigne_) envoyerLaBoite();
     if (attente_.isEmpty() || lectureSeule()) return;
     // Another program's write lasts a moment: worth waiting for once, at the very end.
     attenteVerrouMs_ = attenteALaFinMs;
@@ -659,21 +889,22 @@ bool CarnetSuivi::ecrireAttente() {
 
 bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
-    QSqlQuery requete(base);
-    // IMMEDIATE takes the write lock first, so that the wait for another writer is the
+    // On SQLite the write lock is taken first, so that the wait for another writer is the
     // busy timeout's, not a failure at the first insert.
-    if (!requete.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        erreur = requete.lastError();
+    if (!DialecteSql::commencerEcriture(base)) {
+        erreur = base.lastError();
+        if (!erreur.isValid()) erreur = QSqlQuery(base).lastError();
         return false;
     }
     const auto abandonner = [&](const QSqlQuery& fautive) {
         erreur = fautive.lastError();
         if (insertion_) insertion_->finish();
         if (revision_) revision_->finish();
-        // Prepared again at the next try, on a connection that may be another one.
+        DialecteSql::annuler(base);
+        // Prepared again at the next try, on a connection that may be another one (a
+        // server frees a statement only outside a failed transaction).
         insertion_.reset();
         revision_.reset();
-        QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
         return false;
     };
     // Both statements are prepared once per connection: the summary's is long to compile,
@@ -696,10 +927,7 @@ bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
         if (!revision_->prepare(sqlRevision())) return abandonner(*revision_);
     }
     for (const ReponseJugee& r : std::as_const(attente_)) {
-        const QVariantList valeurs{r.cle,      r.eleve,          r.niveau,  texteInstant(r.instant),
-                                   r.exercice, r.infinitif,      r.groupe,  r.famille,
-                                   r.temps,    r.personne,       r.sujet,   r.juste ? 1 : 0,
-                                   r.reponse,  r.attendue,       r.secondes};
+        const QVariantList valeurs = valeursDe(r);
         for (int i = 0; i < valeurs.size(); ++i)
             insertion_->bindValue(i, valeurs[i]);
         if (!insertion_->exec()) return abandonner(*insertion_);
@@ -711,7 +939,16 @@ bool CarnetSuivi::ecrireUneFois(QSqlError& erreur) {
     }
     insertion_->finish();
     revision_->finish();
-    if (!requete.exec(QStringLiteral("COMMIT"))) return abandonner(requete);
+    // The live views of the class see the answers as soon as they are in.
+    QSqlQuery signal(base);
+    if (!DialecteSql::signalerReponses(signal)) return abandonner(signal);
+    if (!DialecteSql::valider(base)) {
+        erreur = base.lastError();
+        DialecteSql::annuler(base);
+        insertion_.reset();
+        revision_.reset();
+        return false;
+    }
     return true;
 }
 
@@ -748,25 +985,8 @@ QSqlError lireDans(const QSqlDatabase& base, const QString& filtre, const QStrin
         requete.finish();
         return erreur;
     }
-    while (!(arreter && arreter()) && requete.next()) {
-        ReponseJugee r;
-        r.cle = requete.value(0).toString();
-        r.eleve = requete.value(1).toString();
-        r.niveau = requete.value(2).toString();
-        r.instant = QDateTime::fromString(requete.value(3).toString(), Qt::ISODate);
-        r.exercice = requete.value(4).toInt();
-        r.infinitif = requete.value(5).toString();
-        r.groupe = requete.value(6).toString();
-        r.famille = requete.value(7).toString();
-        r.temps = requete.value(8).toString();
-        r.personne = requete.value(9).toInt();
-        r.sujet = requete.value(10).toString();
-        r.juste = requete.value(11).toInt() != 0;
-        r.reponse = requete.value(12).toString();
-        r.attendue = requete.value(13).toString();
-        r.secondes = requete.value(14).toDouble();
-        chaqueReponse(r);
-    }
+    while (!(arreter && arreter()) && requete.next())
+        chaqueReponse(reponseDe(requete, 0));
     const QSqlError erreur = requete.lastError();
     requete.finish();
     return erreur;
@@ -803,8 +1023,15 @@ QSqlError CarnetSuivi::parcourirDans(const QSqlDatabase& base, const QString& el
 }
 
 QSqlDatabase CarnetSuivi::base() {
-    if (!ouvrir()) return QSqlDatabase();
-    return QSqlDatabase::database(connexion_, false);
+    // A server away: the copy of the last connection, without trying the server each time.
+    if (avecBoite() && horsLigne_ && dernierEchec_.isValid() &&
+        dernierEchec_.elapsed() < delaiServeurMs)
+        return local_->base();
+    if (ouvrir()) return QSqlDatabase::database(connexion_, false);
+    if (!avecBoite()) return QSqlDatabase();
+    horsLigne_ = true;
+    dernierEchec_.start();
+    return local_->base();
 }
 
 QList<ReponseJugee> CarnetSuivi::reponses(const QString& eleve, const QDateTime& depuis) {
@@ -844,11 +1071,11 @@ QStringList CarnetSuivi::eleves() {
 
 bool CarnetSuivi::effacer(const QString& eleve) {
     attente_.removeIf([&eleve](const ReponseJugee& r) { return r.eleve == eleve; });
-    if (!ouvrir()) return false;
+    if (lectureSeule() || !ouvrir()) return false;
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
     QSqlQuery requete(base);
     // The pupil's answers and their summary go together, or neither does.
-    bool fait = requete.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    bool fait = DialecteSql::commencerEcriture(base);
     for (const char* table : {"reponses", "revisions"}) {
         if (!fait) break;
         requete.prepare(QStringLiteral("DELETE FROM %1 WHERE eleve = ?").arg(QLatin1String(table)));
@@ -857,12 +1084,12 @@ bool CarnetSuivi::effacer(const QString& eleve) {
     }
     if (fait) {
         requete.finish();
-        fait = requete.exec(QStringLiteral("COMMIT"));
+        fait = DialecteSql::valider(base);
     }
     if (fait) return true;
     const QSqlError erreur = requete.lastError();
     requete.finish();
-    QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
+    DialecteSql::annuler(base);
     fermer();
     // A damaged book was set aside: the new one holds nothing of the pupil.
     return remplaceSiAbime(erreur);
@@ -871,13 +1098,13 @@ bool CarnetSuivi::effacer(const QString& eleve) {
 bool CarnetSuivi::recalculerRevisions() {
     if (lectureSeule() || !ouvrir()) return false;
     QSqlDatabase base = QSqlDatabase::database(connexion_, false);
+    if (!DialecteSql::commencerEcriture(base)) return false;
     QSqlQuery requete(base);
-    if (!requete.exec(QStringLiteral("BEGIN IMMEDIATE"))) return false;
     if (remplirRevisions(requete)) {
         requete.finish();
-        if (requete.exec(QStringLiteral("COMMIT"))) return true;
+        if (DialecteSql::valider(base)) return true;
     }
     requete.finish();
-    QSqlQuery(base).exec(QStringLiteral("ROLLBACK"));
+    DialecteSql::annuler(base);
     return false;
 }

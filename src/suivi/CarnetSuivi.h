@@ -1,22 +1,26 @@
 #pragma once
 
+#include "suivi/ConnexionCarnet.h"
 #include "suivi/ReponseJugee.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Plateforme;
-class QSqlError;
 
 // The pupils' progress book: one SQLite file where every judged answer is appended, one
-// short transaction each. The file carries its layout version (PRAGMA user_version) and is
+// short transaction each; or, in a school, the same tables in a PostgreSQL database that
+// every computer shares (see ConnexionCarnet, DialecteSql), where the same code runs. The file carries its layout version (PRAGMA user_version) and is
 // brought up to the current layout when opened; it runs in WAL mode so that reading the
 // statistics never waits for a writer.
 //
@@ -27,6 +31,16 @@ class QSqlError;
 // that is at the book's path: a book deleted or replaced while the program runs is
 // opened again. A damaged book is set aside beside the new one it is replaced with; a book
 // written by a newer version of the program is only read.
+//
+// On a server, with an outbox named (ConnexionCarnet::boiteDEnvoi): every answer is first
+// written to that small local SQLite file, then sent from it in order, a batch per
+// transaction, and deleted from it once the server has committed it; an answer sent twice
+// (after a cut between the two) is stored once, by its key. The outbox file is also a
+// whole book of its own, where the class tables of the last connection are copied: with
+// the server away, the classes are read from there (and not changed), the user is told
+// once and discreetly (horsLigne(), for the window to show), and the outbox is sent every
+// few seconds until the server is back. It is bounded: once full, new answers are refused
+// and boitePleine() says so, for the teacher.
 class CarnetSuivi {
 public:
     // Layout versions: 1 the answers table, 2 the index the statistics read by, 3 the
@@ -41,6 +55,11 @@ public:
     static constexpr int delaiNouvelEssaiMs = 3000;
     // At the end of the program, a writer holding the file is waited for this long.
     static constexpr int attenteALaFinMs = 2000;
+    // Answers the outbox holds at most, and how many go in one transaction.
+    static constexpr int boiteMax = 200000;
+    static constexpr int envoiParLot = 500;
+    // An unreachable server is tried again this often.
+    static constexpr int delaiServeurMs = 5000;
 
     enum class Acces {
         Ecriture,
@@ -54,9 +73,12 @@ public:
     static QString texteMisDeCote(const QString& aCote);
     static QString texteAbimeImmobile(const QString& chemin);
     static QString texteReponsesPerdues(int nombre);
+    // For the teacher, when the outbox filled up and answers were refused.
+    static QString texteBoitePleine(int refusees);
 
-    // plateforme may be null (no one to tell).
-    CarnetSuivi(const QString& chemin, Plateforme* plateforme, Acces acces = Acces::Ecriture);
+    // plateforme may be null (no one to tell). A path names a SQLite file.
+    CarnetSuivi(const ConnexionCarnet& connexion, Plateforme* plateforme,
+                Acces acces = Acces::Ecriture);
     ~CarnetSuivi();
     CarnetSuivi(const CarnetSuivi&) = delete;
     CarnetSuivi& operator=(const CarnetSuivi&) = delete;
@@ -103,10 +125,24 @@ public:
     // could not be written.
     bool recalculerRevisions();
 
+    // The SQLite file (empty on a server).
     QString chemin() const { return chemin_; }
+    const ConnexionCarnet& connexion() const { return description_; }
+    bool surServeur() const { return description_.estPostgres(); }
+    // Why the last opening failed (a server not reached, a password refused...); no error
+    // after a success.
+    QSqlError derniereErreur() const { return derniereErreur_; }
     Acces acces() const { return acces_; }
-    // Answers waiting for the file to be writable again.
-    int enAttente() const { return int(attente_.size()); }
+    // Answers waiting for the file to be writable again (with an outbox: in the outbox).
+    int enAttente() const;
+    // On a server with an outbox: the server could not be reached at the last try; the
+    // classes are those of the last connection and the answers wait in the outbox.
+    bool horsLigne() const { return horsLigne_; }
+    // The outbox was full and refused answers (how many, for texteBoitePleine).
+    bool boitePleine() const { return refusees_ > 0; }
+    int refusees() const { return refusees_; }
+    // The outbox's bound (tests make it small).
+    void limiterBoite(int maximum) { boiteMax_ = maximum; }
     // The layout version of the open file (0 when it could not be read).
     int version();
     // The user has been told that the book cannot be written.
@@ -140,7 +176,12 @@ private:
     bool ecrireUneFois(QSqlError& erreur);
     void programmerNouvelEssai();
     bool lectureSeule() const { return acces_ == Acces::LectureSeule || plusRecent_; }
-    static bool estAbime(const QSqlError& erreur);
+    bool estAbime(const QSqlError& erreur) const;
+    Ouverture ouvrirLeServeur();
+    bool avecBoite() const { return local_ != nullptr; }
+    bool preparerBoite();
+    bool envoyerLaBoite();
+    void copierLesClasses();
     // True when the error shows a damaged book, which has then been set aside and replaced
     // by a new one: the caller may do its work again.
     bool remplaceSiAbime(const QSqlError& erreur);
@@ -153,7 +194,9 @@ private:
     bool lireUneAUne(const QString& filtre, const QStringList& valeurs,
                      const std::function<void(const ReponseJugee&)>& chaqueReponse);
 
+    ConnexionCarnet description_;
     QString chemin_;
+    QSqlError derniereErreur_;
     Plateforme* plateforme_;
     Acces acces_;
     QString connexion_;
@@ -171,4 +214,11 @@ private:
     // The statements that write an answer and its summary, on the connection open now.
     std::optional<QSqlQuery> insertion_;
     std::optional<QSqlQuery> revision_;
+    // The outbox and copy of the classes, on a server.
+    std::unique_ptr<CarnetSuivi> local_;
+    bool horsLigne_ = false;
+    QElapsedTimer dernierEchec_;
+    int refusees_ = 0;
+    int boiteMax_ = boiteMax;
+    int dansLaBoite_ = 0;
 };

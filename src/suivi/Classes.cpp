@@ -25,6 +25,9 @@ const QString texteLectureSeule = QStringLiteral(
     "version plus récente de Tempolino) : les classes ne peuvent pas y être modifiées.");
 const QString texteInjoignable = QStringLiteral(
     "Le carnet de suivi des élèves ne peut pas être ouvert (fichier protégé ou inaccessible).");
+const QString texteServeurAbsent = QStringLiteral(
+    "Le serveur de l'école ne répond pas : les classes ne peuvent pas être changées pour le "
+    "moment. Rien n'a été changé.");
 const QString texteEleveInconnu = QStringLiteral("Cet élève n'existe plus dans vos classes.");
 const QString texteClasseInconnue = QStringLiteral("Cette classe n'existe plus.");
 const QString texteTravailInconnu = QStringLiteral("Ce travail de la semaine n'existe plus.");
@@ -126,6 +129,11 @@ bool Classes::ecrire(const std::function<bool(QSqlQuery&)>& travail) {
     QSqlDatabase b = base();
     if (carnet_.acces() == CarnetSuivi::Acces::LectureSeule || carnet_.plusRecent()) {
         erreur_ = texteLectureSeule;
+        return false;
+    }
+    // The copy of the classes kept on this computer is only read.
+    if (carnet_.horsLigne()) {
+        erreur_ = texteServeurAbsent;
         return false;
     }
     if (!b.isOpen()) {

@@ -1,6 +1,7 @@
 #include "suivi/StatistiquesSuivi.h"
 
 #include "state/Question.h"
+#include "suivi/DialecteSql.h"
 
 #include <QCollator>
 #include <QMap>
@@ -152,12 +153,13 @@ StatistiquesSuivi StatistiquesSuivi::lire(const QSqlDatabase& base, const QStrin
     QVariantList valeurs{eleve};
     if (periode) valeurs << jour;
     QSqlQuery requete(base);
+    const QString justes = DialecteSql::sommeJustes(base.driver());
 
     // Rates by exercise and by tense, and the whole, from one pass.
     if (!executer(requete,
-                  QStringLiteral("SELECT exercice, temps, sum(juste <> 0), count(*) FROM reponses "
+                  QStringLiteral("SELECT exercice, temps, %2, count(*) FROM reponses "
                                  "WHERE eleve = ? %1 GROUP BY exercice, temps")
-                      .arg(periode ? QStringLiteral("AND instant >= ?") : QString()),
+                      .arg(periode ? QStringLiteral("AND instant >= ?") : QString(), justes),
                   valeurs))
         return s;
     QMap<QString, Taux> temps;
@@ -191,10 +193,11 @@ StatistiquesSuivi StatistiquesSuivi::lire(const QSqlDatabase& base, const QStrin
 
     // Day after day, in the order of the days.
     if (!executer(requete,
-                  QStringLiteral("SELECT substr(instant, 1, 10), sum(juste <> 0), count(*) "
+                  QStringLiteral("SELECT substr(instant, 1, 10), %2, count(*) "
                                  "FROM reponses WHERE eleve = ? %1 "
                                  "GROUP BY substr(instant, 1, 10)")
-                      .arg(periode ? QStringLiteral("AND substr(instant, 1, 10) >= ?") : QString()),
+                      .arg(periode ? QStringLiteral("AND substr(instant, 1, 10) >= ?") : QString(),
+                           justes),
                   valeurs))
         return s;
     while (requete.next()) {
@@ -235,8 +238,8 @@ StatistiquesSuivi StatistiquesSuivi::lire(const QSqlDatabase& base, const QStrin
                           (periode ? QStringLiteral("AND instant >= ? ") : QString()) +
                           // The first time each was given: the instant, then the order
                           // of writing for answers of the same second.
-                          QStringLiteral("GROUP BY reponse "
-                                         "ORDER BY min(printf('%s %020d', instant, id))"),
+                          QStringLiteral("GROUP BY reponse ORDER BY min(%1)")
+                              .arg(DialecteSql::ordreDesReponses(base.driver())),
                       valeursVerbe))
             continue;
         while (requete.next() && v.reponsesFausses.size() < nbReponsesParVerbe) {

@@ -30,7 +30,7 @@ if(NOT EXISTS ${paquet})
 endif()
 
 # The control fields.
-foreach(champ Package Version Depends)
+foreach(champ Package Version Depends Recommends)
   execute_process(COMMAND dpkg-deb -f ${paquet} ${champ} OUTPUT_VARIABLE valeur_${champ}
                   OUTPUT_STRIP_TRAILING_WHITESPACE)
 endforeach()
@@ -49,6 +49,11 @@ foreach(dependance libqt6widgets6 libqt6multimedia6 ${dependances})
   endif()
 endforeach()
 
+# A school's server needs Qt's PostgreSQL driver; a single computer does not.
+if(NOT valeur_Recommends MATCHES "(^|, )libqt6sql6-psql( |,|$)")
+  echec("recommandation absente : libqt6sql6-psql (${valeur_Recommends})")
+endif()
+
 # The files, as "./usr/..." paths; a link shows as "path -> target".
 execute_process(COMMAND dpkg-deb -c ${paquet} RESULT_VARIABLE code OUTPUT_VARIABLE liste)
 if(NOT code EQUAL 0)
@@ -66,6 +71,8 @@ set(attendus
     ./usr/share/icons/hicolor/scalable/apps/tempolino.svg
     ./usr/share/man/man6/tempolino.6
     ./usr/share/man/man1/tempolino-conjugaison.1
+    ./usr/share/tempolino/tempolino-ecole.sql
+    ./usr/share/doc/tempolino/installer-dans-une-ecole.md
     ./usr/share/doc/tempolino/copyright)
 # Every picture, sound and help document of the source tree, in the program folder.
 file(GLOB_RECURSE ressources RELATIVE ${SOURCES}/assets ${SOURCES}/assets/*)

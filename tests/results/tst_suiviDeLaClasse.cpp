@@ -4,6 +4,7 @@
 // open; a click on a pupil opening "Suivi des élèves" on them; what a book without a class
 // says. And the rule of a stuck pupil itself, on a table of answer sequences.
 #include "BancDEssai.h"
+#include "ServeurPostgres.h"
 #include "results/SuiviDeLaClasse.h"
 #include "results/SuiviEleves.h"
 #include "state/Question.h"
@@ -178,6 +179,51 @@ private Q_SLOTS:
         QCOMPARE(periodeVue, QStringLiteral("ce mois-ci"));
         QTest::qWait(200);
         QCOMPARE(ouvertures, 1);
+    }
+
+    // On a school's server the window is told of each answer by the server itself: an
+    // answer written from another computer is in the grid within two seconds, and a pupil
+    // who gets stuck there is marked at the top.
+    void enDirectSurLeServeurDeLEcole() {
+        ServeurPostgres serveur;
+        QVERIFY(serveur.demarrer());
+        const ConnexionCarnet lieu = serveur.connexion(serveur.nouvelleBase());
+        BancDEssai b;
+        b.p.instant = maintenant;
+        CarnetSuivi carnet(lieu, &b.p);
+        b.ctx->carnet = &carnet;
+        {
+            Classes classes(carnet);
+            const std::optional<qint64> classe =
+                classes.creerClasse(QStringLiteral("CM1"), QStringLiteral("CM1"));
+            QVERIFY(classe);
+            QVERIFY(classes.ajouterEleve(*classe, QStringLiteral("Léa")));
+            QVERIFY(classes.ajouterEleve(*classe, QStringLiteral("Tom")));
+        }
+        SuiviDeLaClasse w(*b.ctx);
+        w.show();
+        QVERIFY(pageMontree(w));
+        QVERIFY(w.ecouteLeServeur());
+        QCOMPARE(w.grille->rowCount(), 2);
+        QCOMPARE(ligne(w.grille, 0).last(), QStringLiteral("jamais"));
+
+        // Another computer of the school.
+        CarnetSuivi autre(lieu, nullptr);
+        QVERIFY(autre.noter(reponse(QStringLiteral("Léa"), maintenant.addSecs(-30),
+                                    Temps::present, true)));
+        QVERIFY(QTest::qWaitFor(
+            [&w] { return ligne(w.grille, 0).value(1) == QStringLiteral("100 %"); }, 2000));
+        for (int i = 4; i >= 1; --i)
+            QVERIFY(autre.noter(reponse(QStringLiteral("Tom"), maintenant.addSecs(-60 * i),
+                                        Temps::present, false)));
+        QVERIFY(QTest::qWaitFor(
+            [&w] {
+                return ligne(w.grille, 0).value(0) ==
+                       SuiviDeLaClasse::marqueBloque + QStringLiteral("Tom");
+            },
+            2000));
+        QCOMPARE(w.avisBloques->text(),
+                 QStringLiteral("À aider maintenant : Tom (4 erreurs de suite en moins de 10 minutes)."));
     }
 
     void sansClasse() {

@@ -4,6 +4,7 @@
 // the end of the program or a few seconds later; a book deleted or replaced under the
 // program is opened again, a damaged one set aside, a newer one only read.
 #include "CarnetAbime.h"
+#include "MoteurEssai.h"
 #include "state/PlateformeScriptee.h"
 #include "suivi/CarnetSuivi.h"
 
@@ -13,6 +14,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 #include <QtTest>
 
 namespace {
@@ -35,13 +39,12 @@ ReponseJugee reponse(const QString& eleve, int minute, bool juste) {
     return r;
 }
 
-// A second connection of the test's own on the same file.
+// A second connection of the test's own on the same book.
 struct AutreConnexion {
     QString nom;
-    explicit AutreConnexion(const QString& chemin)
+    explicit AutreConnexion(const ConnexionCarnet& lieu)
         : nom(QStringLiteral("autre-") + CarnetSuivi::nouvelleCle()) {
-        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
-        b.setDatabaseName(chemin);
+        QSqlDatabase b = lieu.ajouter(nom);
         b.open();
     }
     ~AutreConnexion() {
@@ -68,7 +71,8 @@ class TestCarnetSuivi : public QObject {
 private Q_SLOTS:
     void ecritEtRelitChaqueChamp() {
         QTemporaryDir dossier;
-        const QString chemin = dossier.filePath(QStringLiteral("sous/dossier/suivi.sqlite"));
+        const ConnexionCarnet chemin =
+            carnetEssai(dossier.filePath(QStringLiteral("sous/dossier/suivi.sqlite")));
         PlateformeScriptee p;
         CarnetSuivi carnet(chemin, &p);
         const ReponseJugee a = reponse(QStringLiteral("Zoé"), 1, false);
@@ -87,6 +91,14 @@ private Q_SLOTS:
         QVERIFY(p.messages.isEmpty());
 
         AutreConnexion autre(chemin);
+        if (essaiSurServeur()) {
+            QCOMPARE(autre.valeur(QStringLiteral("SELECT version FROM tempolino_version")).toInt(),
+                     CarnetSuivi::versionSchema);
+            QCOMPARE(autre.valeur(QStringLiteral("SELECT secondes FROM reponses WHERE eleve = "
+                                                 "'Tom'")).toDouble(),
+                     6.5);
+            return;
+        }
         QCOMPARE(autre.valeur(QStringLiteral("PRAGMA journal_mode")).toString(),
                  QStringLiteral("wal"));
         QCOMPARE(autre.valeur(QStringLiteral("PRAGMA user_version")).toInt(),
@@ -98,7 +110,7 @@ private Q_SLOTS:
     void uneReponseSansVerbeNiTempsEstGardee() {
         QTemporaryDir dossier;
         PlateformeScriptee p;
-        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), &p);
+        CarnetSuivi carnet(carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite"))), &p);
         ReponseJugee r;
         r.eleve = QStringLiteral("Zoé");
         r.instant = QDateTime(QDate(2026, 12, 7), QTime(9, 0));
@@ -113,7 +125,7 @@ private Q_SLOTS:
 
     void laPeriodeCommenceAUnInstant() {
         QTemporaryDir dossier;
-        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        CarnetSuivi carnet(carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite"))), nullptr);
         for (int m = 0; m < 4; ++m)
             carnet.noter(reponse(QStringLiteral("Zoé"), 10 * m, true));
         const QDateTime depuis(QDate(2026, 12, 7), QTime(9, 20));
@@ -124,7 +136,7 @@ private Q_SLOTS:
 
     void uneReponseNEstJamaisEcriteDeuxFois() {
         QTemporaryDir dossier;
-        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        CarnetSuivi carnet(carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite"))), nullptr);
         ReponseJugee r = reponse(QStringLiteral("Zoé"), 1, true);
         r.cle = CarnetSuivi::nouvelleCle();
         QVERIFY(carnet.noter(r));
@@ -134,13 +146,72 @@ private Q_SLOTS:
 
     void effacerUnEleveGardeLesAutres() {
         QTemporaryDir dossier;
-        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        CarnetSuivi carnet(carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite"))), nullptr);
         carnet.noter(reponse(QStringLiteral("Zoé"), 1, true));
         carnet.noter(reponse(QStringLiteral("Tom"), 2, true));
         carnet.noter(reponse(QStringLiteral("Zoé"), 3, false));
         QVERIFY(carnet.effacer(QStringLiteral("Zoé")));
         QCOMPARE(carnet.eleves(), QStringList{QStringLiteral("Tom")});
         QCOMPARE(carnet.toutes().size(), 1);
+    }
+
+    // A book brought to a newer layout by a newer program (on a server, by another
+    // computer of the school): read as it is, never written, the user told once.
+    void uneBasePlusRecenteEstSeulementLue() {
+        QTemporaryDir dossier;
+        const ConnexionCarnet lieu = carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite")));
+        {
+            CarnetSuivi carnet(lieu, nullptr);
+            QVERIFY(carnet.noter(reponse(QStringLiteral("Lina"), 1, true)));
+        }
+        QVERIFY(executerEssai(lieu, essaiSurServeur()
+                                        ? QStringLiteral("UPDATE tempolino_version SET version = 99")
+                                        : QStringLiteral("PRAGMA user_version = 99")));
+        PlateformeScriptee p;
+        {
+            CarnetSuivi carnet(lieu, &p);
+            QCOMPARE(carnet.reponses(QStringLiteral("Lina")).size(), 1);
+            QVERIFY(carnet.plusRecent());
+            QVERIFY(!carnet.noter(reponse(QStringLiteral("Zoé"), 2, true)));
+            QVERIFY(!carnet.effacer(QStringLiteral("Lina")));
+        }
+        QCOMPARE(p.messages.size(), 1);
+        QCOMPARE(p.messages[0].texte, CarnetSuivi::textePlusRecent);
+        QCOMPARE(valeurEssai(lieu, QStringLiteral("SELECT count(*) FROM reponses")).toInt(), 1);
+    }
+
+    // Several programs opening a new book at the same moment (the computers of a room
+    // started together): one brings the layout up, the others wait for it and find it
+    // done; every answer is written.
+    void plusieursProgrammesMontentLaMemeBaseEnsemble() {
+        QTemporaryDir dossier;
+        const ConnexionCarnet lieu = carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite")));
+        constexpr int nombre = 6;
+        std::atomic<int> ecrites{0};
+        QList<QThread*> fils;
+        for (int i = 0; i < nombre; ++i)
+            fils << QThread::create([&lieu, &ecrites, i] {
+                CarnetSuivi carnet(lieu, nullptr);
+                // A file's writer may hold the lock a moment: the answer is tried again.
+                for (int essai = 0; essai < 50; ++essai) {
+                    if (essai == 0 ? carnet.noter(reponse(QStringLiteral("Élève %1").arg(i), i, true))
+                                   : carnet.ecrireEnAttente()) {
+                        ++ecrites;
+                        return;
+                    }
+                    QThread::msleep(20);
+                }
+            });
+        for (QThread* f : fils)
+            f->start();
+        for (QThread* f : fils) {
+            QVERIFY(f->wait(60000));
+            delete f;
+        }
+        QCOMPARE(ecrites.load(), nombre);
+        QCOMPARE(valeurEssai(lieu, QStringLiteral("SELECT count(*) FROM reponses")).toInt(), nombre);
+        CarnetSuivi carnet(lieu, nullptr);
+        QCOMPARE(carnet.version(), CarnetSuivi::versionSchema);
     }
 
     // A file of version 0 (no layout of ours yet, but holding a table of someone else's),
@@ -155,31 +226,45 @@ private Q_SLOTS:
     void monteLesAnciensFichiers() {
         QFETCH(int, versionDepart);
         QTemporaryDir dossier;
-        const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
+        const ConnexionCarnet chemin = carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite")));
+        const bool pg = essaiSurServeur();
         {
             AutreConnexion ancien(chemin);
             QVERIFY(ancien.executer(QStringLiteral("CREATE TABLE notes (texte TEXT)")));
             QVERIFY(ancien.executer(QStringLiteral("INSERT INTO notes VALUES ('à garder')")));
             if (versionDepart >= 1) {
+                // The same layout in the server's types.
                 QVERIFY(ancien.executer(QStringLiteral(
-                    "CREATE TABLE reponses (id INTEGER PRIMARY KEY, cle TEXT NOT NULL UNIQUE, "
+                    "CREATE TABLE reponses (id %1, cle TEXT NOT NULL UNIQUE, "
                     "eleve TEXT NOT NULL, niveau TEXT NOT NULL DEFAULT '', instant TEXT NOT NULL, "
                     "exercice INTEGER NOT NULL, infinitif TEXT NOT NULL DEFAULT '', "
                     "groupe TEXT NOT NULL DEFAULT '', famille TEXT NOT NULL DEFAULT '', "
                     "temps TEXT NOT NULL DEFAULT '', personne INTEGER NOT NULL DEFAULT 0, "
                     "sujet TEXT NOT NULL DEFAULT '', juste INTEGER NOT NULL, "
                     "reponse TEXT NOT NULL DEFAULT '', attendue TEXT NOT NULL DEFAULT '', "
-                    "secondes REAL NOT NULL DEFAULT 0)")));
+                    "secondes %2 NOT NULL DEFAULT 0)")
+                        .arg(pg ? QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+                                : QStringLiteral("INTEGER PRIMARY KEY"),
+                             pg ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL"))));
                 QVERIFY(ancien.executer(QStringLiteral(
                     "INSERT INTO reponses (cle, eleve, instant, exercice, juste) "
                     "VALUES ('k1', 'Lina', '2026-11-30T08:00:00', 4, 0)")));
                 if (versionDepart == 2)
                     QVERIFY(ancien.executer(QStringLiteral(
                         "CREATE INDEX reponses_eleve_instant ON reponses (eleve, instant)")));
-                QVERIFY(ancien.executer(
-                    QStringLiteral("PRAGMA user_version = %1").arg(versionDepart)));
+                if (pg) {
+                    QVERIFY(ancien.executer(
+                        QStringLiteral("CREATE TABLE tempolino_version (version INTEGER NOT NULL)")));
+                    QVERIFY(ancien.executer(
+                        QStringLiteral("INSERT INTO tempolino_version VALUES (%1)").arg(versionDepart)));
+                } else {
+                    QVERIFY(ancien.executer(
+                        QStringLiteral("PRAGMA user_version = %1").arg(versionDepart)));
+                }
             }
-            QCOMPARE(ancien.valeur(QStringLiteral("PRAGMA user_version")).toInt(), versionDepart);
+            if (!pg)
+                QCOMPARE(ancien.valeur(QStringLiteral("PRAGMA user_version")).toInt(),
+                         versionDepart);
         }
         PlateformeScriptee p;
         {
@@ -199,15 +284,20 @@ private Q_SLOTS:
                  QStringLiteral("à garder"));
         // The indexes the statistics are read through and the review list's summary; the
         // index the list was once read through is gone.
-        QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
+        const QString index = pg ? QStringLiteral("(SELECT indexname AS name, 'index' AS type "
+                                                  "FROM pg_indexes) i")
+                                 : QStringLiteral("sqlite_master");
+        QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM %1 WHERE "
                                              "type = 'index' AND name IN ("
                                              "'reponses_eleve_instant', "
                                              "'reponses_exercice_temps', 'reponses_jour', "
-                                             "'reponses_fautes', 'revisions_a_revoir')"))
+                                             "'reponses_fautes', 'revisions_a_revoir')")
+                                  .arg(index))
                      .toInt(),
                  5);
-        QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
-                                             "name = 'reponses_revision'"))
+        QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM %1 WHERE "
+                                             "name = 'reponses_revision'")
+                                  .arg(index))
                      .toInt(),
                  0);
         QCOMPARE(apres.valeur(QStringLiteral("SELECT count(*) FROM revisions")).toInt(), 1);
@@ -224,6 +314,7 @@ private Q_SLOTS:
         QTest::newRow("dossier impossible") << QStringLiteral("dossierImpossible");
     }
     void unFichierInutilisablePrevientUneFois() {
+        SEULEMENT_SUR_UN_FICHIER();
         QFETCH(QString, cas);
         QTemporaryDir dossier;
         QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
@@ -257,6 +348,7 @@ private Q_SLOTS:
     // Another program holds the write lock: the answers wait and are written, once each,
     // with the first answer after the lock is gone.
     void unFichierVerrouilleAttendSonTour() {
+        SEULEMENT_SUR_UN_FICHIER();
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("suivi.sqlite"));
         PlateformeScriptee p;
@@ -299,6 +391,7 @@ private Q_SLOTS:
         QTest::newRow("toujours verrouillé") << QStringLiteral("destruction") << false;
     }
     void lesReponsesEnAttenteArriventALaFin() {
+        SEULEMENT_SUR_UN_FICHIER();
         QFETCH(QString, fin);
         QFETCH(bool, verrouLibere);
         QTemporaryDir dossier;
@@ -354,6 +447,7 @@ private Q_SLOTS:
                                   << QStringLiteral("WHERE eleve = 'Tom'") << 2;
     }
     void unCarnetQuiChangeSousLeProgramme() {
+        SEULEMENT_SUR_UN_FICHIER();
         QFETCH(QString, changement);
         QFETCH(bool, ecritesAussitot);
         QFETCH(QString, condition);
@@ -415,6 +509,7 @@ private Q_SLOTS:
         QTest::newRow("version plus récente") << QStringLiteral("plusRecent") << false;
     }
     void unCarnetAbimeOuPlusRecent() {
+        SEULEMENT_SUR_UN_FICHIER();
         QFETCH(QString, abimage);
         QFETCH(bool, misDeCote);
         QTemporaryDir dossier;
@@ -489,5 +584,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarnetSuivi)
+TEMPOLINO_DEUX_MOTEURS(TestCarnetSuivi)
 #include "tst_carnetSuivi.moc"

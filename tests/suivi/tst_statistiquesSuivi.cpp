@@ -2,6 +2,7 @@
 // day, the verbs most often missed, the spans, and the spreadsheet text; the same figures
 // summed by the book itself, counted by hand on a small book and compared with the
 // answers read in order on a large random one.
+#include "MoteurEssai.h"
 #include "state/Question.h"
 #include "suivi/CarnetSuivi.h"
 #include "suivi/ExportCsv.h"
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QFETCH(QList<Jour>, parJour);
         QFETCH(QList<Manque>, verbes);
         QTemporaryDir dossier;
-        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        CarnetSuivi carnet(carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite"))), nullptr);
         for (ReponseJugee x : fixture()) {
             QVERIFY(carnet.noter(x));
             // Tom's answers, on the same days, count for Tom only.
@@ -196,7 +197,7 @@ private Q_SLOTS:
     // answers of the same second and answers written out of their order included.
     void sommesCommeEnMemoire() {
         QTemporaryDir dossier;
-        CarnetSuivi carnet(dossier.filePath(QStringLiteral("suivi.sqlite")), nullptr);
+        CarnetSuivi carnet(carnetEssai(dossier.filePath(QStringLiteral("suivi.sqlite"))), nullptr);
         QRandomGenerator hasard(20261213);
         const QStringList eleves{QStringLiteral("Zoé"), QStringLiteral("Tom")};
         const QStringList verbes{"aller", "être", "finir", "voir", "dire", "lire", "avoir",
@@ -275,5 +276,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStatistiquesSuivi)
+TEMPOLINO_DEUX_MOTEURS(TestStatistiquesSuivi)
 #include "tst_statistiquesSuivi.moc"
