@@ -406,7 +406,7 @@ QString phrase(const Diagnostic& d, const Situation& c) {
     case Cause::Accord: {
         const QString debut = QStringLiteral("Attention à l'accord") + deuxPoints();
         if (c.exercice == 6)
-            return debut + QStringLiteral("le participe passé s'écrit ici sans accord, ") + onEcrit(d);
+            return debut + QStringLiteral("ici, le participe passé s'écrit sans accord. ") + majusculeInitiale(onEcrit(d));
         if (d.accord == CauseErreur::Accord::Ajoute && q.typeAuxiliaire == 1)
             return debut + QStringLiteral("avec ") + cite(QStringLiteral("avoir")) +
                    QStringLiteral(", le participe passé ne s'accorde pas avec le sujet. ") + majusculeInitiale(onEcrit(d));
@@ -415,8 +415,8 @@ QString phrase(const Diagnostic& d, const Situation& c) {
                QStringLiteral(". ") + majusculeInitiale(onEcrit(d));
     }
     case Cause::Accent:
-        return (d.accentManquant ? QStringLiteral("Il manque un accent") : QStringLiteral("Attention aux accents")) +
-               deuxPoints() + onEcrit(d);
+        return (d.accentManquant ? QStringLiteral("Il manque un accent. ") : QStringLiteral("Attention aux accents. ")) +
+               majusculeInitiale(onEcrit(d));
     case Cause::Consonne:
         return QStringLiteral("Attention aux lettres doublées") + deuxPoints() + QStringLiteral("on écrit ") + cite(c.forme) +
                (d.doublee ? QStringLiteral(" avec deux ") : QStringLiteral(" avec un seul ")) + cite(QString(d.lettre)) +
@@ -433,7 +433,7 @@ QString phrase(const Diagnostic& d, const Situation& c) {
                    QStringLiteral(" après le ") + cite(QStringLiteral("g")) + QStringLiteral(", mais pas devant ") +
                    cite(QStringLiteral("e")) + QStringLiteral(" ou ") + cite(QStringLiteral("i")) + QStringLiteral(". ") +
                    majusculeInitiale(onEcrit(d));
-        return QStringLiteral("Attention au radical du verbe") + deuxPoints() + onEcrit(d);
+        return QStringLiteral("Attention au radical du verbe. ") + majusculeInitiale(onEcrit(d));
     case Cause::Autre:
         break;
     }

@@ -209,9 +209,9 @@ void TestCauseErreur::causes_data() {
           "On écrit : j'ai chanté.", "ajouté");
     ligne("accord d'un autre sujet", "aller", "g", 7, 1, "sont allée", "accord", "", "autre sujet");
     ligne("accord au participe seul", "chanter", "d", 3, 6, "chantés", "accord",
-          "Attention à l'accord : le participe passé s'écrit ici sans accord, on écrit : chanté.", "ajouté");
+          "Attention à l'accord : ici, le participe passé s'écrit sans accord. On écrit : chanté.", "ajouté");
     ligne("accent manquant", "être", "f", 1, 1, "etais", "accent",
-          "Il manque un accent : on écrit : j'étais.", "manquant");
+          "Il manque un accent. On écrit : j'étais.", "manquant");
     ligne("accent mal placé", "lever", "d", 1, 1, "léve", "accent", "", "");
     ligne("accent de l'infinitif", "être", "d", 3, 3, "etre", "accent", "", "manquant");
     ligne("consonne simple pour double", "appeler", "d", 1, 1, "apelle", "consonne",
@@ -271,6 +271,8 @@ void TestCauseErreur::causes() {
     // The sentence is French as a pupil reads it: one capital to start, a full stop to end,
     // a non-breaking space inside every « » and before every colon, no blank doubled.
     QVERIFY(d.phrase.front().isUpper());
+    for (const QString& membre : d.phrase.split(QStringLiteral(". ")))
+        QVERIFY2(membre.count(QLatin1Char(':')) <= 1, qPrintable(d.phrase));
     QVERIFY(d.phrase.endsWith(QLatin1Char('.')));
     QVERIFY2(!d.phrase.contains(QStringLiteral("« ")) && !d.phrase.contains(QStringLiteral(" »")) &&
                  !d.phrase.contains(QStringLiteral(" :")) && !d.phrase.contains(QStringLiteral("  ")),
