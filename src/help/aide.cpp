@@ -134,6 +134,7 @@ void aide::construire() {
         const int marge = Fenetres::enPixels(90);
         explicationErreur = new ExplicationErreur(explication_, width() - 2 * marge, this);
         explicationErreur->move(marge, height());
+        explicationErreur->show();
         setFixedSize(width(), height() + explicationErreur->height() + marge);
     }
     const int bord = 80;

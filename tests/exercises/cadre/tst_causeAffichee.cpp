@@ -185,7 +185,8 @@ void TestCauseAffichee::causeVue() {
         // The speaker reads the window with the panel, the pupil's answer left out.
         w->lireAVoixHaute();
         const QString fenetreLue = b.p.lectures.last().join(QLatin1Char(' '));
-        QVERIFY2(fenetreLue.contains(vu.lignes.value(2)), qPrintable(fenetreLue));
+        // (each label's text read with its blanks made plain and single)
+        QVERIFY2(fenetreLue.contains(vu.lignes.value(2).simplified()), qPrintable(fenetreLue));
         QVERIFY2(!fenetreLue.contains(QStringLiteral("Ta réponse")), qPrintable(fenetreLue));
     }
     w->done(0);
