@@ -36,8 +36,9 @@ QLabel* etiquette(QWidget* parent, const QString& nom, qreal points) {
 
 } // namespace
 
-aide::aide(Contexte& ctx, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
+aide::aide(Contexte& ctx, QWidget* parent, const Explication& explication)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx),
+      explication_(explication) {
     setObjectName(QStringLiteral("aide"));
     Fenetres::legende(this, QString(53, QLatin1Char(' ')) + QStringLiteral("Voici la correction") +
                    QString(4, QLatin1Char(' ')));
@@ -76,8 +77,8 @@ aide::aide(Contexte& ctx, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &aide::fermer);
 }
 
-void aide::montrer(Contexte& ctx, QWidget* parent) {
-    aide table(ctx, parent);
+void aide::montrer(Contexte& ctx, QWidget* parent, const Explication& explication) {
+    aide table(ctx, parent, explication);
     table.exec();
 }
 
@@ -127,6 +128,15 @@ void aide::construire() {
     }
 
     Fenetres::fixerTaille(this, t.largeur, t.hauteur);
+    if (!explication_.vide()) {
+        // Under the rows: what the pupil wrote, the right answer, why.
+        delete explicationErreur;
+        const int marge = Fenetres::enPixels(90);
+        explicationErreur = new ExplicationErreur(explication_, width() - 2 * marge, this);
+        explicationErreur->move(marge, height());
+        explicationErreur->show();
+        setFixedSize(width(), height() + explicationErreur->height() + marge);
+    }
     const int bord = 80;
     Label3->setGeometry(Fenetres::enPixels(700), Fenetres::enPixels(60),
                         Fenetres::enPixels(t.largeur - 1400), Fenetres::enPixels(420));

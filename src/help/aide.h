@@ -1,5 +1,6 @@
 #pragma once
 
+#include "help/ExplicationErreur.h"
 #include "state/Question.h"
 
 #include <QDialog>
@@ -16,15 +17,18 @@ struct Contexte;
 class aide : public QDialog {
     Q_OBJECT
 public:
-    explicit aide(Contexte& ctx, QWidget* parent = nullptr);
+    // With an explication, the pupil's answer, the right one and why it is wrong stand
+    // under the table.
+    explicit aide(Contexte& ctx, QWidget* parent = nullptr, const Explication& explication = {});
 
     // Opens the table modally over parent; returns once it is closed.
-    static void montrer(Contexte& ctx, QWidget* parent = nullptr);
+    static void montrer(Contexte& ctx, QWidget* parent = nullptr, const Explication& explication = {});
 
     QLabel* Label1 = nullptr; // "Autre possibilité"
     QLabel* Label3 = nullptr; // the infinitive
     QLabel* Label4 = nullptr; // the tense
     QPushButton* Command1 = nullptr;
+    ExplicationErreur* explicationErreur = nullptr; // null without an explication
     // p(1)..p(16), v(1)..v(16)
     QLabel* p(int i) const { return p_.at(i); }
     QLabel* v(int i) const { return v_.at(i); }
@@ -40,6 +44,7 @@ private:
     void fermer();
 
     Contexte& ctx_;
+    Explication explication_;
     Question questionSauvee_;
     bool sauvee_ = false;
     std::array<QLabel*, 17> p_{};

@@ -185,7 +185,7 @@ QStringList CadreExercice::morceauxALire() const {
     QList<Element> elements;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (!w->isVisibleTo(this) || w == sourire || w == iconeSaisie || w == Command1 ||
-            w == Command2 || w == boutonLecture)
+            w == Command2 || w == boutonLecture || w->property(ExplicationErreur::nonLu).toBool())
             continue;
         const QRect place(w->mapTo(this, QPoint(0, 0)), w->size());
         if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -286,6 +286,10 @@ void CadreExercice::verifier() {
         return;
     }
     const bool juste = juger();
+    // A typed answer judged wrong: its cause, from the answer the record line keeps.
+    diagnostic_ = CauseErreur::Diagnostic();
+    if (!juste && genre_.clavier)
+        diagnostic_ = CauseErreur::diagnostiquer(ctx_.q, genre_.numero, NoteSuivi::reponseDonnee(lignesErreur()));
     noterDansLeCarnet(juste);
     if (juste)
         bonneReponse();
@@ -340,7 +344,36 @@ void CadreExercice::corrigerDansLaFenetre() {
     Command2->setDefault(true);
     Command2->setFocus();
     montrerCorrection();
+    montrerExplication();
     afficherStatut(texteRegardeCorrection);
+}
+
+Explication CadreExercice::explicationDuDiagnostic() const {
+    if (diagnostic_.phrase.isEmpty()) return {};
+    return {diagnostic_.reponse, diagnostic_.juste, diagnostic_.phrase};
+}
+
+void CadreExercice::montrerExplication() {
+    const Explication e = explicationDuDiagnostic();
+    if (e.vide()) return;
+    // The panel goes under what the window shows, and the window grows to hold it; the
+    // scrolled area of a small screen is taken away first and made again if needed.
+    Fenetres::retirerDefilement(this);
+    const int marge = Fenetres::pixels(10);
+    explication_ = new ExplicationErreur(e, width() - 2 * marge, this);
+    explication_->move(marge, height());
+    explication_->show();
+    setFixedSize(width(), height() + explication_->height() + marge);
+    Fenetres::centrerFenetre(this, ctx_.p);
+    lireLExplication(e);
+}
+
+void CadreExercice::lireLExplication(const Explication& e) {
+    // Read with the rest for a player who hears the exercises.
+    if (e.vide() || !boutonLecture->isVisibleTo(this) ||
+        !Preferences::lecture(ctx_.magasin, ctx_.etat.joueurCourant))
+        return;
+    ctx_.p.lireAVoixHaute(e.aLire());
 }
 
 void CadreExercice::corrigerParLaTable() {
@@ -356,7 +389,9 @@ void CadreExercice::corrigerParLaTable() {
     ctx_.etat.reponseFausse = 1;
     Command1->hide();
     Fenetres::centrerFenetre(this, ctx_.p, hautSousLaTable());
-    aide::montrer(ctx_, this);
+    const Explication e = explicationDuDiagnostic();
+    lireLExplication(e);
+    aide::montrer(ctx_, this, e);
     finirCorrection();
     Command1->show();
     Command2->show();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/CauseErreur.h"
 #include "exercises/cadre/TableExercices.h"
+#include "help/ExplicationErreur.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class ExplicationErreur;
 struct Contexte;
 
 // What every exercise window shares. The frame times the exercise, carries the check
@@ -100,6 +103,14 @@ public:
     QLabel* iconeSaisie = nullptr;   // Picture3 (keyboard) or Picture7 (mouse)
     QToolButton* boutonLecture = nullptr; // the speaker: reads the exercise aloud
 
+    // Why the typed answer just judged wrong is wrong (exercises answered by typing), with
+    // its code for the progress book; "autre" with an empty sentence before any judging or
+    // for an answer given with the mouse.
+    const CauseErreur::Diagnostic& diagnostic() const { return diagnostic_; }
+    // Under an in-window correction: the pupil's answer, the right one and the sentence
+    // (null before a wrong typed answer, and with the correction table, which shows them).
+    ExplicationErreur* explication() const { return explication_; }
+
     // What the speaker reads, piece by piece: the texts the window shows, in reading order
     // (top to bottom, left to right), a piece ending where the pupil answers (a text box, a
     // list), which is read as a short pause. Only what is visible is read: never a
@@ -160,6 +171,9 @@ private:
     void mauvaiseReponse();
     void corrigerDansLaFenetre();
     void corrigerParLaTable();
+    Explication explicationDuDiagnostic() const;
+    void montrerExplication();
+    void lireLExplication(const Explication& e);
     void boutonAideOuSuite();
     void finDuSourire();
     void decharger();
@@ -176,4 +190,6 @@ private:
     bool aideOuverte_ = false;
     bool fermerApresAide_ = false;
     bool luALOuverture_ = false;
+    CauseErreur::Diagnostic diagnostic_;
+    ExplicationErreur* explication_ = nullptr;
 };
