@@ -75,16 +75,17 @@ ServeurEcole::ServeurEcole(Contexte& ctx, QWidget* parent) : QDialog(parent), ct
     const QString cheminEcole = ConnexionEcole::cheminParDefaut();
     const ConnexionEcole ecole = ConnexionEcole::lire(cheminEcole);
     const QString nomFichier = QDir::toNativeSeparators(cheminEcole);
-    fichierEcoleLb->setText(
-        !QFileInfo::exists(cheminEcole)
-            ? QStringLiteral("Le fichier de l'école (") + nomFichier +
-                  QStringLiteral(") n'existe pas sur cet ordinateur.")
-        : ecole.serveurNomme()
-            ? QStringLiteral("Le fichier de l'école (") + nomFichier +
-                  QStringLiteral(") nomme le serveur : ") + ecole.connexion().description() +
-                  QStringLiteral(". Les champs remplis ici passent avant lui.")
-            : QStringLiteral("Le fichier de l'école (") + nomFichier +
-                  QStringLiteral(") ne nomme aucun serveur."));
+    const QString debut = QStringLiteral("Le fichier de l'école (") + nomFichier + QStringLiteral(")");
+    QString etatFichier;
+    if (!QFileInfo::exists(cheminEcole))
+        etatFichier = debut + QStringLiteral(" n'existe pas sur cet ordinateur.");
+    else if (ecole.serveurNomme())
+        etatFichier = debut + QStringLiteral(" nomme le serveur : ") +
+                      ecole.connexion().description() +
+                      QStringLiteral(". Les champs remplis ici passent avant lui.");
+    else
+        etatFichier = debut + QStringLiteral(" ne nomme aucun serveur.");
+    fichierEcoleLb->setText(etatFichier);
     colonne->addWidget(fichierEcoleLb);
 
     auto* champs = new QFormLayout;
