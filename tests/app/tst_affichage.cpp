@@ -299,9 +299,9 @@ private Q_SLOTS:
         QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral("; "))));
     }
 
-    // The setup windows, "Retour" included, at every display size and for one or two
-    // players: no control lies over another.
-    void reglagesSansChevauchement_data() {
+    // Every window at every display size (the setup windows, "Retour" included, for one or
+    // two players): no control lies over another.
+    void sansChevauchement_data() {
         QTest::addColumn<int>("rang");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("joueurs");
@@ -309,15 +309,16 @@ private Q_SLOTS:
         const QStringList reglages{"parametres", "Parametrage", "choixtemps", "groupe10",
                                    "groupe20",   "groupe30",    "choixExo",   "param3"};
         for (int i = 0; i < l.size(); ++i) {
-            if (!reglages.contains(QLatin1String(l[i].nom))) continue;
+            // The other windows do not change with the number of players.
+            const int premier = reglages.contains(QLatin1String(l[i].nom)) ? 1 : 2;
             for (const int z : Fenetres::zooms)
-                for (int joueurs = 1; joueurs <= 2; ++joueurs)
+                for (int joueurs = premier; joueurs <= 2; ++joueurs)
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 % %3 joueur(s)")
                                                  .arg(QLatin1String(l[i].nom)).arg(z).arg(joueurs)))
                         << i << z << joueurs;
         }
     }
-    void reglagesSansChevauchement() {
+    void sansChevauchement() {
         QFETCH(int, rang);
         QFETCH(int, zoom);
         QFETCH(int, joueurs);
@@ -326,10 +327,11 @@ private Q_SLOTS:
         FenetresDuJeu::preparerJoueurs(b);
         b.etat.nbJoueurs = joueurs;
         b.p.ecran = b.p.disponible = QSize(3840, 2160);
-        std::unique_ptr<QWidget> fenetre = FenetresDuJeu::fenetres()[rang].fabrique(b);
+        std::unique_ptr<QWidget> propre = FenetresDuJeu::fenetres()[rang].fabrique(b);
+        QWidget* fenetre = FenetresDuJeu::fenetreDe(b, propre);
         fenetre->show();
         QCoreApplication::processEvents();
-        const QStringList fautes = chevauchements(fenetre.get());
+        const QStringList fautes = chevauchements(fenetre);
         fenetre->hide();
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("; "))));
     }

@@ -106,6 +106,8 @@ public:
     // correction before the answer is judged, never the pupil's own typing.
     QStringList morceauxALire() const;
     void lireAVoixHaute();
+    // The right answer in words: the text expected, or the captions of the controls to pick.
+    QString texteReponseJuste() const;
     // Reads the exercise as it opens when the player asked for it (once).
     void lireALOuverture();
 
@@ -165,6 +167,7 @@ private:
     void decharger();
     void compterEtRemettre();
     void donnerFocus();
+    void placerBoutonLecture();
 
     Contexte& ctx_;
     const GenreExercice& genre_;
@@ -176,4 +179,5 @@ private:
     bool aideOuverte_ = false;
     bool fermerApresAide_ = false;
     bool luALOuverture_ = false;
+    bool questionAnnoncee_ = false;
 };
