@@ -211,24 +211,30 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QStringList fautes;
         const QList<QWidget*> ordre = ordreTab(fenetre);
-        for (QWidget* w : ordre) {
+        // Each control as the pupil reaches it: Tab from the one before it.
+        int atteints = 0;
+        for (int k = 0; k < ordre.size(); ++k) {
+            QWidget* w = ordre[k];
+            QWidget* avant = ordre[(k + ordre.size() - 1) % ordre.size()];
             // A line of text shows its blinking cursor; a list its current row.
-            if (w->inherits("QAbstractItemView") || w->inherits("QLineEdit") || w->inherits("QAbstractSpinBox") || w->inherits("QTextEdit") ||
-                w->inherits("QPlainTextEdit"))
+            if (w->inherits("QAbstractItemView") || w->inherits("QLineEdit") || w->inherits("QAbstractSpinBox") ||
+                w->inherits("QTextEdit") || w->inherits("QPlainTextEdit"))
                 continue;
             // Around the control, where a focus frame may be drawn.
             const QRect zone = QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()).adjusted(-3, -3, 3, 3);
-            w->clearFocus();
-            fenetre->setFocus(Qt::OtherFocusReason);
+            avant->setFocus(Qt::OtherFocusReason);
             QCoreApplication::processEvents();
             const QImage sans = fenetre->grab(zone).toImage();
-            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(avant, Qt::Key_Tab);
             QCoreApplication::processEvents();
+            // Tab passes over the round buttons of a group but the chosen one.
+            if (QApplication::focusWidget() != w) continue;
+            ++atteints;
             const QImage avec = fenetre->grab(zone).toImage();
-            if (!w->hasFocus() && !w->isAncestorOf(QApplication::focusWidget())) continue;
             if (sans == avec) fautes << place(w);
         }
         fenetre->hide();
+        QVERIFY(ordre.isEmpty() || atteints > 0);
         QVERIFY2(fautes.isEmpty(), qPrintable(QStringLiteral("sans marque de focus : ") + fautes.join(QStringLiteral(", "))));
     }
 

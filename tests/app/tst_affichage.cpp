@@ -148,14 +148,17 @@ QStringList horsDeLEcran(QWidget* fenetre, const QRect& zone) {
 }
 
 // The controls of a window that lie over one another: buttons, boxes, sliders, lists and
-// frames, and the texts and pictures beside them, each pair that is not one inside the
-// other.
-QStringList chevauchements(QWidget* fenetre) {
+// frames, what the keyboard reaches, and (with textes) the texts and pictures beside them,
+// each pair that is not one inside the other. Without textes, texts may lie over texts and
+// controls: an exercise's sentence flows round the list set in its blank, a title lies on
+// its shadow.
+QStringList chevauchements(QWidget* fenetre, bool textes = true) {
     QList<QWidget*> elements;
     for (QWidget* w : fenetre->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(fenetre) || w->size().isEmpty()) continue;
         const auto* l = qobject_cast<QLabel*>(w);
-        const bool montre = l && (!l->text().trimmed().isEmpty() || !l->pixmap().isNull());
+        const bool montre = l && (!l->text().trimmed().isEmpty() || !l->pixmap().isNull()) &&
+                            (textes || (w->focusPolicy() & Qt::TabFocus));
         if (montre || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
             qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QGroupBox*>(w))
@@ -305,6 +308,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("rang");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("joueurs");
+        QTest::addColumn<bool>("textes");
         const QList<FenetresDuJeu::Ligne> l = FenetresDuJeu::fenetres();
         const QStringList reglages{"parametres", "Parametrage", "choixtemps", "groupe10",
                                    "groupe20",   "groupe30",    "choixExo",   "param3"};
@@ -315,13 +319,14 @@ private Q_SLOTS:
                 for (int joueurs = premier; joueurs <= 2; ++joueurs)
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 % %3 joueur(s)")
                                                  .arg(QLatin1String(l[i].nom)).arg(z).arg(joueurs)))
-                        << i << z << joueurs;
+                        << i << z << joueurs << (premier == 1);
         }
     }
     void sansChevauchement() {
         QFETCH(int, rang);
         QFETCH(int, zoom);
         QFETCH(int, joueurs);
+        QFETCH(bool, textes);
         Fenetres::definirZoom(zoom / 100.0);
         BancDEssai b;
         FenetresDuJeu::preparerJoueurs(b);
@@ -331,7 +336,7 @@ private Q_SLOTS:
         QWidget* fenetre = FenetresDuJeu::fenetreDe(b, propre);
         fenetre->show();
         QCoreApplication::processEvents();
-        const QStringList fautes = chevauchements(fenetre);
+        const QStringList fautes = chevauchements(fenetre, textes);
         fenetre->hide();
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("; "))));
     }

@@ -57,8 +57,9 @@ void StyleLisible::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 namespace {
 bool aLeClavier(const QStyleOption* option, const QWidget* widget)
 {
-    return option && (option->state & QStyle::State_HasFocus) && option->state & QStyle::State_Enabled &&
-           (!widget || widget->hasFocus());
+    // Once the keyboard has moved the focus in the window, as the base style does.
+    return option && (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_Enabled) &&
+           (option->state & QStyle::State_KeyboardFocusChange) && (!widget || widget->hasFocus());
 }
 } // namespace
 
