@@ -222,10 +222,16 @@ private Q_SLOTS:
                 continue;
             // Around the control, where a focus frame may be drawn.
             const QRect zone = QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()).adjusted(-3, -3, 3, 3);
-            avant->setFocus(Qt::OtherFocusReason);
+            // A window of one control (the board's die): without the focus, then Tab into it.
+            if (avant == w) {
+                w->clearFocus();
+                fenetre->setFocus(Qt::OtherFocusReason);
+            } else {
+                avant->setFocus(Qt::OtherFocusReason);
+            }
             QCoreApplication::processEvents();
             const QImage sans = fenetre->grab(zone).toImage();
-            QTest::keyClick(avant, Qt::Key_Tab);
+            QTest::keyClick(avant == w ? fenetre : avant, Qt::Key_Tab);
             QCoreApplication::processEvents();
             // Tab passes over the round buttons of a group but the chosen one.
             if (QApplication::focusWidget() != w) continue;
