@@ -77,10 +77,12 @@ accueil::accueil(Contexte& ctx, QWidget* parent)
     Picture2->setObjectName(QStringLiteral("Picture2"));
     placer(Picture2, 1335, 1200, 2700, 1020);
     Picture2->setToolTip(QStringLiteral("Pour commencer une partie"));
+    Picture2->setAccessibleName(QStringLiteral("Commencer une partie"));
 
     Picture1 = new ZoneCliquable(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setToolTip(QStringLiteral("Mes coordonnées"));
+    Picture1->setAccessibleName(QStringLiteral("Mes coordonnées"));
     placer(Picture1, 4500, 1380, 600, 600);
     // The two pictures are drawn on another core while the rest of the window is built.
     DessinEnFond bouton(ctx_.etat.cheminAppli, QStringLiteral("bouton1.jpg"), Picture2->size());

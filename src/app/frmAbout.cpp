@@ -19,6 +19,7 @@ frmAbout::frmAbout(Contexte& ctx, QWidget* parent)
 
     sourire = new ZoneCliquable(this);
     sourire->setObjectName(QStringLiteral("sourire"));
+    sourire->setAccessibleName(QStringLiteral("Remerciements"));
     placer(sourire, 180, 240, 600, 600);
     sourire->setPixmap(image(ctx.etat.cheminAppli, QStringLiteral("tete.ico"), sourire->size()));
 
@@ -52,6 +53,7 @@ frmAbout::frmAbout(Contexte& ctx, QWidget* parent)
     cheminJournal = new QLineEdit(this);
     cheminJournal->setObjectName(QStringLiteral("cheminJournal"));
     cheminJournal->setReadOnly(true);
+    cheminJournal->setAccessibleName(QStringLiteral("Dossier du journal des incidents"));
     cheminJournal->setText(JournalIncidents::chemin());
     cheminJournal->setCursorPosition(0);
     cheminJournal->setToolTip(infoBulleBrute(cheminJournal->text()));

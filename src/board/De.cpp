@@ -1,6 +1,9 @@
 #include "De.h"
 
+#include "state/ui/StyleLisible.h"
+
 #include <QKeyEvent>
+#include <QPainter>
 #include <QMouseEvent>
 
 De::De(QWidget* parent) : QLabel(parent) {
@@ -25,4 +28,11 @@ void De::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QLabel::keyPressEvent(e);
+}
+
+void De::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    StyleLisible::dessinerFocus(p, rect());
 }

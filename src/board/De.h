@@ -15,4 +15,6 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // With the keyboard, the die shows it has it: the program's focus frame around it.
+    void paintEvent(QPaintEvent* e) override;
 };

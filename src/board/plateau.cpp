@@ -194,3 +194,27 @@ QStringList Plateau::Deplacement::sons(int joueur) const {
         liste << QStringLiteral("chute.wav") << QStringLiteral("ahoo.wav");
     return liste;
 }
+
+QString Plateau::nomCase(int c) {
+    if (c <= caseDepart) return QStringLiteral("départ");
+    if (c >= caseArrivee) return QStringLiteral("arrivée, case %1").arg(caseArrivee);
+    return QStringLiteral("case %1").arg(c);
+}
+
+QString Plateau::annonceDeplacement(const QString& nom, int cases, int arrivee) {
+    QString texte;
+    if (cases <= 0)
+        texte = arrivee <= caseDepart ? nom + QStringLiteral(" reste au départ")
+                                      : nom + QStringLiteral(" reste sur la case %1").arg(arrivee);
+    else
+        texte = nom + QStringLiteral(" avance de %1 %2, %3")
+                          .arg(cases)
+                          .arg(cases == 1 ? QStringLiteral("case") : QStringLiteral("cases"), nomCase(arrivee));
+    if (const CaseSpeciale* s = caseSpeciale(arrivee)) {
+        if (s->genre == Genre::Bond)
+            texte += QStringLiteral(", et saute jusqu'à la case %1").arg(s->destination);
+        else
+            texte += QStringLiteral(", tombe dans un trou et revient à la case %1").arg(s->destination);
+    }
+    return texte + QLatin1Char('.');
+}

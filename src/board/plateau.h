@@ -99,4 +99,11 @@ public:
         QStringList sons(int joueur) const;
     };
     static Deplacement deplacement(int depart, int lancer);
+
+    // What a screen reader says once a pawn has stopped: "Léa avance de 4 cases, case 23",
+    // with the jump or fall of that square; cases is 0 after a wrong answer ("Léa reste sur
+    // la case 5").
+    static QString annonceDeplacement(const QString& nom, int cases, int arrivee);
+    // The square as a screen reader names it: "départ", "case 12", "arrivée".
+    static QString nomCase(int c);
 };

@@ -25,10 +25,30 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QApplication>
 #include <QTimer>
 
 namespace {
+// A pawn's picture with the outline of its own shape, so the two pawns differ without their
+// colours: a ring round player 1's, a square round player 2's.
+QPixmap avecForme(QPixmap pion, int joueur) {
+    if (pion.isNull()) return pion;
+    const QSizeF taille = pion.deviceIndependentSize();
+    const qreal cote = std::min(taille.width(), taille.height());
+    const qreal trait = std::max(2.0, cote / 10.0);
+    QPainter p(&pion);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 20, 20), trait));
+    p.setBrush(Qt::NoBrush);
+    const QRectF r(trait / 2, trait / 2, cote - trait, cote - trait);
+    if (joueur == 1)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+    return pion;
+}
+
 constexpr int largeurFenetre = 11940;
 constexpr int hauteurClient = 8400; // down to the bottom of the status line
 constexpr int hautFenetre = 250;
@@ -124,10 +144,10 @@ void tempolino::definirExercices(Existe existe, Ouvrir ouvrir) {
 void tempolino::dessinerTetes() {
     const QString dossier = ctx_.etat.cheminAppli;
     const QSize t = Fenetres::pixels(QSize(tailleImage, tailleImage));
-    tetes_ = {Fenetres::image(dossier, QStringLiteral("tetebleue.ico"), t),
-              Fenetres::image(dossier, QStringLiteral("tetebleue1.ico"), t),
-              Fenetres::image(dossier, QStringLiteral("teteverte.ico"), t),
-              Fenetres::image(dossier, QStringLiteral("teteverte1.ico"), t)};
+    tetes_ = {avecForme(Fenetres::image(dossier, QStringLiteral("tetebleue.ico"), t), 1),
+              avecForme(Fenetres::image(dossier, QStringLiteral("tetebleue1.ico"), t), 1),
+              avecForme(Fenetres::image(dossier, QStringLiteral("teteverte.ico"), t), 2),
+              avecForme(Fenetres::image(dossier, QStringLiteral("teteverte1.ico"), t), 2)};
 }
 
 void tempolino::construire() {
@@ -145,7 +165,9 @@ void tempolino::construire() {
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setScaledContents(true);
     Image2->setPixmap(DessinPlateau::imageTrou(Fenetres::pixels(tailleImage)));
+    Image2->setAccessibleName(QStringLiteral("Trou"));
     Image2->hide();
+    Picture11->setAccessibleName(QStringLiteral("Plateau de jeu"));
 
     const QFont policeNom = Fenetres::arial(14);
     QFont policeNiveau(QStringLiteral("MS Sans Serif"));
@@ -176,6 +198,9 @@ void tempolino::construire() {
     Picture1 = new De(Picture11);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setToolTip(QStringLiteral("Clique sur le dé pour obtenir une question"));
+    Picture1->setAccessibleName(QStringLiteral("Dé"));
+    Picture1->setAccessibleDescription(
+        QStringLiteral("Appuie sur Entrée ou clique sur le dé pour le lancer et obtenir une question."));
     Fenetres::placer(Picture1, 5325, 4905, 750, 750);
     montrerDe(10);
     connect(Picture1, &De::lance, this, [this] { jouerTour(ctx_.etat.joueurCourant); });
@@ -477,6 +502,17 @@ void tempolino::activer() {
         Label3[i]->setText(ClassementTable::nomNiveau(etat.niveauJoueur[i + 1]));
         Label3[i]->adjustSize();
     }
+    nommerPions();
+}
+
+void tempolino::nommerPions() {
+    const EtatJeu& etat = ctx_.etat;
+    for (int j = 1; j <= 2; ++j) {
+        const QString qui = QStringLiteral("joueur %1, %2").arg(j).arg(etat.nomJoueur(j));
+        pion[j]->setAccessibleName(QStringLiteral("Pion du ") + qui + QStringLiteral(" : ") +
+                                   Plateau::nomCase(etat.caseJoueur[j]));
+        pion[j + 2]->setAccessibleName(QStringLiteral("Tête du pion du ") + qui);
+    }
 }
 
 void tempolino::nouvellePartie() {
@@ -560,6 +596,7 @@ void tempolino::jouerTour(int p) {
     const int image = Plateau::imageFinale(etat.valeurDe);
     if (image != etat.valeurDe) montrerDe(image);
     etat.valeurDe = Plateau::lancer(image);
+    Picture1->setAccessibleName(QStringLiteral("Dé : %1").arg(etat.valeurDe));
 
     // "Revoir mes erreurs": the pupil's missed verbs, read afresh from the book each turn so
     // that a pair answered right twice leaves at once.
@@ -577,6 +614,9 @@ void tempolino::jouerTour(int p) {
     if (ferme_) return;
 
     pio_ = etat.joueurCourant;
+    // Said once the pawn stops: how far it went, where it stands.
+    arriveeAAnnoncer_ = true;
+    casesAnnoncees_ = etat.reponseFausse == 0 ? etat.valeurDe : 0;
     if (etat.reponseFausse == 0) {
         afficherStatut(QStringLiteral(" Bravo  "));
         etat.caseVisee = etat.caseJoueur[p] + etat.valeurDe;
@@ -604,6 +644,10 @@ void tempolino::continuerDeplacement() {
     Picture1->setEnabled(true);
     sensPion_[j] = 1;
     Picture1->setFocus();
+    if (arriveeAAnnoncer_) {
+        arriveeAAnnoncer_ = false;
+        ctx_.p.annoncer(Plateau::annonceDeplacement(etat.nomJoueur(j), casesAnnoncees_, etat.caseJoueur[j]));
+    }
     // The board takes the keyboard back from the exercise just closed, so that a pupil
     // without a mouse throws the die again with Enter (not every desktop gives it back).
     // Once the closed window's own events have gone by.
@@ -611,6 +655,7 @@ void tempolino::continuerDeplacement() {
         if (isVisible() && !isActiveWindow() && !QApplication::activeModalWidget()) activateWindow();
     });
     testerCase();
+    nommerPions();
     activerMenus(true);
 
     if (etat.nbJoueurs == 2) {
@@ -782,6 +827,7 @@ void tempolino::terminerBond() {
     placerPion(beta_);
     pion[beta_]->setPixmap(tetes_[beta_ == 1 ? 0 : 2]);
     ctx_.etat.caseJoueur[beta_] = ouvastu_;
+    nommerPions();
     separerPions();
     tien_ = 0;
     bond_ = false;
@@ -864,6 +910,7 @@ void tempolino::placerSurCase(int k, int c) {
         c == Plateau::caseDepart ? Plateau::depart(k, ctx_.etat.nbJoueurs) : Plateau::position(c);
     geo_[k] = Geometrie{p.x(), p.y(), Plateau::taillePion, Plateau::taillePion};
     placerPion(k);
+    nommerPions();
 }
 
 QRect tempolino::geometriePion(int k) const {

@@ -140,6 +140,8 @@ private:
     void faireChute(const Plateau::CaseSpeciale& s);
     void separerPions();
     void placerPion(int k);
+    // The pawns' and heads' names for a screen reader: whose, and on which square.
+    void nommerPions();
     void placerTrou();
     void afficherVictoire();
 
@@ -154,6 +156,9 @@ private:
     std::array<Geometrie, 3> geo_{};
     Geometrie trou_;
     int pio_ = 1;
+    // The move of the turn under way, for the screen reader once the pawn stops.
+    bool arriveeAAnnoncer_ = false;
+    int casesAnnoncees_ = 0;
     std::array<int, 3> sensPion_{0, 1, 1};
     std::array<int, 3> decalPion_{};
     int clignote_ = 0;

@@ -63,6 +63,9 @@ BoutonsEleves::BoutonsEleves(Contexte& ctx, const Classe& classe, const QList<El
         boutons_ << b;
     }
     auto* defilement = new QScrollArea(this);
+    defilement->setAccessibleName(QStringLiteral("Les élèves de la classe"));
+    // The keyboard goes from name to name; the area itself is no stop.
+    defilement->setFocusPolicy(Qt::NoFocus);
     defilement->setObjectName(QStringLiteral("defilement"));
     defilement->setWidget(grille);
     defilement->setWidgetResizable(true);

@@ -133,6 +133,7 @@ TravailDeLaSemaine::TravailDeLaSemaine(Contexte& ctx, Classes& classes, const Tr
     toutesLaClasseBox->setObjectName(QStringLiteral("toutesLaClasseBox"));
     toutesLaClasseBox->setChecked(travail_.eleves.isEmpty());
     elevesListe = new QListWidget(pourGb);
+    elevesListe->setAccessibleName(QStringLiteral("Élèves concernés"));
     elevesListe->setObjectName(QStringLiteral("elevesListe"));
     elevesListe->setMinimumHeight(Fenetres::pixels(48));
     for (const Eleve& e : classes_.eleves(travail_.classe)) {

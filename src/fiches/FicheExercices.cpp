@@ -113,6 +113,7 @@ FicheExercices::FicheExercices(Contexte& ctx, QWidget* parent)
     auto* verbesGb = new QGroupBox(QStringLiteral("Verbes"), this);
     auto* colonneVerbes = new QVBoxLayout(verbesGb);
     verbesArbre = new QTreeWidget(verbesGb);
+    verbesArbre->setAccessibleName(QStringLiteral("Verbes de la fiche"));
     verbesArbre->setObjectName(QStringLiteral("verbesArbre"));
     verbesArbre->setHeaderHidden(true);
     for (int groupe = 1; groupe <= 3; ++groupe) {

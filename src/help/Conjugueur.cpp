@@ -140,6 +140,7 @@ Conjugueur::Conjugueur(Contexte& ctx, QWidget* parent)
     grille_->setHorizontalSpacing(Fenetres::enPixels(450));
     grille_->setVerticalSpacing(Fenetres::enPixels(180));
     defilement = new QScrollArea(this);
+    defilement->setAccessibleName(QStringLiteral("Tables de conjugaison"));
     defilement->setObjectName(QStringLiteral("defilement"));
     defilement->setWidget(feuille_);
     defilement->setWidgetResizable(true);

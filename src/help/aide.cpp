@@ -70,6 +70,7 @@ aide::aide(Contexte& ctx, QWidget* parent, const Explication& explication)
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Quitter"));
+    Command1->setAccessibleName(QStringLiteral("Quitter"));
     const int cote = Fenetres::enPixels(tailleBoutonQuitter) - 6;
     Command1->setIcon(QIcon(Pictogrammes::sortie(QSize(cote, cote))));
     Command1->setIconSize(QSize(cote, cote));

@@ -47,6 +47,7 @@ void imprimerc::construire() {
     for (int j = 1; j <= 2; ++j) {
         rtb_[j] = new TexteRiche(this);
         rtb_[j]->setObjectName(QStringLiteral("rtb%1").arg(j));
+        rtb_[j]->setAccessibleName(QStringLiteral("Erreurs du joueur %1").arg(j));
         // Both records lie on top of each other; only one is visible at a time.
         rtb_[j]->placer(0, 0, largeurRecord, hauteurRecord);
     }
@@ -55,18 +56,21 @@ void imprimerc::construire() {
     Command5 = boutonGraphique(this, "Command5",
                                QStringLiteral("background-color: rgb(0, 192, 0); color: black;"));
     Command5->setToolTip(QStringLiteral("Voir les graphiques"));
+    Command5->setAccessibleName(QStringLiteral("Erreurs du joueur 1"));
     Fenetres::placer(Command5, 120, hautBoutons, 2400, 600);
     connect(Command5, &QPushButton::clicked, this, [this] { montrerJoueur(1); });
 
     Command6 = boutonGraphique(this, "Command6",
                                QStringLiteral("background-color: rgb(0, 0, 255); color: white;"));
     Command6->setToolTip(QStringLiteral("Voir les graphiques"));
+    Command6->setAccessibleName(QStringLiteral("Erreurs du joueur 2"));
     Fenetres::placer(Command6, 2640, hautBoutons, 2400, 600);
     connect(Command6, &QPushButton::clicked, this, [this] { montrerJoueur(2); });
 
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Imprimer les erreurs"));
+    Command1->setAccessibleName(QStringLiteral("Imprimer les erreurs"));
     Command1->setIcon(QIcon(Pictogrammes::imprimante(Fenetres::pixels(QSize(40, 40)))));
     Command1->setIconSize(Fenetres::pixels(QSize(40, 40)));
     Fenetres::placer(Command1, 5355, hautBoutons - 15, 690, 630);
@@ -138,6 +142,12 @@ void imprimerc::afficherErreurs(const EtatJeu& etat, int joueur) {
     noms_[2] = etat.nomJoueur2;
     Command5->setText(Fenetres::libelleBrut(etat.nomJoueur1));
     Command6->setText(Fenetres::libelleBrut(etat.nomJoueur2));
+    for (int j = 1; j <= 2; ++j) {
+        const QString nom = etat.nomJoueur(j).trimmed();
+        const QString qui = nom.isEmpty() ? QStringLiteral("du joueur %1").arg(j) : QStringLiteral("de ") + nom;
+        (j == 1 ? Command5 : Command6)->setAccessibleName(QStringLiteral("Erreurs ") + qui);
+        rtb_[j]->setAccessibleName(QStringLiteral("Erreurs ") + qui);
+    }
     Command6->setVisible(etat.nbJoueurs == 2);
     Command2->show();
     if (!place_) {

@@ -34,6 +34,7 @@ texteaide::texteaide(Contexte& ctx, const QString& docAide, int largeurAide, int
 
     RichTextBox1 = new TexteRiche(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setAccessibleName(QStringLiteral("Texte de l'aide"));
     RichTextBox1->placer(150, 90, largeurAide, hauteurAide);
 
     Command1 = new QPushButton(QStringLiteral("Quitter"), this);

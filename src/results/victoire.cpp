@@ -32,6 +32,7 @@ constexpr quint32 couleurJoueur2 = 0x0000FF00; // green
 victoire::victoire(Contexte& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(ctx) {
     setObjectName(QStringLiteral("victoire"));
+    setAccessibleName(QStringLiteral("Victoire"));
     setModal(true);
     construire();
     trouverVainqueur();
@@ -62,6 +63,7 @@ void victoire::construire() {
 
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setAccessibleName(QStringLiteral("Coupe du vainqueur"));
     Fenetres::placer(image1_, 240, 1200, 480, 480);
 
     suite_ = new QPushButton(QStringLiteral("Suite"), this);

@@ -58,6 +58,7 @@ choixExo::choixExo(Contexte& ctx, QWidget* parent)
     placer(Label1, 1800, 120, 4200, 540);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Pion du joueur"));
     Picture1->setPixmap(image(
         ctx_.etat.cheminAppli,
         j == 2 ? QStringLiteral("teteverte.ico") : QStringLiteral("tetebleue.ico"), Fenetres::pixels(QSize(32, 32))));

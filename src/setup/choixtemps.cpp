@@ -66,6 +66,7 @@ choixtemps::choixtemps(Contexte& ctx, bool parDefaut, QWidget* parent)
     placer(Label20, 1560, 120, 3600, 480);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Pion du joueur"));
     placer(Picture1, 5400, 90, 540, 540);
 
     // Frames: the three groups, impersonal modes, indicative, other modes.

@@ -51,6 +51,7 @@ param3::param3(Contexte& ctx, QWidget* parent)
     Picture1 = new ZoneCliquable(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setToolTip(QStringLiteral("Pour commencer la partie"));
+    Picture1->setAccessibleName(QStringLiteral("Commencer la partie"));
     const QString& dossier = ctx_.etat.cheminAppli;
     const QSize tailleBouton(enPixels(2700), enPixels(1020));
     Picture1->setPixmap(image(dossier, QStringLiteral("bouton1.jpg"), tailleBouton));

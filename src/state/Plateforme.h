@@ -89,6 +89,10 @@ public:
     virtual void lireAVoixHaute(const QStringList& morceaux) { (void)morceaux; }
     // Stops the reading under way.
     virtual void arreterLecture() {}
+    // Tells a screen reader something that has just appeared on screen (the question of an
+    // exercise, its judgement, a pawn's move), the way a live region of a web page would.
+    // Every such announcement of the program goes through here.
+    virtual void annoncer(const QString& texte) { (void)texte; }
 
     // Asks where to save a file, offering nomPropose in the user's documents folder (the
     // home folder when there is none); filtre is the dialog's file type ("Fichier CSV

@@ -90,6 +90,9 @@ public:
     void preparerLecture() override { ++preparationsLecture; }
     void lireAVoixHaute(const QStringList& morceaux) override { lectures << morceaux; }
     void arreterLecture() override {}
+    // Every text told to a screen reader, in order.
+    QStringList annonces;
+    void annoncer(const QString& texte) override { annonces << texte; }
     QString choisirFichierAOuvrir(const QString& titre, const QString& filtre) override;
     std::optional<QString> demanderTexte(const QString& question, const QString& titre,
                                          const QString& valeur, bool secret) override;

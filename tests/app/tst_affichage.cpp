@@ -148,14 +148,17 @@ QStringList horsDeLEcran(QWidget* fenetre, const QRect& zone) {
 }
 
 // The controls of a window that lie over one another: buttons, boxes, sliders, lists and
-// frames, and the texts and pictures beside them, each pair that is not one inside the
-// other.
-QStringList chevauchements(QWidget* fenetre) {
+// frames, what the keyboard reaches, and (with textes) the texts and pictures beside them,
+// each pair that is not one inside the other. Without textes, texts may lie over texts and
+// controls: an exercise's sentence flows round the list set in its blank, a title lies on
+// its shadow.
+QStringList chevauchements(QWidget* fenetre, bool textes = true) {
     QList<QWidget*> elements;
     for (QWidget* w : fenetre->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(fenetre) || w->size().isEmpty()) continue;
         const auto* l = qobject_cast<QLabel*>(w);
-        const bool montre = l && (!l->text().trimmed().isEmpty() || !l->pixmap().isNull());
+        const bool montre = l && (!l->text().trimmed().isEmpty() || !l->pixmap().isNull()) &&
+                            (textes || (w->focusPolicy() & Qt::TabFocus));
         if (montre || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
             qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
             qobject_cast<QGroupBox*>(w))
@@ -299,37 +302,41 @@ private Q_SLOTS:
         QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral("; "))));
     }
 
-    // The setup windows, "Retour" included, at every display size and for one or two
-    // players: no control lies over another.
-    void reglagesSansChevauchement_data() {
+    // Every window at every display size (the setup windows, "Retour" included, for one or
+    // two players): no control lies over another.
+    void sansChevauchement_data() {
         QTest::addColumn<int>("rang");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("joueurs");
+        QTest::addColumn<bool>("textes");
         const QList<FenetresDuJeu::Ligne> l = FenetresDuJeu::fenetres();
         const QStringList reglages{"parametres", "Parametrage", "choixtemps", "groupe10",
                                    "groupe20",   "groupe30",    "choixExo",   "param3"};
         for (int i = 0; i < l.size(); ++i) {
-            if (!reglages.contains(QLatin1String(l[i].nom))) continue;
+            // The other windows do not change with the number of players.
+            const int premier = reglages.contains(QLatin1String(l[i].nom)) ? 1 : 2;
             for (const int z : Fenetres::zooms)
-                for (int joueurs = 1; joueurs <= 2; ++joueurs)
+                for (int joueurs = premier; joueurs <= 2; ++joueurs)
                     QTest::newRow(qPrintable(QStringLiteral("%1 %2 % %3 joueur(s)")
                                                  .arg(QLatin1String(l[i].nom)).arg(z).arg(joueurs)))
-                        << i << z << joueurs;
+                        << i << z << joueurs << (premier == 1);
         }
     }
-    void reglagesSansChevauchement() {
+    void sansChevauchement() {
         QFETCH(int, rang);
         QFETCH(int, zoom);
         QFETCH(int, joueurs);
+        QFETCH(bool, textes);
         Fenetres::definirZoom(zoom / 100.0);
         BancDEssai b;
         FenetresDuJeu::preparerJoueurs(b);
         b.etat.nbJoueurs = joueurs;
         b.p.ecran = b.p.disponible = QSize(3840, 2160);
-        std::unique_ptr<QWidget> fenetre = FenetresDuJeu::fenetres()[rang].fabrique(b);
+        std::unique_ptr<QWidget> propre = FenetresDuJeu::fenetres()[rang].fabrique(b);
+        QWidget* fenetre = FenetresDuJeu::fenetreDe(b, propre);
         fenetre->show();
         QCoreApplication::processEvents();
-        const QStringList fautes = chevauchements(fenetre.get());
+        const QStringList fautes = chevauchements(fenetre, textes);
         fenetre->hide();
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral("; "))));
     }

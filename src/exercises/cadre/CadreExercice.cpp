@@ -110,6 +110,8 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Clique ici pour obtenir la correction"));
+    Command1->setAccessibleName(QStringLiteral("Vérifier ma réponse"));
+    Command1->setAccessibleDescription(QStringLiteral("Le crayon : corrige la réponse que tu as donnée."));
     Command1->setCursor(Qt::PointingHandCursor);
     Command1->setIconSize(tailleCrayon);
     const QIcon crayon(Fenetres::image(dossier, QStringLiteral("crayon.gif"), tailleCrayon));
@@ -141,6 +143,7 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     sourire->setScaledContents(true);
     sourire->setPixmap(Fenetres::image(dossier, QString::fromLatin1(genre_.pouce), Fenetres::pixels(QSize(64, 64))));
     sourire->resize(Fenetres::enPixels(900), Fenetres::enPixels(900));
+    sourire->setAccessibleName(QStringLiteral("Pouce levé : bonne réponse"));
     sourire->hide();
 
     Frame1 = new QFrame(this);
@@ -152,6 +155,8 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     iconeSaisie = new QLabel(this);
     iconeSaisie->setObjectName(genre_.nomIconeSaisie());
     iconeSaisie->setToolTip(genre_.infobulleSaisie());
+    iconeSaisie->setAccessibleName(genre_.clavier ? QStringLiteral("Réponds avec le clavier")
+                                                  : QStringLiteral("Réponds avec la souris"));
     const QSize picto(cotePicto, cotePicto);
     iconeSaisie->setPixmap(genre_.clavier ? clavier(picto) : souris(picto));
     iconeSaisie->resize(picto);
@@ -160,7 +165,16 @@ CadreExercice::CadreExercice(Contexte& ctx, int numero, QWidget* parent,
     boutonLecture->setObjectName(QStringLiteral("boutonLecture"));
     boutonLecture->setToolTip(QStringLiteral("Écouter la consigne"));
     boutonLecture->setAccessibleName(QStringLiteral("Écouter la consigne"));
-    boutonLecture->setAutoRaise(true);
+    // A light button with its own frame: it shows on the blue windows as on the grey ones.
+    boutonLecture->setAutoRaise(false);
+    {
+        QPalette clair = boutonLecture->palette();
+        clair.setColor(QPalette::Button, Qt::white);
+        clair.setColor(QPalette::ButtonText, Qt::black);
+        clair.setColor(QPalette::Window, Qt::white);
+        boutonLecture->setPalette(clair);
+        boutonLecture->setAutoFillBackground(true);
+    }
     boutonLecture->setIconSize(Fenetres::pixels(QSize(26, 26)));
     boutonLecture->setIcon(QIcon(Pictogrammes::hautParleur(Fenetres::pixels(QSize(26, 26)))));
     boutonLecture->resize(Fenetres::pixels(QSize(32, 32)));
@@ -304,8 +318,20 @@ void CadreExercice::noterDansLeCarnet(bool juste) {
                                           lignesErreur(), juste, secondes));
 }
 
+QString CadreExercice::texteReponseJuste() const {
+    const Reponse juste = reponseJuste();
+    if (!juste.texte.trimmed().isEmpty()) return juste.texte.simplified();
+    const QStringList choix = choixProposes();
+    QStringList textes;
+    for (const int i : juste.choix)
+        if (i >= 0 && i < choix.size()) textes << QString(choix.at(i)).remove(QLatin1Char('&')).simplified();
+    // Exercise 11 may have no verb of the group to pick.
+    return textes.isEmpty() ? QStringLiteral("aucun") : textes.join(QStringLiteral(", "));
+}
+
 void CadreExercice::bonneReponse() {
     etape_ = Etape::Fermeture;
+    ctx_.p.annoncer(QStringLiteral("Bonne réponse"));
     if (!genre_.gardeAideSiJuste) Command2->setEnabled(false);
     sourire->show();
     sourire->raise();
@@ -325,6 +351,7 @@ void CadreExercice::finDuSourire() {
 }
 
 void CadreExercice::mauvaiseReponse() {
+    ctx_.p.annoncer(QStringLiteral("Mauvaise réponse : la bonne réponse est ") + texteReponseJuste());
     if (genre_.style == StyleCorrection::TableDeCorrection)
         corrigerParLaTable();
     else
@@ -345,6 +372,22 @@ void CadreExercice::corrigerDansLaFenetre() {
     Command2->setFocus();
     montrerCorrection();
     montrerExplication();
+    // Wrong is told by a sign as well as by the red of the correction: a cross where the
+    // pencil was.
+    auto* croix = findChild<QLabel*>(QStringLiteral("marqueFaux"), Qt::FindDirectChildrenOnly);
+    if (!croix) {
+        croix = new QLabel(QStringLiteral("✘"), Command1->parentWidget());
+        croix->setObjectName(QStringLiteral("marqueFaux"));
+        croix->setAlignment(Qt::AlignCenter);
+        croix->setFont(arialGras(24));
+        croix->setToolTip(QStringLiteral("Mauvaise réponse"));
+        croix->setAccessibleName(QStringLiteral("Mauvaise réponse"));
+        QPalette rouge = croix->palette();
+        rouge.setColor(QPalette::WindowText, QColor(200, 0, 0));
+        croix->setPalette(rouge);
+    }
+    croix->setGeometry(Command1->geometry());
+    croix->show();
     afficherStatut(texteRegardeCorrection);
 }
 
@@ -400,6 +443,7 @@ void CadreExercice::corrigerParLaTable() {
 
 void CadreExercice::boutonAideOuSuite() {
     if (etape_ == Etape::Corrigee) {
+        if (auto* croix = findChild<QLabel*>(QStringLiteral("marqueFaux"))) croix->hide();
         Command1->show();
         Command2->setText(QStringLiteral("&Aide"));
         Command2->setToolTip(infobulleAide);
@@ -431,14 +475,58 @@ void CadreExercice::donnerFocus() {
 
 void CadreExercice::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // The speaker stands in the top right corner, over nothing the window shows there (of
-    // the scrolled content when the window is larger than the screen).
-    boutonLecture->move(boutonLecture->parentWidget()->width() - boutonLecture->width() -
-                            Fenetres::pixels(2),
-                        Fenetres::pixels(2));
-    boutonLecture->raise();
+    // Where the pupil answers, named for a screen reader; what the box asks is its tooltip.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->accessibleName().isEmpty() || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        w->setAccessibleName(qobject_cast<QComboBox*>(w) ? QStringLiteral("Ta réponse, à choisir dans la liste")
+                                                          : QStringLiteral("Ta réponse"));
+        if (!w->toolTip().isEmpty()) w->setAccessibleDescription(w->toolTip());
+    }
+    placerBoutonLecture();
+    // The speaker has moved: the keyboard's way through the window follows it.
+    Fenetres::ordonnerTabulation(this);
     if (etape_ == Etape::Question) donnerFocus();
+    // The question, for a screen reader, once: what the speaker would read, a blank where
+    // the pupil answers.
+    if (etape_ == Etape::Question && !questionAnnoncee_) {
+        questionAnnoncee_ = true;
+        ctx_.p.annoncer(morceauxALire().join(QStringLiteral(" … ")));
+    }
     lireALOuverture();
+}
+
+void CadreExercice::placerBoutonLecture() {
+    // The speaker stands in the top right corner (of the scrolled content when the window is
+    // larger than the screen), or as near to it as it can without lying over a text or a
+    // control of the window.
+    QWidget* surface = boutonLecture->parentWidget();
+    QList<QRect> occupes;
+    for (QWidget* w : surface->findChildren<QWidget*>()) {
+        if (w == boutonLecture || w->isWindow() || !w->isVisibleTo(surface) || w->size().isEmpty()) continue;
+        const auto* l = qobject_cast<QLabel*>(w);
+        const bool montre = l && (!l->text().trimmed().isEmpty() || !l->pixmap().isNull());
+        if (montre || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QComboBox*>(w) || w->inherits("QAbstractSlider") || w->inherits("QGroupBox"))
+            occupes << QRect(w->mapTo(surface, QPoint(0, 0)), w->size());
+    }
+    const int marge = Fenetres::pixels(2);
+    const int pas = Fenetres::pixels(4);
+    const QSize t = boutonLecture->size();
+    const auto libre = [&occupes](const QRect& r) {
+        return std::none_of(occupes.begin(), occupes.end(), [&r](const QRect& o) { return o.intersects(r); });
+    };
+    QPoint place(surface->width() - t.width() - marge, marge);
+    bool trouve = false;
+    for (int y = marge; !trouve && y + t.height() <= surface->height() / 2; y += pas)
+        for (int x = surface->width() - t.width() - marge; !trouve && x >= surface->width() / 2; x -= pas)
+            if (libre(QRect(QPoint(x, y), t))) {
+                place = QPoint(x, y);
+                trouve = true;
+            }
+    boutonLecture->move(place);
+    boutonLecture->raise();
 }
 
 void CadreExercice::lireALOuverture() {

@@ -117,6 +117,8 @@ public:
     // correction before the answer is judged, never the pupil's own typing.
     QStringList morceauxALire() const;
     void lireAVoixHaute();
+    // The right answer in words: the text expected, or the captions of the controls to pick.
+    QString texteReponseJuste() const;
     // Reads the exercise as it opens when the player asked for it (once).
     void lireALOuverture();
 
@@ -179,6 +181,7 @@ private:
     void decharger();
     void compterEtRemettre();
     void donnerFocus();
+    void placerBoutonLecture();
 
     Contexte& ctx_;
     const GenreExercice& genre_;
@@ -192,4 +195,5 @@ private:
     bool luALOuverture_ = false;
     CauseErreur::Diagnostic diagnostic_;
     ExplicationErreur* explication_ = nullptr;
+    bool questionAnnoncee_ = false;
 };

@@ -24,6 +24,9 @@ constexpr int hautBoutons = 2760;
 void fondMot(QLabel* l, const QColor& couleur) {
     colorer(l, QPalette::Window, couleur);
 }
+
+// A chosen verb shows a tick and a thick frame besides its red background.
+const QString coche = QStringLiteral("✔ ");
 } // namespace
 
 exercice11::exercice11(Contexte& ctx, QWidget* parent, AfficheurStatut afficherStatut)
@@ -109,7 +112,16 @@ VerbesExercice11::Choix exercice11::choix() const {
 void exercice11::cliquer(int i) {
     // Once the correction shows, the verbs no longer answer.
     if (ctx().etat.reponseFausse != 0) return;
-    fondMot(verbe_[size_t(i)], choisi(i) ? blancPur() : rouge());
+    marquer(i, !choisi(i));
+}
+
+void exercice11::marquer(int i, bool oui) {
+    ZoneCliquable* v = verbe_[size_t(i)];
+    fondMot(v, oui ? rouge() : blancPur());
+    v->setLineWidth(oui ? 3 : 1);
+    v->setText(oui ? coche + verbes_[size_t(i)].texte : verbes_[size_t(i)].texte);
+    v->setAccessibleDescription(oui ? QStringLiteral("choisi") : QString());
+    ajuster(v);
 }
 
 bool exercice11::juger() {
@@ -129,8 +141,12 @@ QList<CadreExercice::LigneErreur> exercice11::lignesErreur() const {
 
 void exercice11::montrerCorrection() {
     for (int i = 0; i < VerbesExercice11::nombre; ++i) {
-        fondMot(verbe_[size_t(i)], blancPur());
-        if (verbes_[size_t(i)].duGroupe) colorerTexte(verbe_[size_t(i)], rouge());
+        marquer(i, false);
+        // The verbs of the group: in red, and in a thick frame for whoever does not see red.
+        if (verbes_[size_t(i)].duGroupe) {
+            colorerTexte(verbe_[size_t(i)], rouge());
+            verbe_[size_t(i)]->setLineWidth(3);
+        }
     }
     colorerTexte(consigne_[0], rouge());
     colorerTexte(consigne_[1], rouge());
@@ -144,8 +160,8 @@ void exercice11::finirCorrection() {
 
 QStringList exercice11::choixProposes() const {
     QStringList l;
-    for (const ZoneCliquable* v : verbe_)
-        l << v->text();
+    for (const auto& v : verbes_)
+        l << v.texte;
     return l;
 }
 

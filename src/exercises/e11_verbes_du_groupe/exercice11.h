@@ -42,6 +42,8 @@ protected:
 
 private:
     void cliquer(int i);
+    // Chosen or not: red background, tick and thick frame, or none of them.
+    void marquer(int i, bool oui);
     void alignerConsigne(int ecart);
     VerbesExercice11::Choix choix() const;
 

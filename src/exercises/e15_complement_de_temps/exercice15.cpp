@@ -67,6 +67,7 @@ exercice15::exercice15(Contexte& ctx, QWidget* parent, AfficheurStatut afficherS
 
     Slider1 = new CurseurTemps(this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setAccessibleName(QStringLiteral("Ta réponse : le moment, du passé au futur"));
     Slider1->setRange(1, C15::nombreTemps);
     Slider1->setPageStep(1);
     Slider1->setTickPosition(QSlider::TicksBothSides);

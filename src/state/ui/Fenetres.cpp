@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -378,9 +379,89 @@ void Fenetres::centrerFenetre(QWidget* fenetre, Plateforme& plateforme, int haut
     placement->placer();
 }
 
+namespace {
+// Two parts of a window on one line: they share more than half the height of the taller (a
+// button beside a tall group is read after the group, not inside it).
+bool memeLigne(const QRect& a, const QRect& b)
+{
+    const int commun = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return commun > std::max(a.height(), b.height()) / 2;
+}
+
+bool tabulable(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// The controls of a part of a window in reading order: its parts line by line from the top,
+// each line from the left, a part read whole before the next.
+void enOrdreDeLecture(QWidget* conteneur, QList<QWidget*>& ordre)
+{
+    // What shows now is read in its order; what is hidden (a correction's button) comes after.
+    QList<QWidget*> parties;
+    QList<QWidget*> cachees;
+    for (QObject* o : conteneur->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            (w->isHidden() ? cachees : parties) << w;
+    std::stable_sort(parties.begin(), parties.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    QList<QList<QWidget*>> lignes;
+    for (QWidget* w : parties) {
+        const auto aCote = [w](const QWidget* autre) { return memeLigne(autre->geometry(), w->geometry()); };
+        if (!lignes.isEmpty() && std::any_of(lignes.last().cbegin(), lignes.last().cend(), aCote))
+            lignes.last() << w;
+        else
+            lignes.append(QList<QWidget*>{w});
+    }
+    if (!cachees.isEmpty())
+        lignes.append(cachees);
+    for (QList<QWidget*>& ligne : lignes) {
+        std::stable_sort(ligne.begin(), ligne.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        for (QWidget* w : ligne) {
+            if (tabulable(w))
+                ordre << w;
+            // A control is one stop (its own parts are its business); a frame, a group or a
+            // scrolled area holds controls of its own.
+            if (!tabulable(w) || qobject_cast<QScrollArea*>(w) || w->inherits("QGroupBox"))
+                enOrdreDeLecture(qobject_cast<QScrollArea*>(w) && qobject_cast<QScrollArea*>(w)->widget()
+                                     ? qobject_cast<QScrollArea*>(w)->widget()
+                                     : w,
+                                 ordre);
+        }
+    }
+}
+
+// Puts the keyboard's way through each window in reading order as the window shows.
+class OrdreDeLecture : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto* w = qobject_cast<QWidget*>(objet); w && w->isWindow())
+                Fenetres::ordonnerTabulation(w);
+        return false;
+    }
+};
+} // namespace
+
+void Fenetres::ordonnerTabulation(QWidget* fenetre)
+{
+    QList<QWidget*> ordre;
+    enOrdreDeLecture(fenetre, ordre);
+    for (int k = 1; k < ordre.size(); ++k)
+        QWidget::setTabOrder(ordre[k - 1], ordre[k]);
+}
+
 void Fenetres::legende(QWidget* fenetre, const QString& titre)
 {
     StyleLisible::installer();
+    static QPointer<OrdreDeLecture> ordre;
+    if (!ordre && qApp) {
+        ordre = new OrdreDeLecture(qApp);
+        qApp->installEventFilter(ordre);
+    }
     fenetre->setWindowTitle(titre.trimmed());
 }
 

@@ -62,6 +62,9 @@ void retirerDefilement(QWidget* fenetre);
 // would otherwise cut into "…étrages". Also makes sure the program draws with its readable
 // style (every window passes here when it is built).
 void legende(QWidget* fenetre, const QString& titre);
+// The Tab key's way through a window put in reading order: line by line from the top, each
+// line from the left, a group or frame read whole. Done for every window as it shows.
+void ordonnerTabulation(QWidget* fenetre);
 
 // Places and sizes a widget from twips.
 void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);

@@ -4,7 +4,10 @@
 #include "state/ui/LecteurSon.h"
 #include "state/ui/LectureAVoixHaute.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QDir>
@@ -311,6 +314,39 @@ void PlateformeQt::arreterLecture()
 {
     if (lecture_)
         lecture_->arreter();
+}
+
+void PlateformeQt::annoncer(const QString& texte)
+{
+    // Qt 6.4 has no announcement of its own: the text goes into a label of the active
+    // window that takes no room, and the desktop's accessibility bus is told that the
+    // label's name changed and that it alerts, which screen readers speak at once.
+    QWidget* fenetre = QApplication::activeModalWidget();
+    if (!fenetre)
+        fenetre = QApplication::activeWindow();
+    if (!fenetre)
+        return;
+    auto* etiquette = fenetre->findChild<QLabel*>(QStringLiteral("tempolino_annonce"),
+                                                  Qt::FindDirectChildrenOnly);
+    if (!etiquette) {
+        etiquette = new QLabel(fenetre);
+        etiquette->setObjectName(QStringLiteral("tempolino_annonce"));
+        etiquette->setGeometry(0, 0, 1, 1);
+        etiquette->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette invisible = etiquette->palette();
+        invisible.setColor(QPalette::WindowText, Qt::transparent);
+        etiquette->setPalette(invisible);
+        etiquette->show();
+        etiquette->lower();
+    }
+    etiquette->setText(texte);
+    etiquette->setAccessibleName(texte);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent nom(etiquette, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nom);
+    QAccessibleEvent alerte(etiquette, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerte);
 }
 
 QSize PlateformeQt::tailleEcran()

@@ -34,6 +34,7 @@ public:
     void preparerLecture() override;
     void lireAVoixHaute(const QStringList& morceaux) override;
     void arreterLecture() override;
+    void annoncer(const QString& texte) override;
 
     // Loads the sound module now, so that the first sound is not kept waiting; the
     // program calls it once its first window is on screen.

@@ -54,6 +54,32 @@ void StyleLisible::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     QProxyStyle::drawPrimitive(element, option, peintre, widget);
 }
 
+namespace {
+bool aLeClavier(const QStyleOption* option, const QWidget* widget)
+{
+    // Once the keyboard has moved the focus in the window, as the base style does.
+    return option && (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_Enabled) &&
+           (option->state & QStyle::State_KeyboardFocusChange) && (!widget || widget->hasFocus());
+}
+} // namespace
+
+void StyleLisible::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* peintre, const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, peintre, widget);
+    if ((element == CE_PushButton || element == CE_ShapedFrame) && peintre && aLeClavier(option, widget))
+        dessinerFocus(*peintre, option->rect);
+}
+
+void StyleLisible::drawComplexControl(ComplexControl controle, const QStyleOptionComplex* option,
+                                      QPainter* peintre, const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(controle, option, peintre, widget);
+    if ((controle == CC_ComboBox || controle == CC_Slider || controle == CC_ToolButton) && peintre &&
+        aLeClavier(option, widget))
+        dessinerFocus(*peintre, option->rect);
+}
+
 void StyleLisible::dessinerFocus(QPainter& peintre, const QRect& rect)
 {
     peintre.save();

@@ -20,6 +20,13 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
                        const QWidget* widget = nullptr) const override;
     static void dessinerFocus(QPainter& peintre, const QRect& rect);
+    // The same frame over every control that has the keyboard once Tab has moved it, whatever
+    // the base style shows (some show nothing on a coloured window): buttons, lists, sliders,
+    // frames.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl controle, const QStyleOptionComplex* option,
+                            QPainter* peintre, const QWidget* widget = nullptr) const override;
 
     // A group box's frame: a soft rounded outline drawn here, where the base style would
     // read a picture from its resources, a first read that makes Qt load every picture

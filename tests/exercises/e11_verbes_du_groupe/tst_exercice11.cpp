@@ -200,6 +200,9 @@ void TstExercice11::mauvaiseReponse() {
         if (premierGroupe(t)) {
             QTest::mouseClick(w.verbe(i), Qt::LeftButton);
             QCOMPARE(fondDe(w.verbe(i)), rouge);
+            // Chosen is also told without colour: a tick and a thick frame.
+            QCOMPARE(w.verbe(i)->text(), QStringLiteral("✔ ") + t);
+            QCOMPARE(w.verbe(i)->lineWidth(), 3);
             choisis += t + QStringLiteral(", ");
         } else {
             attendus += t + QStringLiteral(", ");
@@ -225,6 +228,9 @@ void TstExercice11::mauvaiseReponse() {
     for (int i = 0; i < VerbesExercice11::nombre; ++i) {
         QCOMPARE(fondDe(w.verbe(i)), blanc);
         QCOMPARE(texte(w.verbe(i)), premierGroupe(w.verbe(i)->text()) ? noir : rouge);
+        // The tick goes; the group's verbs keep a thick frame.
+        QVERIFY(!w.verbe(i)->text().contains(QStringLiteral("✔")));
+        QCOMPARE(w.verbe(i)->lineWidth(), premierGroupe(w.verbe(i)->text()) ? 1 : 3);
     }
     QCOMPARE(w.consigne(0)->text(), QStringLiteral("    Voici les verbes du "));
     QCOMPARE(texte(w.consigne(0)), rouge);
