@@ -337,9 +337,9 @@ private Q_SLOTS:
         });
         QTest::mouseClick(a.Command3, Qt::LeftButton);
         QCOMPARE(titre, FicheExercices::titre);
-        // The worksheet beside the Conjugueur, on the second row of teacher's tools.
-        QCOMPARE(a.Command3->y(), a.Command4->y());
-        QVERIFY(a.Command4->x() >= a.Command3->x() + a.Command3->width());
+        // The worksheet beside "Suivi des élèves", on the second row of teacher's tools.
+        QCOMPARE(a.Command3->y(), a.Command2->y());
+        QVERIFY(a.Command3->x() >= a.Command2->x() + a.Command2->width());
     }
 };
 
